@@ -1,0 +1,133 @@
+// Braet: the main window, with the puzzle operations, the tool bar commands, the painters of the
+// board and the solution, and the puzzle printout. One class, split over files by concern:
+// Braet.cpp (creation, layout, keys, closing), Braet_puzzle.cpp (puzzle operations),
+// Braet_commands.cpp (tool bar commands), Braet_paint.cpp (painters), Braet_print.cpp (printout).
+#pragma once
+#include "core/construction.h"
+#include "core/random.h"
+
+#include <QImage>
+#include <QWidget>
+
+class PictureButton;
+class QAction;
+class QFrame;
+class QMenu;
+class QPainter;
+class QPrinter;
+class StringGrid;
+
+enum TGameState : std::uint8_t { gsIdle = 0, gsPlaying = 1, gsDesigning = 2, gsPlayingOwn = 3 };
+
+extern TGameState GameState;
+extern bool SolutionSeen;       // the solution has been shown during the current puzzle
+extern bool ConstructionOk;     // the last construction placed every ball
+extern Matrix SolutionMatrix;   // the generator's working matrix
+
+// The ball pictures, loaded once at the main window's first activation.
+extern QImage BallBitmap;       // "REDBALL": red balls on the board
+extern QImage SolutionBitmap;   // "GREENBALL": green balls on grey in the solution grid
+extern QImage WinnerBitmap;     // "WINNERBALL": green balls of a solved board
+
+// The help file that the help command shows.
+extern const QString HelpFileName;
+
+class TfmBraet : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TfmBraet(QWidget *parent = nullptr);
+    ~TfmBraet() override;
+
+    // The controls.
+    QFrame *paTool = nullptr;
+    PictureButton *bbBegynd = nullptr;
+    PictureButton *bbBegyndIgen = nullptr;
+    PictureButton *bbLavOpgave = nullptr;
+    PictureButton *bbCheck = nullptr;
+    PictureButton *bbVis = nullptr;
+    PictureButton *bbPrint = nullptr;
+    PictureButton *bbIndstil = nullptr;
+    PictureButton *bbStatistik = nullptr;
+    PictureButton *bbHelp = nullptr;
+    PictureButton *bbAfslut = nullptr;
+    StringGrid *sgNet = nullptr;
+    StringGrid *sgLoesning = nullptr;
+    PictureButton *bbOK = nullptr;
+    QMenu *Popup = nullptr;
+    QAction *Vejledning1 = nullptr;
+    QAction *N1 = nullptr;
+    QAction *OmRundfang1 = nullptr;
+    QImage Image2;              // the splash picture, never shown here
+
+    // The random source of every generated puzzle; starts at 0 and is never reseeded.
+    RandomSource Random;
+
+    // Creation, activation and layout.
+    void FormCreate();
+    void FormActivate();
+    void FormResize();
+    void FormCloseQuery(bool &CanClose);
+    bool SetUpDone() const { return m_setUpDone; }
+
+    // Puzzle operations.
+    void ClearBoard(bool zeroTargets);
+    void BeginPuzzle(bool generate);
+    void AbandonPuzzle();
+    void GeneratePuzzle();
+    void GenerateTargets();
+    void ConstructSolution();
+    void ClearMarks();
+    void CheckSolution();
+    int CountRowBalls(int row) const;
+    int CountColBalls(int column) const;
+    void BeginDesign();
+
+    // Board mouse handlers; the point is in the grid's client pixels.
+    void sgNetMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint &point);
+    void sgNetMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint &point);
+    void bbOKClick();
+
+    // Tool bar commands.
+    void bbStartClick();
+    void bbBegyndIgenClick();
+    void bbLavOpgaveClick();
+    void bbCheckClick();
+    void bbVisClick();
+    void bbIndstilClick();
+    void bbStatistikClick();
+    void bbPrintClick();
+    void bbHelpClick();
+    void Vejledning1Click();
+    void OmRundfang1Click();
+    void bbAfslutClick();
+    void EditSettings();
+    void ShowStatistics();
+
+    // Painting.
+    void SizeGrids();
+    static void LoadBallBitmaps();
+    void sgNetDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect);
+    void sgLoesningDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect);
+    // The board grid's font: bold Arial, character height 19 pixels.
+    QFont BoardFont() const;
+
+    // Printing on the current printer, after the name prompt.
+    void PrintPuzzle();
+    // The page itself, on any printer; the caller has asked for the name.
+    bool PrintPuzzlePage(QPrinter &printer);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void CreateControls();
+    bool m_setUpDone = false;
+};
+
+extern TfmBraet *fmBraet;

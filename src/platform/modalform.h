@@ -1,0 +1,34 @@
+// A modal dialog window whose picture buttons close it with their modal result. Escape presses
+// the cancel button (and does nothing without one), Enter the focused button or else the default
+// button, a plain accelerator letter its button; the close box ends it with 2.
+#pragma once
+#include <QDialog>
+
+class PictureButton;
+
+class ModalForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The platform's dialog result numbers.
+    enum Result { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7, mrAll = 8 };
+
+    explicit ModalForm(QWidget *parent = nullptr);
+
+    // Shows the form modally and returns the modal result that closed it.
+    int ShowModal();
+
+    // Sets the client area; the form is not resizable by the user.
+    void SetClientSize(int width, int height);
+
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void childEvent(QChildEvent *event) override;
+
+private:
+    QList<PictureButton *> Buttons() const;
+    void Bind(PictureButton *button);
+};

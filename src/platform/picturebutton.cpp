@@ -1,0 +1,163 @@
+// A push button with a glyph and a caption.
+#include "platform/picturebutton.h"
+
+#include "platform/modalform.h"
+
+#include <QBitmap>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+
+struct KindInfo
+{
+    const char *glyph;
+    int modalResult;
+    bool isDefault;
+    bool isCancel;
+};
+
+KindInfo InfoOf(PictureButton::Kind kind)
+{
+    using K = PictureButton::Kind;
+    switch (kind) {
+    case K::OK: return {":/images/kind_ok.bmp", 1, true, false};
+    case K::Cancel: return {":/images/kind_cancel.bmp", 2, false, true};
+    case K::Yes: return {":/images/kind_ok.bmp", 6, true, false};
+    case K::No: return {":/images/kind_no.bmp", 7, false, true};
+    case K::Abort: return {":/images/kind_cancel.bmp", 3, false, false};
+    case K::Retry: return {":/images/kind_retry.bmp", 4, false, false};
+    case K::Ignore: return {":/images/kind_ignore.bmp", 5, false, false};
+    case K::All: return {":/images/kind_all.bmp", 8, false, false};
+    case K::Help: return {":/images/kind_help.bmp", 0, false, false};
+    case K::Close: return {":/images/glyph_luk.bmp", 0, false, false};
+    case K::Custom: break;
+    }
+    return {nullptr, 0, false, false};
+}
+
+QPixmap Transparent(const QImage &image)
+{
+    if (image.isNull())
+        return {};
+    QPixmap pixmap = QPixmap::fromImage(image);
+    const QRgb background = image.pixel(0, image.height() - 1);
+    pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(background, Qt::MaskInColor)));
+    return pixmap;
+}
+
+} // namespace
+
+PictureButton::PictureButton(QWidget *parent)
+    : QPushButton(parent)
+{
+    setAutoDefault(false);
+}
+
+PictureButton::PictureButton(Kind kind, const QString &caption, QWidget *parent)
+    : PictureButton(parent)
+{
+    SetKind(kind);
+    setText(caption);
+}
+
+void PictureButton::SetKind(Kind kind)
+{
+    m_kind = kind;
+    const KindInfo info = InfoOf(kind);
+    if (info.glyph)
+        SetGlyph(QString::fromLatin1(info.glyph), kind == Kind::Close ? 1 : 2);
+    m_modalResult = info.modalResult;
+    SetDefaultButton(info.isDefault);
+    m_cancel = info.isCancel;
+}
+
+void PictureButton::SetGlyph(const QImage &image, int numGlyphs)
+{
+    if (image.isNull() || numGlyphs < 1) {
+        m_glyph = m_disabledGlyph = QPixmap();
+    } else {
+        const int width = image.width() / numGlyphs;
+        m_glyph = Transparent(image.copy(0, 0, width, image.height()));
+        m_disabledGlyph = numGlyphs >= 2 ? Transparent(image.copy(width, 0, width, image.height())) : QPixmap();
+    }
+    update();
+}
+
+void PictureButton::SetGlyph(const QString &resource, int numGlyphs)
+{
+    SetGlyph(QImage(resource), numGlyphs);
+}
+
+void PictureButton::SetDefaultButton(bool isDefault)
+{
+    m_defaultButton = isDefault;
+    update();
+}
+
+QChar PictureButton::Accelerator() const
+{
+    const QString caption = text();
+    for (int i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == u'&') {
+            if (caption[i + 1] != u'&')
+                return caption[i + 1].toUpper();
+            ++i;
+        }
+    }
+    return {};
+}
+
+QSize PictureButton::sizeHint() const
+{
+    return QSize(77, 27);
+}
+
+void PictureButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    if (m_defaultButton || hasFocus())
+        option.features |= QStyleOptionButton::DefaultButton;
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    const bool sunken = isDown() || isChecked();
+    const int shift = sunken ? 1 : 0;
+    const QPixmap &glyph = isEnabled() || m_disabledGlyph.isNull() ? m_glyph : m_disabledGlyph;
+    QRect textArea = rect();
+    if (!glyph.isNull()) {
+        const int top = (height() - glyph.height()) / 2 + shift;
+        if (text().isEmpty()) {
+            painter.drawPixmap((width() - glyph.width()) / 2 + shift, top, glyph);
+        } else {
+            painter.drawPixmap(2 + shift, top, glyph);
+            textArea.setLeft(2 + glyph.width());
+        }
+    }
+    if (!text().isEmpty()) {
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        painter.drawText(textArea.translated(shift, shift), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+void PictureButton::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the focused button like Space does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        animateClick();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}

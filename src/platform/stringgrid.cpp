@@ -1,0 +1,131 @@
+// An owner-drawn grid of text cells.
+#include "platform/stringgrid.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+StringGrid::StringGrid(QWidget *parent)
+    : QWidget(parent), m_cells(m_colCount * m_rowCount)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void StringGrid::Resize(int cols, int rows)
+{
+    cols = std::max(cols, 0);
+    rows = std::max(rows, 0);
+    QVector<QString> cells(cols * rows);
+    for (int c = 0; c < std::min(cols, m_colCount); ++c)
+        for (int r = 0; r < std::min(rows, m_rowCount); ++r)
+            cells[c * rows + r] = m_cells[c * m_rowCount + r];
+    m_cells = std::move(cells);
+    m_colCount = cols;
+    m_rowCount = rows;
+    update();
+}
+
+void StringGrid::SetColCount(int count) { Resize(count, m_rowCount); }
+void StringGrid::SetRowCount(int count) { Resize(m_colCount, count); }
+
+void StringGrid::SetDefaultColWidth(int width)
+{
+    m_colWidth = width;
+    update();
+}
+
+void StringGrid::SetDefaultRowHeight(int height)
+{
+    m_rowHeight = height;
+    update();
+}
+
+void StringGrid::SetGridLineColor(const QColor &color)
+{
+    m_gridLineColor = color;
+    update();
+}
+
+void StringGrid::SetColor(const QColor &color)
+{
+    m_color = color;
+    update();
+}
+
+bool StringGrid::Contains(int col, int row) const
+{
+    return col >= 0 && row >= 0 && col < m_colCount && row < m_rowCount;
+}
+
+QString StringGrid::Cell(int col, int row) const
+{
+    return Contains(col, row) ? m_cells[col * m_rowCount + row] : QString();
+}
+
+void StringGrid::SetCell(int col, int row, const QString &text)
+{
+    if (!Contains(col, row))
+        return;
+    m_cells[col * m_rowCount + row] = text;
+    update(CellRect(col, row));
+}
+
+QRect StringGrid::CellRect(int col, int row) const
+{
+    return QRect(col * (m_colWidth + GridLineWidth), row * (m_rowHeight + GridLineWidth),
+                 m_colWidth, m_rowHeight);
+}
+
+QPoint StringGrid::MouseToCell(const QPoint &point) const
+{
+    if (point.x() < 0 || point.y() < 0)
+        return QPoint(-1, -1);
+    const int col = point.x() / (m_colWidth + GridLineWidth);
+    const int row = point.y() / (m_rowHeight + GridLineWidth);
+    if (!Contains(col, row))
+        return QPoint(-1, -1);
+    return QPoint(col, row);
+}
+
+void StringGrid::PaintCells(QPainter &painter, const QRect &clip)
+{
+    // The background shows through the grid lines and beyond the last cell.
+    painter.fillRect(clip, m_color);
+    painter.save();
+    painter.setPen(m_gridLineColor);
+    for (int c = 0; c < m_colCount; ++c) {
+        const int x = (c + 1) * (m_colWidth + GridLineWidth) - 1;
+        painter.fillRect(QRect(x, 0, GridLineWidth, m_rowCount * (m_rowHeight + GridLineWidth)), m_gridLineColor);
+    }
+    for (int r = 0; r < m_rowCount; ++r) {
+        const int y = (r + 1) * (m_rowHeight + GridLineWidth) - 1;
+        painter.fillRect(QRect(0, y, m_colCount * (m_colWidth + GridLineWidth), GridLineWidth), m_gridLineColor);
+    }
+    painter.restore();
+    for (int c = 0; c < m_colCount; ++c) {
+        for (int r = 0; r < m_rowCount; ++r) {
+            const QRect rect = CellRect(c, r);
+            if (!rect.intersects(clip))
+                continue;
+            painter.save();
+            painter.setClipRect(rect);
+            emit DrawCell(painter, c, r, rect);
+            painter.restore();
+        }
+    }
+}
+
+void StringGrid::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    PaintCells(painter, event->rect());
+}
+
+void StringGrid::mousePressEvent(QMouseEvent *event)
+{
+    emit MousePressed(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void StringGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    emit MouseReleased(event->button(), event->modifiers(), event->position().toPoint());
+}

@@ -1,0 +1,71 @@
+// An owner-drawn grid of text cells: the grid lays the cells out, its owner paints each one.
+#pragma once
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+class QPainter;
+
+class StringGrid : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit StringGrid(QWidget *parent = nullptr);
+
+    int ColCount() const { return m_colCount; }
+    int RowCount() const { return m_rowCount; }
+    // Cells that a larger count adds start with empty text; the widget's size is left alone.
+    void SetColCount(int count);
+    void SetRowCount(int count);
+
+    int DefaultColWidth() const { return m_colWidth; }
+    int DefaultRowHeight() const { return m_rowHeight; }
+    void SetDefaultColWidth(int width);
+    void SetDefaultRowHeight(int height);
+    static constexpr int GridLineWidth = 1;
+
+    QColor GridLineColor() const { return m_gridLineColor; }
+    void SetGridLineColor(const QColor &color);
+    QColor Color() const { return m_color; }
+    void SetColor(const QColor &color);
+
+    // Column first, both from 0. Reading outside the grid gives empty text.
+    QString Cell(int col, int row) const;
+    // Repaints exactly the written cell.
+    void SetCell(int col, int row, const QString &text);
+
+    // The cell's rectangle in client pixels, without the grid line that follows it.
+    QRect CellRect(int col, int row) const;
+    // The cell under a client point; (-1, -1) for a point over no cell.
+    QPoint MouseToCell(const QPoint &point) const;
+
+    // Paints every cell through the cell-paint hook onto any painter (screen, image or page).
+    void PaintCells(QPainter &painter, const QRect &clip);
+
+signals:
+    // The owner paints the cell; the rectangle excludes the grid line.
+    void DrawCell(QPainter &painter, int col, int row, const QRect &rect);
+    void MousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &point);
+    void MouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &point);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool Contains(int col, int row) const;
+    void Resize(int cols, int rows);
+
+    int m_colCount = 5;
+    int m_rowCount = 5;
+    int m_colWidth = 64;
+    int m_rowHeight = 24;
+    QColor m_gridLineColor = QColor(0xC0, 0xC0, 0xC0);
+    QColor m_color = Qt::white;
+    QVector<QString> m_cells;   // column after column
+};
