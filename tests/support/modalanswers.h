@@ -1,0 +1,116 @@
+// Answers modal dialogs from a timer, in the order they open, so a test never waits on one.
+// A watchdog closes a dialog that nobody answers and marks the run as failed.
+#pragma once
+#include <QApplication>
+#include <QList>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class ModalAnswers : public QObject
+{
+public:
+    using Action = std::function<void(QWidget *dialog)>;
+
+    explicit ModalAnswers(int watchdogMs = 5000)
+        : m_watchdogMs(watchdogMs)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] { Poll(); });
+        m_timer.start(10);
+    }
+
+    // Queues an answer for the next modal dialog that opens.
+    ModalAnswers &Then(Action action)
+    {
+        m_actions << std::move(action);
+        return *this;
+    }
+
+    int Pending() const { return int(m_actions.size()); }
+    int Answered() const { return m_answered; }
+    // A dialog opened with no answer queued and the watchdog had to close it.
+    bool Unanswered() const { return m_unanswered; }
+    // The window titles of the dialogs seen, in order.
+    QStringList Titles() const { return m_titles; }
+    QList<QPointer<QWidget>> Dialogs() const { return m_dialogs; }
+
+private:
+    void Poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal) {
+            m_waitingSince = 0;
+            return;
+        }
+        if (modal == m_last) {
+            Watchdog(modal);
+            return;
+        }
+        if (m_actions.isEmpty()) {
+            Watchdog(modal);
+            return;
+        }
+        m_last = modal;
+        m_waitingSince = 0;
+        m_titles << modal->windowTitle();
+        m_dialogs << modal;
+        ++m_answered;
+        const Action action = m_actions.takeFirst();
+        action(modal);
+    }
+
+    void Watchdog(QWidget *modal)
+    {
+        m_waitingSince += 10;
+        if (m_waitingSince < m_watchdogMs)
+            return;
+        m_unanswered = true;
+        m_waitingSince = 0;
+        modal->close();
+    }
+
+    QTimer m_timer;
+    QList<Action> m_actions;
+    QPointer<QWidget> m_last;
+    int m_watchdogMs;
+    int m_waitingSince = 0;
+    int m_answered = 0;
+    bool m_unanswered = false;
+    QStringList m_titles;
+    QList<QPointer<QWidget>> m_dialogs;
+};
+
+// Common answers.
+namespace Answer {
+// Clicks the button whose caption (without '&') is `caption`.
+ModalAnswers::Action Click(const QString &caption);
+// Sends a key press to the dialog's focused widget (or the dialog).
+ModalAnswers::Action Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+}
+
+#include <QAbstractButton>
+
+inline ModalAnswers::Action Answer::Click(const QString &caption)
+{
+    return [caption](QWidget *dialog) {
+        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+            if (button->text().remove(u'&') == caption && button->isVisible()) {
+                button->click();
+                return;
+            }
+        }
+        qWarning("no button '%s' in dialog '%s'", qPrintable(caption), qPrintable(dialog->windowTitle()));
+        dialog->close();
+    };
+}
+
+inline ModalAnswers::Action Answer::Key(int key, Qt::KeyboardModifiers modifiers)
+{
+    return [key, modifiers](QWidget *dialog) {
+        QWidget *target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    };
+}
