@@ -63,9 +63,9 @@ void TfmBraet::bbVisClick()
 {
     if (GameState != gsPlaying && GameState != gsPlayingOwn)
         return;
-    sgLoesning->setVisible(!sgLoesning->isVisible());
+    sgLoesning->setVisible(sgLoesning->isHidden());
     sgLoesning->move(sgNet->x() + sgNet->width() + 20, sgLoesning->y());
-    if (sgLoesning->isVisible()) {
+    if (!sgLoesning->isHidden()) {
         if (!SolutionSeen && GameState == gsPlaying)
             SizeStats[NetSize()].Seen += 1;
         SolutionSeen = true;

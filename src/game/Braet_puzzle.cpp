@@ -19,7 +19,7 @@ void TfmBraet::ClearBoard(bool zeroTargets)
     for (int c = 0; c < sgNet->ColCount(); ++c)
         for (int r = 0; r < sgNet->RowCount(); ++r)
             sgNet->SetCell(c, r, CellCode::NoBall);
-    if (sgLoesning->isVisible())
+    if (!sgLoesning->isHidden())
         sgLoesning->hide();
     if (zeroTargets) {
         std::fill(std::begin(RowTargets), std::end(RowTargets), 0);
@@ -151,7 +151,7 @@ void TfmBraet::sgNetMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, const QPoi
 {
     if (GameState != gsPlaying && GameState != gsPlayingOwn)
         return;
-    if (sgLoesning->isVisible())
+    if (!sgLoesning->isHidden())
         bbVisClick();
     ClearMarks();
 }

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Sets up, builds, plays and tests Rundfang on Debian 12.
+#   ./rundfang.sh play   installs what is missing, builds and starts the game
+#   ./rundfang.sh test   installs what is missing, builds and runs every test,
+#                        then again in a build with address and undefined-behaviour sanitizers
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n
+          fonts-liberation2 fonts-dejavu-core poppler-utils)
+
+install_missing() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+build() {   # build <dir> [cmake options...]
+    local dir=$1; shift
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" -j "$(nproc)"
+}
+
+run_tests() {   # run_tests <dir>
+    (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+}
+
+case "${1:-}" in
+play)
+    install_missing
+    build build -DCMAKE_BUILD_TYPE=Release
+    exec ./build/src/rundfang
+    ;;
+test)
+    install_missing
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    run_tests build
+    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DRUNDFANG_SANITIZE=ON
+    run_tests build-sanitize
+    ;;
+*)
+    echo "usage: $0 play|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,316 @@
+// The puzzle operations on the real main window: clearing, beginning, generating, checking,
+// toggling and designing, with the board read back from the grid cells.
+#include "support/gamefixture.h"
+
+#include "platform/picturebutton.h"
+
+class TestPuzzle : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<GameFixture> game;
+
+private slots:
+    void init() { game = std::make_unique<GameFixture>(); }
+    void cleanup() { game.reset(); }
+
+    void clearBoardWritesEveryCellAndKeepsTheSolution()
+    {
+        game->window->BeginPuzzle(true);
+        game->window->bbVisClick();
+        const QString solution = game->Solution();
+        std::fill(std::begin(RowTargets), std::end(RowTargets), 7);   // entries beyond N too
+        game->window->ClearBoard(true);
+        for (int c = 0; c < 5; ++c)
+            for (int r = 0; r < 5; ++r)
+                QCOMPARE(game->window->sgNet->Cell(c, r), CellCode::NoBall);
+        QVERIFY(!!game->window->sgLoesning->isHidden());
+        QCOMPARE(game->Solution(), solution);
+        for (int i = 0; i <= MaxNetSize; ++i)
+            QVERIFY(RowTargets[i] == 0 && ColTargets[i] == 0);
+        QCOMPARE(GameState, gsPlaying);     // clearing is no change of state
+    }
+
+    void firstPuzzleOfSizeThree()
+    {
+        game->window->BeginPuzzle(true);
+        QCOMPARE(QList<int>({RowTargets[1], RowTargets[2], RowTargets[3]}), (QList<int> {2, 1, 2}));
+        QCOMPARE(QList<int>({ColTargets[1], ColTargets[2], ColTargets[3]}), (QList<int> {1, 2, 2}));
+        QCOMPARE(game->Solution(), QStringLiteral("FTT/FFT/TTF"));
+        QCOMPARE(game->Board(), QStringLiteral("FFF/FFF/FFF"));
+        QCOMPARE(GameState, gsPlaying);
+        QCOMPARE(SizeStats[3].Given, 1);
+        QVERIFY(ConstructionOk);
+        RandomSource sixDraws;
+        for (int i = 0; i < 6; ++i)
+            sixDraws.RandomBelow(2);
+        QCOMPARE(game->window->Random.RandomState, sixDraws.RandomState);
+    }
+
+    void firstPuzzleOfSizeSevenTakesTheSecondTargets()
+    {
+        game->SetSize(7);
+        game->window->BeginPuzzle(true);
+        QList<int> rows;
+        QList<int> cols;
+        for (int i = 1; i <= 7; ++i) {
+            rows << RowTargets[i];
+            cols << ColTargets[i];
+        }
+        QCOMPARE(rows, (QList<int> {4, 1, 4, 1, 5, 4, 6}));
+        QCOMPARE(cols, (QList<int> {1, 5, 3, 6, 4, 4, 2}));
+        QCOMPARE(SizeStats[7].Given, 1);
+        QCOMPARE(SizeStats[3].Given, 0);
+    }
+
+    void restartKeepsTargetsAndSolution()
+    {
+        game->window->BeginPuzzle(true);
+        game->Click(1, 1);
+        game->window->bbVisClick();
+        QVERIFY(SolutionSeen);
+        const QString solution = game->Solution();
+        const std::uint32_t state = game->window->Random.RandomState;
+
+        game->window->BeginPuzzle(false);
+        QCOMPARE(game->Board(), QStringLiteral("FFF/FFF/FFF"));
+        QCOMPARE(game->Solution(), solution);
+        QCOMPARE(QList<int>({RowTargets[1], RowTargets[2], RowTargets[3]}), (QList<int> {2, 1, 2}));
+        QCOMPARE(game->window->Random.RandomState, state);   // nothing drawn
+        QCOMPARE(SizeStats[3].Given, 2);
+        QVERIFY(!SolutionSeen);
+        QVERIFY(!!game->window->sgLoesning->isHidden());
+    }
+
+    void abandonKeepsBoardAndHidesDesignButton()
+    {
+        game->window->BeginDesign();
+        game->Click(2, 2);
+        QVERIFY(game->window->bbOK->isVisibleTo(game->window.get()));
+        game->window->AbandonPuzzle();
+        QCOMPARE(GameState, gsIdle);
+        QVERIFY(!game->window->bbOK->isVisibleTo(game->window.get()));
+        QCOMPARE(game->Board(), QStringLiteral("FFF/FTF/FFF"));
+        QCOMPARE(int(RowTargets[2]), 1);
+    }
+
+    // What a click on an inner cell does in each state.
+    void clickByState_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("toggles");
+        QTest::addColumn<bool>("countsTargets");
+        QTest::addColumn<bool>("pressClears");
+        QTest::newRow("idle") << int(gsIdle) << false << false << false;
+        QTest::newRow("playing") << int(gsPlaying) << true << false << true;
+        QTest::newRow("designing") << int(gsDesigning) << true << true << false;
+        QTest::newRow("playing own") << int(gsPlayingOwn) << true << false << true;
+    }
+
+    void clickByState()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, toggles);
+        QFETCH(bool, countsTargets);
+        QFETCH(bool, pressClears);
+
+        game->window->BeginPuzzle(true);     // targets 2,1,2 / 1,2,2
+        game->window->CheckSolution();       // row 2 holds 0 balls, target 1: a mixed set of marks
+        game->window->sgNet->SetCell(4, 1, CellCode::Satisfied);
+        game->window->bbVisClick();
+        GameState = TGameState(state);
+        const QString marks = game->Marks();
+
+        game->Press(2, 3);
+        QCOMPARE(game->Marks() == QStringLiteral("...|..."), pressClears);
+        if (!pressClears)
+            QCOMPARE(game->Marks(), marks);
+        QCOMPARE(game->window->sgLoesning->isVisibleTo(game->window.get()), !pressClears);
+
+        game->Release(2, 3);
+        QCOMPARE(game->window->sgNet->Cell(2, 3), toggles ? CellCode::Ball : CellCode::NoBall);
+        QCOMPARE(int(RowTargets[3]), countsTargets ? 3 : 2);
+        QCOMPARE(int(ColTargets[2]), countsTargets ? 3 : 2);
+        QCOMPARE(int(GameState), state);
+    }
+
+    void releaseTogglesTheCellUnderTheReleasePoint()
+    {
+        game->window->BeginPuzzle(true);
+        game->Press(1, 1);
+        game->Release(3, 2);
+        QCOMPARE(game->Board(), QStringLiteral("FFF/FFT/FFF"));
+        game->Click(3, 2, Qt::RightButton);     // every button toggles
+        QCOMPARE(game->Board(), QStringLiteral("FFF/FFF/FFF"));
+    }
+
+    void releaseOutsideTheInnerCellsChangesNothing()
+    {
+        game->window->BeginPuzzle(true);
+        game->window->bbVisClick();
+        for (const QPoint cell : {QPoint(0, 1), QPoint(2, 0), QPoint(4, 2), QPoint(1, 4), QPoint(0, 0), QPoint(4, 4)}) {
+            game->window->bbVisClick();
+            if (!!game->window->sgLoesning->isHidden())
+                game->window->bbVisClick();
+            game->Click(cell.x(), cell.y());
+            QCOMPARE(game->Board(), QStringLiteral("FFF/FFF/FFF"));
+            QVERIFY(!!game->window->sgLoesning->isHidden());    // the press still hid it
+        }
+        game->window->sgNetMouseUp(Qt::LeftButton, Qt::NoModifier, QPoint(-5, 10));
+        game->window->sgNetMouseUp(Qt::LeftButton, Qt::NoModifier, QPoint(10, 5000));
+        QCOMPARE(game->Board(), QStringLiteral("FFF/FFF/FFF"));
+    }
+
+    void realMouseEventsReachTheHandlers()
+    {
+        game->window->show();
+        game->window->BeginPuzzle(true);
+        QTest::mouseClick(game->window->sgNet, Qt::LeftButton, {}, game->CellCentre(2, 1));
+        QCOMPARE(game->Board(), QStringLiteral("FTF/FFF/FFF"));
+    }
+
+    void toggleTreatsAnyOtherTextAsNoBall()
+    {
+        game->window->BeginPuzzle(true);
+        game->SetBoard(QStringLiteral("V.F/FFF/FFF"));
+        game->Click(1, 1);
+        game->Click(2, 1);
+        QCOMPARE(game->Board(), QStringLiteral("TTF/FFF/FFF"));
+    }
+
+    void checkWithOneWrongColumn()
+    {
+        game->window->BeginPuzzle(true);     // rows 2,1,2; columns 1,2,2
+        // Rows are right, column 1 has two balls and column 2 only one.
+        game->SetBoard(QStringLiteral("TFT/FFT/TTF"));
+        game->window->CheckSolution();
+        QCOMPARE(game->Marks(), QStringLiteral("HHH|..H"));
+        QCOMPARE(game->Board(), QStringLiteral("TFT/FFT/TTF"));
+        QCOMPARE(GameState, gsPlaying);
+        game->window->CheckSolution();
+        QCOMPARE(game->Marks(), QStringLiteral("HHH|..H"));
+        QCOMPARE(SizeStats[3].Solved, 0);
+    }
+
+    void checkBlanksStaleMarks()
+    {
+        game->window->BeginPuzzle(true);
+        game->window->sgNet->SetCell(4, 2, CellCode::Satisfied);
+        game->window->sgNet->SetCell(1, 4, CellCode::NoBall);
+        game->window->CheckSolution();      // empty board: no line matches
+        QCOMPARE(game->window->sgNet->Cell(4, 2), QString());
+        QCOMPARE(game->window->sgNet->Cell(1, 4), QString());
+        QCOMPARE(game->window->sgNet->Cell(4, 4), CellCode::NoBall);   // corners untouched
+    }
+
+    void solvedCheck_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("solved");
+        QTest::newRow("the solution, playing") << int(gsPlaying) << "FTT/FFT/TTF" << 1;
+        QTest::newRow("another arrangement, playing") << int(gsPlaying) << "TTF/FFT/FTT" << 1;
+        QTest::newRow("the solution, own puzzle") << int(gsPlayingOwn) << "FTT/FFT/TTF" << 0;
+    }
+
+    void solvedCheck()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, board);
+        QFETCH(int, solved);
+        game->window->BeginPuzzle(true);
+        GameState = TGameState(state);
+        game->SetBoard(board);
+        game->window->bbCheckClick();
+        QCOMPARE(game->Board(), QString(board).replace(u'T', u'V'));
+        QCOMPARE(game->Marks(), QStringLiteral("HHH|HHH"));
+        QCOMPARE(GameState, gsIdle);
+        QCOMPARE(SizeStats[3].Solved, solved);
+        // The puzzle is over: clicks and checks do nothing now.
+        game->Click(1, 1);
+        QCOMPARE(game->Board(), QString(board).replace(u'T', u'V'));
+        game->window->bbCheckClick();
+        QCOMPARE(SizeStats[3].Solved, solved);
+    }
+
+    void designTargetsFollowTheBalls()
+    {
+        game->SetSize(5);
+        game->window->BeginPuzzle(true);
+        game->window->BeginDesign();
+        QCOMPARE(GameState, gsDesigning);
+        QVERIFY(!game->window->bbOK->isEnabled());
+        QCOMPARE(game->window->bbOK->pos(),
+                 QPoint(8 + (7 * 30 - 105) / 2, 48 + 7 * 30 + 8));
+
+        RandomSource draws;
+        bool everEnabled = false;
+        for (int step = 0; step < 400; ++step) {
+            game->Click(draws.RandomBelow(5) + 1, draws.RandomBelow(5) + 1);
+            bool anyBall = false;
+            for (int i = 1; i <= 5; ++i) {
+                int rowBalls = 0;
+                int colBalls = 0;
+                for (int j = 1; j <= 5; ++j) {
+                    rowBalls += game->window->sgNet->Cell(j, i) == CellCode::Ball;
+                    colBalls += game->window->sgNet->Cell(i, j) == CellCode::Ball;
+                }
+                QCOMPARE(int(RowTargets[i]), rowBalls);
+                QCOMPARE(int(ColTargets[i]), colBalls);
+                anyBall = anyBall || rowBalls > 0;
+            }
+            QCOMPARE(game->window->bbOK->isEnabled(), anyBall);
+            everEnabled = everEnabled || anyBall;
+        }
+        QVERIFY(everEnabled);
+    }
+
+    void placingAndRemovingTheOnlyBallDisablesHandOver()
+    {
+        game->window->BeginDesign();
+        game->Click(3, 3);
+        QVERIFY(game->window->bbOK->isEnabled());
+        game->Click(3, 3);
+        QVERIFY(!game->window->bbOK->isEnabled());
+        QVERIFY(RowTargets[3] == 0 && ColTargets[3] == 0);
+    }
+
+    void handOverMakesTheDesignThePuzzle()
+    {
+        game->window->BeginDesign();
+        for (const QPoint cell : {QPoint(1, 1), QPoint(2, 1), QPoint(3, 1), QPoint(1, 3)})
+            game->Click(cell.x(), cell.y());    // row 1 full, row 2 empty
+        game->window->bbOKClick();
+        QCOMPARE(GameState, gsPlayingOwn);
+        QCOMPARE(game->Solution(), QStringLiteral("TTT/FFF/TFF"));
+        QCOMPARE(game->Board(), QStringLiteral("FFF/FFF/FFF"));
+        QVERIFY(!game->window->bbOK->isVisibleTo(game->window.get()));
+        QCOMPARE(QList<int>({RowTargets[1], RowTargets[2], RowTargets[3]}), (QList<int> {3, 0, 1}));
+        QCOMPARE(SizeStats[3].Given, 0);
+
+        // A row with target 0 is marked at every check while it holds no ball.
+        game->window->CheckSolution();
+        QCOMPARE(game->Marks(), QStringLiteral(".H.|..."));
+        game->SetBoard(QStringLiteral("TTT/FFF/TFF"));
+        game->window->CheckSolution();
+        QCOMPARE(GameState, gsIdle);
+        QCOMPARE(SizeStats[3].Solved, 0);
+    }
+
+    void restartedDesignCountsLikeAGeneratedPuzzle()
+    {
+        game->window->BeginDesign();
+        game->Click(1, 3);
+        game->window->bbOKClick();
+        game->window->AbandonPuzzle();
+        game->window->BeginPuzzle(false);
+        QCOMPARE(GameState, gsPlaying);
+        QCOMPARE(SizeStats[3].Given, 1);
+        game->SetBoard(QStringLiteral("FFF/FFF/TFF"));
+        game->window->CheckSolution();
+        QCOMPARE(SizeStats[3].Solved, 1);
+    }
+};
+
+QTEST_MAIN(TestPuzzle)
+#include "tst_puzzle.moc"
