@@ -1,0 +1,265 @@
+// The tool bar commands over the four game states, with their questions answered Ja and Nej.
+#include "support/gamefixture.h"
+#include "support/modalanswers.h"
+
+#include "dialogs/Indstil.h"
+#include "platform/picturebutton.h"
+
+#include <QLabel>
+
+namespace {
+
+enum class Start { Idle, IdleSolved, Playing, Designing, PlayingOwn };
+
+QString MessageOf(QWidget *dialog)
+{
+    const auto *label = dialog->findChild<QLabel *>(QStringLiteral("Message"));
+    return label ? label->text() : QString();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Start)
+
+class TestCommands : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<GameFixture> game;
+
+    void Prepare(Start start)
+    {
+        TfmBraet &w = *game->window;
+        switch (start) {
+        case Start::Idle:
+            break;
+        case Start::IdleSolved:
+            w.BeginPuzzle(true);
+            game->SetBoard(QStringLiteral("FTT/FFT/TTF"));
+            w.CheckSolution();
+            break;
+        case Start::Playing:
+            w.BeginPuzzle(true);
+            game->Click(1, 1);
+            break;
+        case Start::Designing:
+            w.BeginDesign();
+            game->Click(1, 1);
+            break;
+        case Start::PlayingOwn:
+            w.BeginDesign();
+            game->Click(1, 1);
+            game->Click(2, 2);
+            w.bbOKClick();
+            game->Click(3, 3);
+            break;
+        }
+    }
+
+private slots:
+    void init() { game = std::make_unique<GameFixture>(); }
+    void cleanup() { game.reset(); }
+
+    void commandTable_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<Start>("start");
+        QTest::addColumn<QString>("answer");        // the button pressed, or empty when nothing may be asked
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<int>("state");             // the state afterwards
+        QTest::addColumn<int>("given");             // Given of size 3 afterwards
+        QTest::addColumn<QString>("board");         // the board afterwards; "same" for unchanged
+
+        const QString none;
+        QTest::newRow("new, idle") << "new" << Start::Idle << none << none << int(gsPlaying) << 1 << "FFF/FFF/FFF";
+        QTest::newRow("new, playing, Ja") << "new" << Start::Playing << "Ja" << "Ny opgave?" << int(gsPlaying) << 2 << "FFF/FFF/FFF";
+        QTest::newRow("new, playing, Nej") << "new" << Start::Playing << "Nej" << "Ny opgave?" << int(gsPlaying) << 1 << "same";
+        QTest::newRow("new, designing, Ja") << "new" << Start::Designing << "Ja" << "Ny opgave?" << int(gsPlaying) << 1 << "FFF/FFF/FFF";
+        QTest::newRow("new, own, Nej") << "new" << Start::PlayingOwn << "Nej" << "Ny opgave?" << int(gsPlayingOwn) << 0 << "same";
+
+        QTest::newRow("restart, idle at start") << "restart" << Start::Idle << none << none << int(gsIdle) << 0 << "same";
+        QTest::newRow("restart, idle solved") << "restart" << Start::IdleSolved << none << none << int(gsPlaying) << 2 << "FFF/FFF/FFF";
+        QTest::newRow("restart, playing, Ja") << "restart" << Start::Playing << "Ja" << "Genstart opgaven?" << int(gsPlaying) << 2 << "FFF/FFF/FFF";
+        QTest::newRow("restart, playing, Nej") << "restart" << Start::Playing << "Nej" << "Genstart opgaven?" << int(gsPlaying) << 1 << "same";
+        QTest::newRow("restart, designing, Ja") << "restart" << Start::Designing << "Ja" << "Genstart opgaven?" << int(gsPlaying) << 1 << "FFF/FFF/FFF";
+        QTest::newRow("restart, own, Ja") << "restart" << Start::PlayingOwn << "Ja" << "Genstart opgaven?" << int(gsPlaying) << 1 << "FFF/FFF/FFF";
+
+        QTest::newRow("design, idle") << "design" << Start::Idle << none << none << int(gsDesigning) << 0 << "FFF/FFF/FFF";
+        QTest::newRow("design, playing, Ja") << "design" << Start::Playing << "Ja" << "Lav opgave?" << int(gsDesigning) << 1 << "FFF/FFF/FFF";
+        QTest::newRow("design, playing, Nej") << "design" << Start::Playing << "Nej" << "Lav opgave?" << int(gsPlaying) << 1 << "same";
+        QTest::newRow("design, designing, Ja") << "design" << Start::Designing << "Ja" << "Lav opgave?" << int(gsDesigning) << 0 << "FFF/FFF/FFF";
+
+        QTest::newRow("check, idle solved") << "check" << Start::IdleSolved << none << none << int(gsIdle) << 1 << "same";
+        QTest::newRow("check, playing") << "check" << Start::Playing << none << none << int(gsPlaying) << 1 << "same";
+        QTest::newRow("check, designing") << "check" << Start::Designing << none << none << int(gsDesigning) << 0 << "same";
+        QTest::newRow("check, own") << "check" << Start::PlayingOwn << none << none << int(gsPlayingOwn) << 0 << "same";
+
+        QTest::newRow("settings, idle, Fortryd") << "settings" << Start::Idle << "Fortryd" << none << int(gsIdle) << 0 << "same";
+        QTest::newRow("settings, playing, Nej") << "settings" << Start::Playing << "Nej" << "Indstillinger?" << int(gsPlaying) << 1 << "same";
+        QTest::newRow("settings, playing, Ja, Fortryd") << "settings" << Start::Playing << "Ja,Fortryd" << "Indstillinger?" << int(gsIdle) << 1 << "same";
+        QTest::newRow("settings, designing, Ja, OK") << "settings" << Start::Designing << "Ja,OK" << "Indstillinger?" << int(gsIdle) << 0 << "FFF/FFF/FFF";
+
+        QTest::newRow("escape, playing, Ja") << "escape" << Start::Playing << "Ja" << "Genstart opgaven?" << int(gsPlaying) << 2 << "FFF/FFF/FFF";
+        QTest::newRow("escape, idle at start") << "escape" << Start::Idle << none << none << int(gsIdle) << 0 << "same";
+    }
+
+    void commandTable()
+    {
+        QFETCH(QString, command);
+        QFETCH(Start, start);
+        QFETCH(QString, answer);
+        QFETCH(QString, question);
+        QFETCH(int, state);
+        QFETCH(int, given);
+        QFETCH(QString, board);
+
+        TfmBraet &w = *game->window;
+        w.show();
+        Prepare(start);
+        const QString before = game->Board();
+
+        QStringList messages;
+        ModalAnswers answers;
+        for (const QString &button : answer.split(u',', Qt::SkipEmptyParts)) {
+            answers.Then([&messages, button](QWidget *dialog) {
+                messages << MessageOf(dialog);
+                Answer::Click(button)(dialog);
+            });
+        }
+
+        if (command == QLatin1String("new"))
+            w.bbBegynd->click();
+        else if (command == QLatin1String("restart"))
+            w.bbBegyndIgen->click();
+        else if (command == QLatin1String("design"))
+            w.bbLavOpgave->click();
+        else if (command == QLatin1String("check"))
+            w.bbCheck->click();
+        else if (command == QLatin1String("settings"))
+            w.bbIndstil->click();
+        else if (command == QLatin1String("escape"))
+            QTest::keyClick(&w, Qt::Key_Escape);
+
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(answers.Pending(), 0);
+        if (!question.isEmpty())
+            QCOMPARE(messages.value(0), question);
+        QCOMPARE(int(GameState), state);
+        QCOMPARE(SizeStats[3].Given, given);
+        QCOMPARE(game->Board(), board == QLatin1String("same") ? before : board);
+        QCOMPARE(w.bbOK->isVisibleTo(&w), GameState == gsDesigning);
+    }
+
+    void designHidesTheSolutionEvenWhenAnsweredNej()
+    {
+        TfmBraet &w = *game->window;
+        w.BeginPuzzle(true);
+        w.bbVisClick();
+        QVERIFY(!w.sgLoesning->isHidden());
+        ModalAnswers answers;
+        answers.Then(Answer::Click(QStringLiteral("Nej")));
+        w.bbLavOpgaveClick();
+        QVERIFY(!answers.Unanswered());
+        QVERIFY(w.sgLoesning->isHidden());
+        QCOMPARE(GameState, gsPlaying);
+    }
+
+    void showSolutionCountsSeenOncePerGeneratedPuzzle()
+    {
+        TfmBraet &w = *game->window;
+        w.bbVisClick();                             // idle: nothing
+        QVERIFY(w.sgLoesning->isHidden());
+
+        w.BeginPuzzle(true);
+        for (int i = 0; i < 4; ++i)
+            w.bbVisClick();                         // shown twice, hidden twice
+        QCOMPARE(SizeStats[3].Seen, 1);
+        QCOMPARE(w.sgLoesning->x(), w.sgNet->x() + w.sgNet->width() + 20);
+        QCOMPARE(w.sgLoesning->y(), 80);
+
+        w.BeginPuzzle(false);                       // a restart may be counted again
+        w.bbVisClick();
+        QCOMPARE(SizeStats[3].Seen, 2);
+
+        w.AbandonPuzzle();
+        w.bbLavOpgaveClick();                       // idle: no question; hides the solution
+        w.bbVisClick();                             // designing: nothing
+        QVERIFY(w.sgLoesning->isHidden());
+        game->Click(1, 1);
+        w.bbOKClick();
+        w.bbVisClick();                             // own puzzle: shown, not counted
+        QVERIFY(!w.sgLoesning->isHidden());
+        QVERIFY(SolutionSeen);
+        QCOMPARE(game->Solution(), QStringLiteral("TFF/FFF/FFF"));
+        QCOMPARE(SizeStats[3].Seen, 2);
+        QCOMPARE(SizeStats[3].Given, 2);
+    }
+
+    void settingsWithOkClearsAndResizes()
+    {
+        TfmBraet &w = *game->window;
+        w.BeginPuzzle(true);
+        ModalAnswers answers;
+        answers.Then(Answer::Click(QStringLiteral("Ja"))).Then([](QWidget *dialog) {
+            fmIndstil->SetNetSizeValue(6);
+            Answer::Click(QStringLiteral("OK"))(dialog);
+        });
+        w.bbIndstilClick();
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(NetSize(), 6);
+        QCOMPARE(w.sgNet->ColCount(), 8);
+        QCOMPARE(w.sgNet->size(), QSize(240, 240));
+        QCOMPARE(w.sgLoesning->size(), QSize(180, 180));
+        for (int i = 0; i <= MaxNetSize; ++i)
+            QVERIFY(RowTargets[i] == 0 && ColTargets[i] == 0);
+        QCOMPARE(GameState, gsIdle);
+        w.bbBegyndIgenClick();                      // no puzzle left to restart
+        QCOMPARE(GameState, gsIdle);
+    }
+
+    void enterHandsTheDesignOver()
+    {
+        TfmBraet &w = *game->window;
+        w.show();
+        w.bbLavOpgaveClick();
+        QTest::keyClick(w.sgNet, Qt::Key_Return);   // empty design: bbOK is disabled
+        QCOMPARE(GameState, gsDesigning);
+        game->Click(2, 2);
+        w.sgNet->setFocus();
+        QTest::keyClick(w.sgNet, Qt::Key_Return);
+        QCOMPARE(GameState, gsPlayingOwn);
+    }
+
+    void closeIsAlwaysAsked_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("Ja") << "Ja" << true;
+        QTest::newRow("Nej") << "Nej" << false;
+    }
+
+    void closeIsAlwaysAsked()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, closed);
+        TfmBraet &w = *game->window;
+        w.show();
+        w.BeginPuzzle(true);
+        game->Click(1, 1);
+        QString message;
+        ModalAnswers answers;
+        answers.Then([&message, answer](QWidget *dialog) {
+            message = MessageOf(dialog);
+            Answer::Click(answer)(dialog);
+        });
+        w.bbAfslut->click();
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(message, QStringLiteral("Ønsker du at lukke Rundfang?"));
+        QCOMPARE(w.isVisible(), !closed);
+        QCOMPARE(GameState, gsPlaying);
+        QCOMPARE(game->Board(), QStringLiteral("TFF/FFF/FFF"));
+    }
+};
+
+QTEST_MAIN(TestCommands)
+#include "tst_commands.moc"
