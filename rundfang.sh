@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n
+PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n desktop-file-utils appstream dpkg-dev
           fonts-liberation2 fonts-dejavu-core poppler-utils)
 
 install_missing() {
