@@ -2,12 +2,32 @@
 #pragma once
 #include "platform/modalform.h"
 
+#include <QIcon>
+
+class PictureButton;
+class QFrame;
+class QLabel;
+
 class TfmAbout : public ModalForm
 {
     Q_OBJECT
 
 public:
     explicit TfmAbout(QWidget *parent = nullptr);
+
+    QFrame *Panel1 = nullptr;
+    PictureButton *OKButton = nullptr;
+    QLabel *ProgramIcon = nullptr;
+    QLabel *ProductName = nullptr;
+    QLabel *Version = nullptr;
+    QLabel *Publisher = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
 
 extern TfmAbout *fmAbout;
+
+// The program's icon: the 32 x 32 green ball, transparent outside the ball.
+QPixmap ProgramIconPixmap();
+QIcon ProgramWindowIcon();

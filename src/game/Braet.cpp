@@ -1,17 +1,37 @@
 // The main window: its controls, creation, first activation, resizing, keys and closing.
 #include "game/Braet.h"
 
+#include "dialogs/About.h"
+#include "dialogs/Splash.h"
 #include "dialogs/Visstat.h"
 #include "platform/picturebutton.h"
 #include "platform/stringgrid.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 
 TfmBraet *fmBraet = nullptr;
 const QString HelpFileName = QStringLiteral("RUNDFANG.HLP");
+
+namespace {
+
+constexpr int MinOuterWidth = 640;
+constexpr int MinOuterHeight = 480;
+
+QFont FontOf(const QString &family, int pixels, bool bold = false)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
 
 TfmBraet::TfmBraet(QWidget *parent)
     : QWidget(parent)
@@ -25,32 +45,64 @@ TfmBraet::~TfmBraet() = default;
 void TfmBraet::CreateControls()
 {
     setWindowTitle(QStringLiteral("Rundfang"));
+    setWindowIcon(ProgramWindowIcon());
+    setAutoFillBackground(true);
+    QPalette green = palette();
+    green.setColor(QPalette::Window, QColor(0x00, 0x80, 0x40));
+    green.setColor(QPalette::WindowText, Qt::black);
+    setPalette(green);
+    setFont(FontOf(QStringLiteral("Arial"), 12));
+
+    // Restored size 640 x 480, centred; the frame is added once the window manager has one.
+    resize(MinOuterWidth, MinOuterHeight);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = rect();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
 
     paTool = new QFrame(this);
+    paTool->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    paTool->setLineWidth(1);
+    paTool->setAutoFillBackground(true);
+    QPalette face = QApplication::palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    paTool->setPalette(face);
     paTool->setGeometry(0, 0, width(), 40);
-    auto makeButton = [this](int left, const QString &hint, void (TfmBraet::*handler)()) {
+
+    auto makeButton = [this](int left, const QString &hint, const char *glyph, void (TfmBraet::*handler)()) {
         auto *button = new PictureButton(paTool);
         button->setGeometry(left, 2, 36, 36);
         button->setToolTip(hint);
+        button->SetGlyph(QString::fromLatin1(glyph));
         connect(button, &QAbstractButton::clicked, this, handler);
         return button;
     };
-    bbBegynd = makeButton(8, QStringLiteral("Start opgave"), &TfmBraet::bbStartClick);
-    bbBegyndIgen = makeButton(48, QStringLiteral("Genstart opgave"), &TfmBraet::bbBegyndIgenClick);
-    bbLavOpgave = makeButton(88, QStringLiteral("Lav opgave"), &TfmBraet::bbLavOpgaveClick);
-    bbCheck = makeButton(232, QStringLiteral("Check løsning"), &TfmBraet::bbCheckClick);
-    bbVis = makeButton(272, QStringLiteral("Vis løsning"), &TfmBraet::bbVisClick);
-    bbPrint = makeButton(424, QStringLiteral("Udskriv opgave"), &TfmBraet::bbPrintClick);
-    bbIndstil = makeButton(464, QStringLiteral("Indstillinger"), &TfmBraet::bbIndstilClick);
-    bbStatistik = makeButton(504, QStringLiteral("Spiller-statistik"), &TfmBraet::bbStatistikClick);
-    bbHelp = makeButton(556, QStringLiteral("Hjælp & Om Rundfang"), &TfmBraet::bbHelpClick);
-    bbAfslut = makeButton(596, QStringLiteral("Luk Rundfang"), &TfmBraet::bbAfslutClick);
+    bbBegynd = makeButton(8, QStringLiteral("Start opgave"), ":/images/glyph_begynd.bmp", &TfmBraet::bbStartClick);
+    bbBegyndIgen = makeButton(48, QStringLiteral("Genstart opgave"), ":/images/glyph_begyndigen.bmp",
+                              &TfmBraet::bbBegyndIgenClick);
+    bbLavOpgave = makeButton(88, QStringLiteral("Lav opgave"), ":/images/glyph_lavopgave.bmp",
+                             &TfmBraet::bbLavOpgaveClick);
+    bbCheck = makeButton(232, QStringLiteral("Check løsning"), ":/images/glyph_check.bmp", &TfmBraet::bbCheckClick);
+    bbVis = makeButton(272, QStringLiteral("Vis løsning"), ":/images/glyph_vis.bmp", &TfmBraet::bbVisClick);
+    bbPrint = makeButton(424, QStringLiteral("Udskriv opgave"), ":/images/glyph_print.bmp", &TfmBraet::bbPrintClick);
+    bbIndstil = makeButton(464, QStringLiteral("Indstillinger"), ":/images/glyph_indstil.bmp",
+                           &TfmBraet::bbIndstilClick);
+    bbStatistik = makeButton(504, QStringLiteral("Spiller-statistik"), ":/images/glyph_statistik.bmp",
+                             &TfmBraet::bbStatistikClick);
+    bbHelp = makeButton(556, QStringLiteral("Hjælp & Om Rundfang"), ":/images/glyph_help.bmp",
+                        &TfmBraet::bbHelpClick);
+    bbAfslut = makeButton(596, QStringLiteral("Luk Rundfang"), ":/images/glyph_afslut.bmp", &TfmBraet::bbAfslutClick);
 
     sgNet = new StringGrid(this);
     sgNet->move(8, 48);
     sgNet->SetDefaultColWidth(29);
     sgNet->SetDefaultRowHeight(29);
     sgNet->SetColor(QColor(0x80, 0x80, 0x80));
+    sgNet->SetGridLineColor(QColor(0xC0, 0xC0, 0xC0));
+    sgNet->setFont(BoardFont());
+    // A click on the board takes the focus from the tool bar, so Enter then runs bbOK.
+    sgNet->setFocusPolicy(Qt::StrongFocus);
     connect(sgNet, &StringGrid::DrawCell, this, &TfmBraet::sgNetDrawCell);
     connect(sgNet, &StringGrid::MousePressed, this, &TfmBraet::sgNetMouseDown);
     connect(sgNet, &StringGrid::MouseReleased, this, &TfmBraet::sgNetMouseUp);
@@ -60,11 +112,15 @@ void TfmBraet::CreateControls()
     sgLoesning->SetDefaultColWidth(29);
     sgLoesning->SetDefaultRowHeight(29);
     sgLoesning->SetColor(QColor(0x80, 0x80, 0x80));
+    sgLoesning->SetGridLineColor(QColor(0xC0, 0xC0, 0xC0));
+    sgLoesning->setFocusPolicy(Qt::StrongFocus);
     sgLoesning->hide();
     connect(sgLoesning, &StringGrid::DrawCell, this, &TfmBraet::sgLoesningDrawCell);
 
     bbOK = new PictureButton(PictureButton::Kind::OK, QStringLiteral("Løs opgaven"), this);
     bbOK->setGeometry(88, 314, 105, 27);
+    bbOK->setFont(FontOf(QStringLiteral("MS Sans Serif"), 11));
+    bbOK->SetDefaultButton(true);
     bbOK->hide();
     connect(bbOK, &QAbstractButton::clicked, this, &TfmBraet::bbOKClick);
 
@@ -72,10 +128,21 @@ void TfmBraet::CreateControls()
     Vejledning1 = Popup->addAction(QStringLiteral("Vejledning"), this, &TfmBraet::Vejledning1Click);
     N1 = Popup->addSeparator();
     OmRundfang1 = Popup->addAction(QStringLiteral("Om Rundfang"), this, &TfmBraet::OmRundfang1Click);
+
+    const QList<QWidget *> tabOrder {bbAfslut, bbHelp, bbStatistik, bbBegynd, bbIndstil, bbBegyndIgen, bbLavOpgave,
+                                     bbCheck, bbVis, bbPrint, sgNet, sgLoesning, bbOK};
+    for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    bbBegynd->setFocus();
+
+    Image2 = QImage(QStringLiteral(":/images/splash.bmp"));
 }
 
 void TfmBraet::FormCreate()
 {
+    ShowSplash(Image2);
+    // The splash is painted now, before the remaining windows are created.
+    QCoreApplication::processEvents();
 }
 
 void TfmBraet::FormActivate()
@@ -93,17 +160,28 @@ void TfmBraet::FormActivate()
 
 void TfmBraet::FormResize()
 {
-    paTool->setGeometry(0, 0, width(), 40);
-    bbAfslut->move(paTool->width() - bbAfslut->width() - 8, bbAfslut->y());
-    bbHelp->move(bbAfslut->x() - bbHelp->width() - 4, bbHelp->y());
-    bbStatistik->move(bbHelp->x() - bbStatistik->width() - 16, bbStatistik->y());
-    bbIndstil->move(bbStatistik->x() - bbIndstil->width() - 4, bbIndstil->y());
-    bbPrint->move(bbIndstil->x() - bbPrint->width() - 4, bbPrint->y());
+    const QSize outer = frameGeometry().size();
+    if (outer.width() >= MinOuterWidth && outer.height() >= MinOuterHeight) {
+        bbAfslut->move(paTool->width() - bbAfslut->width() - 8, bbAfslut->y());
+        bbHelp->move(bbAfslut->x() - bbHelp->width() - 4, bbHelp->y());
+        bbStatistik->move(bbHelp->x() - bbStatistik->width() - 16, bbStatistik->y());
+        bbIndstil->move(bbStatistik->x() - bbIndstil->width() - 4, bbIndstil->y());
+        bbPrint->move(bbIndstil->x() - bbPrint->width() - 4, bbPrint->y());
+        return;
+    }
+    // Too small: spring back to the floor; the resize that follows places the buttons.
+    const int frameWidth = outer.width() - width();
+    const int frameHeight = outer.height() - height();
+    resize(std::max(outer.width(), MinOuterWidth) - frameWidth, std::max(outer.height(), MinOuterHeight) - frameHeight);
 }
 
 void TfmBraet::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    if (!paTool)
+        return;     // still being created
+    // The tool bar is aligned to the top edge before the window's own resize handling runs.
+    paTool->setGeometry(0, 0, width(), 40);
     FormResize();
 }
 
@@ -114,7 +192,9 @@ void TfmBraet::changeEvent(QEvent *event)
 
 bool TfmBraet::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    // Without a window manager (offscreen, a bare X server) activation may never come, so the
+    // first showing runs the one-time set-up as well.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
         FormActivate();
     return QWidget::event(event);
 }
@@ -133,10 +213,12 @@ void TfmBraet::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Escape:
+        // bbBegyndIgen is the window's cancel button, wherever the focus is.
         bbBegyndIgenClick();
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // bbOK is the default button; a focused button has handled Enter itself.
         if (bbOK->isVisible() && bbOK->isEnabled())
             bbOK->click();
         return;

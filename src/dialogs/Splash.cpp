@@ -1,0 +1,89 @@
+// Splash: the title picture shown while the program starts.
+#include "dialogs/Splash.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+TfmSplash *fmSplash = nullptr;
+
+TfmSplash::TfmSplash(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    // Hiding the splash must never count as the last window closing.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(351, 245);
+
+    Image1 = new QLabel(this);
+    Image1->setScaledContents(true);
+    Image1->setGeometry(rect());
+    Image1->installEventFilter(this);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(3000);
+    connect(Timer1, &QTimer::timeout, this, &TfmSplash::Timer1Timer);
+    Timer1->start();
+}
+
+void TfmSplash::Timer1Timer()
+{
+    hide();
+}
+
+void TfmSplash::FormKeyPress(QKeyEvent *event)
+{
+    // Modifier and function keys produce no character; Enter, Escape and Space do, also where a
+    // platform leaves their text empty.
+    const int key = event->key();
+    if (!event->text().isEmpty() || key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter
+        || key == Qt::Key_Space) {
+        Timer1Timer();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TfmSplash::keyPressEvent(QKeyEvent *event)
+{
+    FormKeyPress(event);
+}
+
+void TfmSplash::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Image1->setGeometry(rect());
+}
+
+bool TfmSplash::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (Image1->rect().contains(mouse->position().toPoint())) {
+            Timer1Timer();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ShowSplash(const QImage &picture)
+{
+    // Only one splash is ever meant to exist; a second call replaces the hidden one.
+    if (fmSplash)
+        fmSplash->deleteLater();
+    fmSplash = new TfmSplash;
+    fmSplash->Image1->setPixmap(QPixmap::fromImage(picture));
+    if (!picture.isNull())
+        fmSplash->resize(picture.width(), picture.height());
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = fmSplash->rect();
+        frame.moveCenter(screen->geometry().center());
+        fmSplash->move(frame.topLeft());
+    }
+    fmSplash->show();
+}
