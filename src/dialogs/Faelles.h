@@ -1,6 +1,10 @@
 // Faelles: the Danish message dialog with its yes/no question, the player's name with its
 // prompt, and the painter that stretches a bitmap into a rectangle of a page.
 #pragma once
+#include "core/msglayout.h"
+
+#include <QFont>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 
@@ -8,6 +12,7 @@ class ModalForm;
 class QImage;
 class QPainter;
 class QRect;
+class QWidget;
 
 enum DialogType : std::uint8_t { dtWarning = 0, dtError = 1, dtInformation = 2, dtQuestion = 3, dtPlain = 4 };
 
@@ -18,19 +23,28 @@ enum MsgButton : std::uint16_t {
 };
 using MsgButtons = std::uint16_t;
 
-constexpr int MsgButtonWidth = 77;
-constexpr int MsgButtonHeight = 27;
 constexpr bool MsgShowGlyphs = true;
+// The stock icons are shown at this size.
+constexpr int MsgIconSize = 32;
 
-// The larger of a and b (a when equal).
-int Larger(int a, int b);
+// The font in which a message is measured and shown: "MS Sans Serif", 8 points, regular.
+QFont MsgMeasureFont();
+// The size a message needs on `surface`, wrapped at word boundaries within maxWidth (wider only
+// where a single word is wider than that).
+QSize MeasureMessage(const QString &Msg, const QWidget *surface, int maxWidth);
 
 // Builds the dialog, laid out and centred but not shown; the caller owns and destroys it.
+// A type outside dtWarning..dtPlain is shown as dtPlain.
 ModalForm *CreateMsgForm(const QString &Msg, DialogType DlgType, MsgButtons Buttons);
-// Shows the dialog modally and returns the modal result of the button that closed it.
+// Shows the dialog modally and returns the modal result of the button that closed it. The HELP
+// button opens the help file at topic HelpCtx (nothing for 0) and leaves the dialog open.
 std::uint16_t ShowMsgDialog(const QString &Msg, DialogType DlgType, MsgButtons Buttons, std::int32_t HelpCtx);
 // True exactly when the player answers "Ja".
 bool AskYesNo(const QString &Msg);
+
+// Scales every child's edges, the client size and pixel-sized fonts of a form laid out at
+// fromPpi to toPpi, each rounded; the form's top-left corner stays. Nothing changes when equal.
+void ScaleForm(QWidget *form, int fromPpi, int toPpi);
 
 // The player's name for printouts; empty at start, changed only by AskPlayerName.
 extern QString PlayerName;

@@ -153,8 +153,9 @@ void PictureButton::paintEvent(QPaintEvent *)
 
 void PictureButton::keyPressEvent(QKeyEvent *event)
 {
-    // Enter presses the focused button like Space does.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    // Enter presses the focused button like Space does; the keypad's Enter as well.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         animateClick();
         event->accept();
         return;

@@ -1,0 +1,68 @@
+// Navn: the player name prompt.
+#include "dialogs/Navn.h"
+
+#include "platform/picturebutton.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <limits>
+
+TfmBrugerNavn *fmBrugerNavn = nullptr;
+
+TfmBrugerNavn::TfmBrugerNavn(QWidget *parent)
+    : ModalForm(parent)
+{
+    setWindowTitle(QStringLiteral("Skriv dit navn"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+
+    OKBtn = new PictureButton(PictureButton::Kind::OK, QStringLiteral("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setGeometry(128, 44, 77, 27);
+
+    CancelBtn = new PictureButton(PictureButton::Kind::Cancel, QStringLiteral("Annullér"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn->setGeometry(220, 44, 77, 27);
+
+    Label1 = new QLabel(QStringLiteral("Skriv dit navn"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(6, 11, 65, 13);
+
+    edNavn = new QLineEdit(this);
+    edNavn->setObjectName(QStringLiteral("edNavn"));
+    edNavn->setGeometry(80, 8, 217, 20);
+    edNavn->setMaxLength(std::numeric_limits<int>::max());
+
+    setTabOrder(OKBtn, CancelBtn);
+    setTabOrder(CancelBtn, edNavn);
+
+    SetClientSize(304, 76);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() / 2 - height() / 2);
+    }
+}
+
+void TfmBrugerNavn::FormActivate()
+{
+    if (edNavn->text().isEmpty())
+        edNavn->setFocus();
+    else
+        OKBtn->setFocus();
+}
+
+void TfmBrugerNavn::showEvent(QShowEvent *event)
+{
+    ModalForm::showEvent(event);
+    // Once per showing: a later return to the window keeps the focus where the player left it.
+    if (!event->spontaneous())
+        FormActivate();
+}
