@@ -89,6 +89,13 @@ public:
     void sgNetMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint &point);
     void bbOKClick();
 
+    // Keyboard play on the board: the arrows move a cursor over the inner cells, Space acts
+    // there as a click would. Assistive technology reads the cells through the describers.
+    void BindKeyboardAndAccessibility();
+    void sgNetKeyDown(int key, Qt::KeyboardModifiers shift, bool &handled);
+    QString sgNetDescribeCell(int ACol, int ARow) const;
+    QString sgLoesningDescribeCell(int ACol, int ARow) const;
+
     // Tool bar commands.
     void bbStartClick();
     void bbBegyndIgenClick();
@@ -117,6 +124,8 @@ public:
     void PrintPuzzle();
     // The page itself, on any printer; the caller has asked for the name.
     bool PrintPuzzlePage(QPrinter &printer);
+    // Paints the page on canvas, a device of resolution horizontal pixels per inch.
+    void PaintPuzzlePage(QPainter &canvas, int resolution);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

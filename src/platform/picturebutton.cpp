@@ -162,3 +162,11 @@ void PictureButton::keyPressEvent(QKeyEvent *event)
     }
     QPushButton::keyPressEvent(event);
 }
+
+bool PictureButton::event(QEvent *event)
+{
+    // A button without caption is named by its tool tip for assistive technology.
+    if (event->type() == QEvent::ToolTipChange && text().isEmpty())
+        setAccessibleName(toolTip());
+    return QPushButton::event(event);
+}

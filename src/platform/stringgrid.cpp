@@ -1,6 +1,10 @@
 // An owner-drawn grid of text cells.
 #include "platform/stringgrid.h"
 
+#include "platform/accessiblegrid.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -8,6 +12,8 @@ StringGrid::StringGrid(QWidget *parent)
     : QWidget(parent), m_cells(m_colCount * m_rowCount)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    AccessibleGrid::InstallFactory();
 }
 
 void StringGrid::Resize(int cols, int rows)
@@ -21,6 +27,12 @@ void StringGrid::Resize(int cols, int rows)
     m_cells = std::move(cells);
     m_colCount = cols;
     m_rowCount = rows;
+    if (m_cursor.x() >= cols || m_cursor.y() >= rows)
+        m_cursor = QPoint(-1, -1);
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&event);
+    }
     update();
 }
 
@@ -67,6 +79,39 @@ void StringGrid::SetCell(int col, int row, const QString &text)
         return;
     m_cells[col * m_rowCount + row] = text;
     update(CellRect(col, row));
+    NotifyAccessibility(col, row);
+}
+
+void StringGrid::NotifyAccessibility(int col, int row)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    event.setChild(row * m_colCount + col);
+    QAccessible::updateAccessibility(&event);
+}
+
+void StringGrid::SetCursorCell(const QPoint &cell)
+{
+    const QPoint old = m_cursor;
+    m_cursor = Contains(cell.x(), cell.y()) ? cell : QPoint(-1, -1);
+    if (old == m_cursor)
+        return;
+    if (old.x() >= 0)
+        update(CellRect(old.x(), old.y()));
+    if (m_cursor.x() >= 0) {
+        update(CellRect(m_cursor.x(), m_cursor.y()));
+        if (QAccessible::isActive() && hasFocus()) {
+            QAccessibleEvent event(this, QAccessible::Focus);
+            event.setChild(m_cursor.y() * m_colCount + m_cursor.x());
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
+QString StringGrid::CellDescription(int col, int row) const
+{
+    return m_describer ? m_describer(col, row) : Cell(col, row);
 }
 
 QRect StringGrid::CellRect(int col, int row) const
@@ -109,6 +154,14 @@ void StringGrid::PaintCells(QPainter &painter, const QRect &clip)
             painter.save();
             painter.setClipRect(rect);
             emit DrawCell(painter, c, r, rect);
+            if (QPoint(c, r) == m_cursor) {
+                // A blue double frame: no ball, mark or target is drawn in blue.
+                painter.setPen(QPen(QColor(0x00, 0x00, 0xFF), 2));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(rect.adjusted(1, 1, -1, -1));
+                painter.setPen(QPen(Qt::white, 1));
+                painter.drawRect(rect.adjusted(3, 3, -4, -4));
+            }
             painter.restore();
         }
     }
@@ -122,10 +175,21 @@ void StringGrid::paintEvent(QPaintEvent *event)
 
 void StringGrid::mousePressEvent(QMouseEvent *event)
 {
+    HideCursor();
     emit MousePressed(event->button(), event->modifiers(), event->position().toPoint());
 }
 
 void StringGrid::mouseReleaseEvent(QMouseEvent *event)
 {
     emit MouseReleased(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void StringGrid::keyPressEvent(QKeyEvent *event)
+{
+    bool handled = false;
+    emit KeyPressed(event->key(), event->modifiers(), handled);
+    if (handled)
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);    // Escape and Enter go on to the window
 }

@@ -7,6 +7,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 class QPainter;
 
 class StringGrid : public QWidget
@@ -43,6 +45,16 @@ public:
     // The cell under a client point; (-1, -1) for a point over no cell.
     QPoint MouseToCell(const QPoint &point) const;
 
+    // The keyboard cursor, drawn as a frame over its cell; (-1, -1) when hidden.
+    QPoint CursorCell() const { return m_cursor; }
+    void SetCursorCell(const QPoint &cell);
+    void HideCursor() { SetCursorCell(QPoint(-1, -1)); }
+
+    // How assistive technology reads a cell; by default its text.
+    using Describer = std::function<QString(int col, int row)>;
+    void SetCellDescriber(Describer describer) { m_describer = std::move(describer); }
+    QString CellDescription(int col, int row) const;
+
     // Paints every cell through the cell-paint hook onto any painter (screen, image or page).
     void PaintCells(QPainter &painter, const QRect &clip);
 
@@ -51,15 +63,19 @@ signals:
     void DrawCell(QPainter &painter, int col, int row, const QRect &rect);
     void MousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &point);
     void MouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &point);
+    // A key the grid itself does not use; set handled to keep it from the parent.
+    void KeyPressed(int key, Qt::KeyboardModifiers modifiers, bool &handled);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     bool Contains(int col, int row) const;
     void Resize(int cols, int rows);
+    void NotifyAccessibility(int col, int row);
 
     int m_colCount = 5;
     int m_rowCount = 5;
@@ -68,4 +84,6 @@ private:
     QColor m_gridLineColor = QColor(0xC0, 0xC0, 0xC0);
     QColor m_color = Qt::white;
     QVector<QString> m_cells;   // column after column
+    QPoint m_cursor = QPoint(-1, -1);
+    Describer m_describer;
 };

@@ -1,0 +1,89 @@
+// Keyboard play on the board and how assistive technology reads the board and the solution.
+#include "game/Braet.h"
+
+#include "core/cellcodes.h"
+#include "dialogs/Indstil.h"
+#include "platform/stringgrid.h"
+
+void TfmBraet::BindKeyboardAndAccessibility()
+{
+    connect(sgNet, &StringGrid::KeyPressed, this, &TfmBraet::sgNetKeyDown, Qt::UniqueConnection);
+    sgNet->SetCellDescriber([this](int col, int row) { return sgNetDescribeCell(col, row); });
+    sgLoesning->SetCellDescriber([this](int col, int row) { return sgLoesningDescribeCell(col, row); });
+    sgNet->setAccessibleName(QStringLiteral("Spillebræt"));
+    sgLoesning->setAccessibleName(QStringLiteral("Løsning"));
+}
+
+void TfmBraet::sgNetKeyDown(int key, Qt::KeyboardModifiers, bool &handled)
+{
+    const int last = sgNet->ColCount() - 2;     // the inner cells are 1..last each way
+    QPoint cursor = sgNet->CursorCell();
+    const bool shown = cursor.x() >= 1 && cursor.x() <= last && cursor.y() >= 1 && cursor.y() <= last;
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        handled = true;
+        if (!shown) {
+            cursor = QPoint(1, 1);      // the first arrow only shows the cursor
+        } else {
+            cursor += key == Qt::Key_Left ? QPoint(-1, 0)
+                    : key == Qt::Key_Right ? QPoint(1, 0)
+                    : key == Qt::Key_Up ? QPoint(0, -1) : QPoint(0, 1);
+            cursor = QPoint(std::clamp(cursor.x(), 1, last), std::clamp(cursor.y(), 1, last));
+        }
+        sgNet->SetCursorCell(cursor);
+        return;
+    case Qt::Key_Space: {
+        handled = true;
+        if (!shown)
+            return;
+        // Exactly what a press and a release of the mouse over the cell would do.
+        const QPoint centre = sgNet->CellRect(cursor.x(), cursor.y()).center();
+        sgNetMouseDown(Qt::LeftButton, Qt::NoModifier, centre);
+        sgNetMouseUp(Qt::LeftButton, Qt::NoModifier, centre);
+        sgNet->SetCursorCell(cursor);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+QString TfmBraet::sgNetDescribeCell(int ACol, int ARow) const
+{
+    const int n = NetSize();
+    const int last = sgNet->ColCount() - 1;
+    const QString text = sgNet->Cell(ACol, ARow);
+    const bool showTargets = GameState == gsDesigning;
+    if (ACol >= 1 && ACol < last && ARow >= 1 && ARow < last) {
+        const QString content = text == CellCode::Ball ? QStringLiteral("kugle")
+                              : text == CellCode::Winner ? QStringLiteral("vinderkugle")
+                                                         : QStringLiteral("tom");
+        return QStringLiteral("Række %1, søjle %2: %3").arg(ARow).arg(ACol).arg(content);
+    }
+    if (ACol == 0 && ARow >= 1 && ARow < last) {
+        const int target = ARow <= n ? RowTargets[ARow] : 0;
+        return target > 0 || showTargets ? QStringLiteral("Række %1: mål %2").arg(ARow).arg(target)
+                                         : QStringLiteral("Række %1: intet mål").arg(ARow);
+    }
+    if (ARow == 0 && ACol >= 1 && ACol < last) {
+        const int target = ACol <= n ? ColTargets[ACol] : 0;
+        return target > 0 || showTargets ? QStringLiteral("Søjle %1: mål %2").arg(ACol).arg(target)
+                                         : QStringLiteral("Søjle %1: intet mål").arg(ACol);
+    }
+    const QString state = text == CellCode::Satisfied ? QStringLiteral("opfyldt") : QStringLiteral("ikke opfyldt");
+    if (ACol == last && ARow >= 1 && ARow < last)
+        return QStringLiteral("Række %1: %2").arg(ARow).arg(state);
+    if (ARow == last && ACol >= 1 && ACol < last)
+        return QStringLiteral("Søjle %1: %2").arg(ACol).arg(state);
+    return QStringLiteral("Hjørne");
+}
+
+QString TfmBraet::sgLoesningDescribeCell(int ACol, int ARow) const
+{
+    const QString content = sgLoesning->Cell(ACol, ARow) == CellCode::Ball ? QStringLiteral("kugle")
+                                                                          : QStringLiteral("tom");
+    return QStringLiteral("Løsning, række %1, søjle %2: %3").arg(ARow + 1).arg(ACol + 1).arg(content);
+}

@@ -1,0 +1,193 @@
+// Keyboard play on the board, and the board as assistive technology sees it.
+#include "support/gamefixture.h"
+
+#include "platform/picturebutton.h"
+
+#include <QAccessible>
+#include <QPainter>
+
+class TestKeyboardAccess : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<GameFixture> game;
+
+    void Keys(std::initializer_list<Qt::Key> keys)
+    {
+        for (Qt::Key key : keys)
+            QTest::keyClick(game->window->sgNet, key);
+    }
+
+private slots:
+    void init()
+    {
+        game = std::make_unique<GameFixture>();
+        game->window->BindKeyboardAndAccessibility();
+        game->window->show();
+        game->window->sgNet->setFocus();
+    }
+    void cleanup() { game.reset(); }
+
+    void arrowsMoveWithinTheInnerCells_data()
+    {
+        QTest::addColumn<QString>("keys");      // L R U D
+        QTest::addColumn<QPoint>("cursor");
+        QTest::newRow("first arrow shows the cursor") << "R" << QPoint(1, 1);
+        QTest::newRow("right twice") << "RRR" << QPoint(3, 1);
+        QTest::newRow("stops at the right edge") << "RRRRRR" << QPoint(3, 1);
+        QTest::newRow("stops at the top") << "DUUU" << QPoint(1, 1);
+        QTest::newRow("stops at the left edge") << "DLLL" << QPoint(1, 1);
+        QTest::newRow("down to the last row") << "DDDDDR" << QPoint(2, 3);
+    }
+
+    void arrowsMoveWithinTheInnerCells()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QPoint, cursor);
+        QCOMPARE(game->window->sgNet->CursorCell(), QPoint(-1, -1));
+        for (QChar k : keys)
+            Keys({k == u'L' ? Qt::Key_Left : k == u'R' ? Qt::Key_Right : k == u'U' ? Qt::Key_Up : Qt::Key_Down});
+        QCOMPARE(game->window->sgNet->CursorCell(), cursor);
+    }
+
+    void mousePressHidesTheCursor()
+    {
+        Keys({Qt::Key_Down});
+        QVERIFY(game->window->sgNet->CursorCell().x() > 0);
+        QTest::mousePress(game->window->sgNet, Qt::LeftButton, {}, game->CellCentre(2, 2));
+        QCOMPARE(game->window->sgNet->CursorCell(), QPoint(-1, -1));
+        QTest::mouseRelease(game->window->sgNet, Qt::LeftButton, {}, game->CellCentre(2, 2));
+    }
+
+    void cursorFrameIsDrawnInBlue()
+    {
+        Keys({Qt::Key_Right, Qt::Key_Right});
+        QImage image(game->window->sgNet->size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        game->window->sgNet->PaintCells(painter, image.rect());
+        painter.end();
+        const QRect cell = game->window->sgNet->CellRect(2, 1);
+        QCOMPARE(image.pixelColor(cell.left() + 1, cell.center().y()), QColor(0, 0, 0xFF));
+        const QRect other = game->window->sgNet->CellRect(1, 1);
+        QVERIFY(image.pixelColor(other.left() + 1, other.center().y()) != QColor(0, 0, 0xFF));
+    }
+
+    // Space does what a click does, in every state.
+    void spaceActsAsAClick_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<QString>("marks");
+        QTest::newRow("idle") << int(gsIdle) << "FFF/FFF/FFF" << "HHH|HHH";
+        QTest::newRow("playing") << int(gsPlaying) << "FFF/FTF/FFF" << "...|...";
+        QTest::newRow("designing") << int(gsDesigning) << "FFF/FTF/FFF" << "HHH|HHH";
+        QTest::newRow("playing own") << int(gsPlayingOwn) << "FFF/FTF/FFF" << "...|...";
+    }
+
+    void spaceActsAsAClick()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, board);
+        QFETCH(QString, marks);
+        TfmBraet &w = *game->window;
+        w.BeginPuzzle(true);
+        for (int i = 1; i <= 3; ++i) {
+            w.sgNet->SetCell(4, i, CellCode::Satisfied);
+            w.sgNet->SetCell(i, 4, CellCode::Satisfied);
+        }
+        w.bbVisClick();
+        GameState = TGameState(state);
+        if (state == gsDesigning)
+            std::fill(std::begin(RowTargets), std::end(RowTargets), 0), std::fill(std::begin(ColTargets), std::end(ColTargets), 0);
+
+        Keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Space});
+        QCOMPARE(game->Board(), board);
+        QCOMPARE(game->Marks(), marks);
+        const bool playing = state == gsPlaying || state == gsPlayingOwn;
+        QCOMPARE(w.sgLoesning->isHidden(), playing);
+        QCOMPARE(w.sgNet->CursorCell(), QPoint(2, 2));      // Space keeps the cursor
+    }
+
+    void spaceInDesignKeepsTargetsEqualToBallCounts()
+    {
+        TfmBraet &w = *game->window;
+        w.BeginDesign();
+        Keys({Qt::Key_Right, Qt::Key_Space, Qt::Key_Right, Qt::Key_Space, Qt::Key_Down, Qt::Key_Space,
+              Qt::Key_Up, Qt::Key_Space});
+        QCOMPARE(game->Board(), QStringLiteral("TFF/FTF/FFF"));
+        QCOMPARE(QList<int>({RowTargets[1], RowTargets[2], RowTargets[3]}), (QList<int> {1, 1, 0}));
+        QCOMPARE(QList<int>({ColTargets[1], ColTargets[2], ColTargets[3]}), (QList<int> {1, 1, 0}));
+        QVERIFY(w.bbOK->isEnabled());
+        QTest::keyClick(w.sgNet, Qt::Key_Return);     // Enter still hands the design over
+        QCOMPARE(GameState, gsPlayingOwn);
+    }
+
+    void escapeStillRestartsFromTheBoard()
+    {
+        TfmBraet &w = *game->window;
+        w.BeginPuzzle(true);
+        w.CheckSolution();
+        GameState = gsIdle;     // a solved puzzle: restart asks nothing
+        Keys({Qt::Key_Escape});
+        QCOMPARE(GameState, gsPlaying);
+        QCOMPARE(SizeStats[3].Given, 2);
+    }
+
+    void toolButtonsAreNamed()
+    {
+        TfmBraet &w = *game->window;
+        const QList<std::pair<PictureButton *, QString>> buttons = {
+            {w.bbBegynd, "Start opgave"}, {w.bbBegyndIgen, "Genstart opgave"}, {w.bbLavOpgave, "Lav opgave"},
+            {w.bbCheck, "Check løsning"}, {w.bbVis, "Vis løsning"}, {w.bbPrint, "Udskriv opgave"},
+            {w.bbIndstil, "Indstillinger"}, {w.bbStatistik, "Spiller-statistik"},
+            {w.bbHelp, "Hjælp & Om Rundfang"}, {w.bbAfslut, "Luk Rundfang"}};
+        for (const auto &[button, name] : buttons) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(iface);
+            QCOMPARE(iface->text(QAccessible::Name), name);
+            QCOMPARE(iface->role(), QAccessible::Button);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.bbOK)->text(QAccessible::Name), QStringLiteral("Løs opgaven"));
+    }
+
+    void boardIsATable()
+    {
+        TfmBraet &w = *game->window;
+        w.BeginPuzzle(true);     // rows 2,1,2; columns 1,2,2
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w.sgNet);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Table);
+        QAccessibleTableInterface *table = iface->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 5);
+        QCOMPARE(table->columnCount(), 5);
+        QCOMPARE(iface->childCount(), 25);
+
+        QAccessibleInterface *cell = table->cellAt(2, 3);    // row 2, column 3
+        QCOMPARE(cell->role(), QAccessible::Cell);
+        QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Række 2, søjle 3: tom"));
+        QCOMPARE(iface->indexOfChild(cell), 2 * 5 + 3);
+        game->Click(3, 2);
+        QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Række 2, søjle 3: kugle"));
+
+        QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("Række 1: mål 2"));
+        QCOMPARE(table->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("Søjle 2: mål 2"));
+        QCOMPARE(table->cellAt(2, 4)->text(QAccessible::Name), QStringLiteral("Række 2: ikke opfyldt"));
+        w.CheckSolution();      // row 2 holds its one ball
+        QCOMPARE(table->cellAt(2, 4)->text(QAccessible::Name), QStringLiteral("Række 2: opfyldt"));
+        QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Hjørne"));
+
+        QAccessibleInterface *solution = QAccessible::queryAccessibleInterface(w.sgLoesning);
+        QCOMPARE(solution->tableInterface()->rowCount(), 3);
+        QCOMPARE(solution->tableInterface()->cellAt(0, 1)->text(QAccessible::Name),
+                 QStringLiteral("Løsning, række 1, søjle 2: kugle"));
+
+        fmIndstil->SetNetSizeValue(5);   // a new size gives a new table
+        w.SizeGrids();
+        QCOMPARE(table->rowCount(), 7);
+        QCOMPARE(iface->childCount(), 49);
+    }
+};
+
+QTEST_MAIN(TestKeyboardAccess)
+#include "tst_keyboard_access.moc"
