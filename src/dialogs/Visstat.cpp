@@ -1,10 +1,186 @@
-// Visstat: the statistics window.
+// Visstat: the statistics window and its printout.
 #include "dialogs/Visstat.h"
 
+#include "core/printgeometry.h"
+#include "core/statreport.h"
+#include "dialogs/Faelles.h"
+#include "platform/currentprinter.h"
+#include "platform/picturebutton.h"
+
+#include <QFrame>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <algorithm>
+
 TfmStatistik *fmStatistik = nullptr;
+std::int32_t PrintX = 0;
+std::int32_t PrintY = 0;
+std::int32_t LineHeight = 0;
+
+namespace {
+
+QFont SansFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
+
+}
 
 TfmStatistik::TfmStatistik(QWidget *parent)
     : ModalForm(parent)
 {
+    // Unlike the other dialogs this window can be resized and maximised.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Spil statistik"));
+    QFont font(QStringLiteral("Courier New"));
+    font.setPixelSize(13);
+    setFont(font);
+
+    Panel1 = new QFrame(this);
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Raised);
+
+    BitBtn1 = new PictureButton(Panel1);
+    BitBtn1->setText(QStringLiteral("Udskriv"));
+    BitBtn1->setFont(SansFont());
+    BitBtn1->SetGlyph(QStringLiteral(":/images/glyph_udskriv.bmp"), 2);
+    BitBtn1->setGeometry(9, 2, 80, 33);
+    connect(BitBtn1, &QAbstractButton::clicked, this, &TfmStatistik::BitBtn1Click);
+
+    bbClose = new PictureButton(Panel1);
+    bbClose->setText(QStringLiteral("Luk"));
+    bbClose->setFont(SansFont());
+    bbClose->SetGlyph(QStringLiteral(":/images/glyph_luk.bmp"));
+    bbClose->setGeometry(377, 2, 80, 33);
+    connect(bbClose, &QAbstractButton::clicked, this, &TfmStatistik::bbCloseClick);
+
+    meStat = new QPlainTextEdit(this);
+    meStat->setReadOnly(true);
+    meStat->setFont(font);
+    meStat->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    meStat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    meStat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    resize(462, 369);
+}
+
+QStringList TfmStatistik::Lines() const
+{
+    const QString text = meStat->toPlainText();
+    if (text.isEmpty())
+        return {};
+    return text.split(u'\n');
+}
+
+void TfmStatistik::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        FormShow();
+    ModalForm::showEvent(event);
+}
+
+void TfmStatistik::resizeEvent(QResizeEvent *event)
+{
+    ModalForm::resizeEvent(event);
+    Panel1->setGeometry(0, 0, width(), 37);
+    meStat->setGeometry(0, 37, width(), std::max(0, height() - 37));
+    FormResize();
+}
+
+void TfmStatistik::FormShow()
+{
+    // The rule counts in the memo font's character height and point size at 96 pixels per inch,
+    // not in measured metrics, so the window has the same size on every screen.
+    const int charHeight = meStat->font().pixelSize();
+    const int pointSize = PrintGeometry::PointsFromPixels(std::abs(charHeight));
+    resize(StatReport::ClientSize(Lines(), charHeight, pointSize));
+    if (QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TfmStatistik::FormResize()
+{
+    bbClose->move(Panel1->width() - 88, bbClose->y());
+}
+
+void TfmStatistik::bbCloseClick()
+{
+    close();
+}
+
+void TfmStatistik::BitBtn1Click()
+{
+    if (!AskPlayerName())
+        return;
+    if (!PrintPage(CurrentPrinter::Printer()))
+        ShowMsgDialog(CurrentPrinter::FailureMessage, dtError, OK, 0);
+}
+
+bool TfmStatistik::PrintPage(QPrinter &printer)
+{
+    printer.setDocName(PrintGeometry::StatisticsTitle(GameTitle, PlayerName));
+    QPainter canvas;
+    if (!canvas.begin(&printer))
+        return false;
+    PaintPage(canvas, CurrentPrinter::PageWidth(printer), printer.logicalDpiY());
+    const bool ended = canvas.end();
+    return ended && printer.printerState() != QPrinter::Error;
+}
+
+void TfmStatistik::PaintPage(QPainter &canvas, int pageWidth, int dpiY)
+{
+    m_canvas = &canvas;
+    m_canvasDpiY = dpiY;
+    canvas.save();
+    canvas.setFont(QFont(meStat->font().family()));
+    canvas.setPen(Qt::black);
+    canvas.setBackground(Qt::white);
+    canvas.setBackgroundMode(Qt::OpaqueMode);
+
+    PrintX = PrintGeometry::StatMargin(pageWidth);
+    PrintY = PrintGeometry::StatMargin(pageWidth);
+    PrintText(PrintGeometry::StatisticsTitle(GameTitle, PlayerName), 12, fsUnderline);
+    NewLine(LineHeight);
+    PrintText(QStringLiteral(" "), 12, 0);
+    NewLine(LineHeight);
+    for (const QString &line : Lines()) {
+        PrintText(line, 10, 0);
+        NewLine(LineHeight);
+    }
+    PrintText(QStringLiteral(" "), 12, 0);
+    NewLine(LineHeight);
+
+    canvas.restore();
+    m_canvas = nullptr;
+}
+
+void TfmStatistik::PrintText(const QString &text, int size, FontStyles style)
+{
+    if (!m_canvas)
+        return;
+    QFont font = m_canvas->font();
+    font.setPointSizeF(size);
+    font.setBold(style & fsBold);
+    font.setItalic(style & fsItalic);
+    font.setUnderline(style & fsUnderline);
+    font.setStrikeOut(style & fsStrikeOut);
+    m_canvas->setFont(font);
+    // The text's top, not its base line, stands at PrintY.
+    m_canvas->drawText(QPoint(PrintX, PrintY + m_canvas->fontMetrics().ascent()), text);
+    // The character height is the point size at the printer's resolution, not the font's
+    // measured line height, which is larger.
+    LineHeight = std::max(LineHeight, PrintGeometry::CharHeight(size, m_canvasDpiY));
+}
+
+void TfmStatistik::NewLine(int advance)
+{
+    PrintY = PrintGeometry::NextLineY(PrintY, advance);
+    LineHeight = PrintGeometry::LineHeightAfterAdvance;
 }

@@ -2,6 +2,24 @@
 #pragma once
 #include "platform/modalform.h"
 
+#include <QStringList>
+#include <cstdint>
+
+class PictureButton;
+class QFrame;
+class QPainter;
+class QPlainTextEdit;
+class QPrinter;
+
+// The print position of the statistics printout, in printer pixels; kept between printouts.
+extern std::int32_t PrintX;       // left edge of every printed line
+extern std::int32_t PrintY;       // top edge of the line being printed
+extern std::int32_t LineHeight;   // tallest character height on the current line; 20 after an advance
+
+// Font styles of a printed text, combined with |.
+enum FontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using FontStyles = std::uint8_t;
+
 class TfmStatistik : public ModalForm
 {
     Q_OBJECT
@@ -9,8 +27,42 @@ class TfmStatistik : public ModalForm
 public:
     explicit TfmStatistik(QWidget *parent = nullptr);
 
+    QFrame *Panel1 = nullptr;
+    PictureButton *BitBtn1 = nullptr;
+    PictureButton *bbClose = nullptr;
+    QPlainTextEdit *meStat = nullptr;
+
     // The product name in the print title; set by the main window.
     QString GameTitle;
+
+    // The lines of meStat; none when it is empty.
+    QStringList Lines() const;
+
+    void FormShow();
+    void FormResize();
+    void bbCloseClick();
+    // Prints the report on the current printer after the name prompt; a printer failure is
+    // reported in a message and leaves everything as it was.
+    void BitBtn1Click();
+
+    // The page on printer, titled with GameTitle and PlayerName; false when the job could not
+    // start or failed. Asks nothing.
+    bool PrintPage(QPrinter &printer);
+    // Paints the page on canvas, a device of dpiY vertical pixels per inch whose physical page is
+    // pageWidth pixels wide.
+    void PaintPage(QPainter &canvas, int pageWidth, int dpiY);
+
+    // The line printer: text at (PrintX, PrintY) in size points, then a line advance.
+    void PrintText(const QString &text, int size, FontStyles style);
+    void NewLine(int advance);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QPainter *m_canvas = nullptr;   // the page being printed
+    int m_canvasDpiY = 0;
 };
 
 extern TfmStatistik *fmStatistik;

@@ -1,11 +1,148 @@
-// The puzzle printout.
+// The puzzle printout: the title and the net of squares with balls, targets and check marks.
 #include "game/Braet.h"
 
+#include "core/cellcodes.h"
+#include "core/printgeometry.h"
+#include "core/spildef.h"
+#include "dialogs/Faelles.h"
+#include "dialogs/Indstil.h"
+#include "platform/currentprinter.h"
+#include "platform/stringgrid.h"
+
+#include <QFontDatabase>
+#include <QPainter>
 #include <QPrinter>
 
-void TfmBraet::PrintPuzzle() {}
+namespace {
 
-bool TfmBraet::PrintPuzzlePage(QPrinter &)
+const QColor BorderGrey(128, 128, 128);
+
+// The check mark of the mark squares. Wingdings draws one for 0xFC; where that font is missing,
+// a font with the Unicode check mark stands in, so the mark never turns into a "ü".
+struct MarkGlyph
 {
-    return false;
+    QString family;
+    QString text;
+};
+
+MarkGlyph CheckMark()
+{
+    static const MarkGlyph mark = [] {
+        if (QFontDatabase::families().contains(QStringLiteral("Wingdings")))
+            return MarkGlyph{QStringLiteral("Wingdings"), QString(QChar(0xFC))};
+        return MarkGlyph{QStringLiteral("DejaVu Sans"), QString(QChar(0x2714))};
+    }();
+    return mark;
+}
+
+// Prints text centred in the square as an "8" of the current font would be.
+void PrintCentred(QPainter &canvas, const QRect &square, const QString &text)
+{
+    const QFontMetrics metrics = canvas.fontMetrics();
+    const int w = metrics.horizontalAdvance(QStringLiteral("8"));
+    const int h = metrics.height();
+    const int x = square.left() + (square.width() - w) / 2;
+    const int y = square.top() + (square.height() - h) / 2;
+    canvas.drawText(QPointF(x, y + QFontMetricsF(canvas.font(), canvas.device()).ascent()), text);
+}
+
+}
+
+void TfmBraet::PrintPuzzle()
+{
+    if (!AskPlayerName())
+        return;
+    if (!PrintPuzzlePage(CurrentPrinter::Printer()))
+        ShowMsgDialog(CurrentPrinter::FailureMessage, dtError, OK, 0);
+}
+
+bool TfmBraet::PrintPuzzlePage(QPrinter &printer)
+{
+    printer.setDocName(PrintGeometry::PuzzleTitle(PlayerName));
+    QPainter canvas;
+    if (!canvas.begin(&printer))
+        return false;
+    PaintPuzzlePage(canvas, printer.logicalDpiX());
+    const bool ended = canvas.end();
+    return ended && printer.printerState() != QPrinter::Error;
+}
+
+void TfmBraet::PaintPuzzlePage(QPainter &canvas, int resolution)
+{
+    const QFont boardFont = BoardFont();
+    const int boardPoints = boardFont.pointSize() > 0 ? boardFont.pointSize()
+                                                      : PrintGeometry::PointsFromPixels(boardFont.pixelSize());
+    const PrintGeometry::PuzzleSizes size = PrintGeometry::Puzzle(resolution, boardPoints);
+    const int c = size.c;
+    const int n = NetSize();
+
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    canvas.setBackgroundMode(Qt::OpaqueMode);
+
+    // Fonts are given in points; the painter scales them to the page's resolution.
+    QFont font(QStringLiteral("Courier New"));
+    font.setPointSizeF(size.t);
+    font.setUnderline(true);
+    canvas.setFont(font);
+    canvas.setPen(Qt::black);
+    canvas.setBackground(Qt::white);
+    canvas.drawText(QPointF(c, c + QFontMetricsF(canvas.font(), canvas.device()).ascent()),
+                    PrintGeometry::PuzzleTitle(PlayerName));
+
+    const QPen outline(Qt::black, 1);
+    const MarkGlyph mark = CheckMark();
+    QColor textColour = Qt::white;
+    for (int col = 0; col <= n + 1; ++col) {
+        for (int row = 0; row <= n + 1; ++row) {
+            const QRect square(c * (col + 1), c * (row + 3), c, c);
+            // A 1-pixel outline of QRect(x, y, c - 1, c - 1) covers exactly the c x c square.
+            const QRect outlined = square.adjusted(0, 0, -1, -1);
+            canvas.setPen(outline);
+            const bool inner = col >= 1 && col <= n && row >= 1 && row <= n;
+            if (inner) {
+                canvas.setBrush(Qt::white);
+                canvas.drawRect(outlined);
+                const QRect ball = square.adjusted(size.e, size.e, -size.e, -size.e);
+                const QString cell = sgNet->Cell(col, row);
+                if (cell == CellCode::Ball)
+                    StretchBitmap(canvas, ball, BallBitmap);
+                else if (cell == CellCode::Winner)
+                    StretchBitmap(canvas, ball, WinnerBitmap);
+                continue;
+            }
+
+            if (col == 0 || row == 0) {
+                font = boardFont;
+                font.setFamily(QStringLiteral("Courier New"));
+                textColour = Qt::white;
+            } else {
+                // The style stays that of the target font, bold.
+                font.setFamily(mark.family);
+                textColour = Qt::black;
+            }
+            font.setUnderline(false);
+            font.setPointSizeF(size.d);
+            canvas.setFont(font);
+            canvas.setBrush(BorderGrey);
+            canvas.drawRect(outlined);
+            if (GameState == gsIdle)
+                continue;
+
+            QString text;
+            if (col == 0 && row >= 1 && row <= n)
+                text = QString::number(RowTargets[row]);
+            else if (row == 0 && col >= 1 && col <= n)
+                text = QString::number(ColTargets[col]);
+            else if (((col == n + 1 && row >= 1 && row <= n) || (row == n + 1 && col >= 1 && col <= n))
+                     && sgNet->Cell(col, row) == CellCode::Satisfied)
+                text = mark.text;
+            if (text.isEmpty())
+                continue;
+            canvas.setPen(textColour);
+            canvas.setBackground(BorderGrey);
+            PrintCentred(canvas, square, text);
+        }
+    }
+    canvas.restore();
 }

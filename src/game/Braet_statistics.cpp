@@ -1,10 +1,19 @@
 // The statistics command: the report of puzzles given, solved and seen per net size.
 #include "game/Braet.h"
 
+#include "core/spildef.h"
+#include "core/statreport.h"
 #include "dialogs/Visstat.h"
+
+#include <QPlainTextEdit>
 
 void TfmBraet::ShowStatistics()
 {
-    if (fmStatistik)
-        fmStatistik->ShowModal();
+    if (!fmStatistik)
+        return;
+    // The report is rebuilt from the counters at every showing, so it is never stale.
+    fmStatistik->meStat->clear();
+    for (const QString &line : StatReport::Lines(SizeStats))
+        fmStatistik->meStat->appendPlainText(line);
+    fmStatistik->ShowModal();
 }

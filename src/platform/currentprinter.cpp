@@ -1,16 +1,75 @@
-// The current printer.
+// The current printer and its setup.
 #include "platform/currentprinter.h"
 
+#include "core/printgeometry.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QStandardPaths>
 
 namespace CurrentPrinter {
 
-QPrinter &Printer()
+namespace {
+
+QPrinter *substitute = nullptr;
+
+QPrinter &SystemPrinter()
 {
-    static QPrinter printer(QPrinter::HighResolution);
-    return printer;
+    static QPrinter *printer = [] {
+        auto *p = new QPrinter(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+        return p;
+    }();
+    return *printer;
 }
 
-void Setup(QWidget *) {}
+}
+
+QPrinter &Printer()
+{
+    return substitute ? *substitute : SystemPrinter();
+}
+
+void SetPrinterForTesting(QPrinter *printer)
+{
+    substitute = printer;
+}
+
+QString DefaultPdfFileName()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(QStringLiteral("Rundfang.pdf"));
+}
+
+void Setup(QWidget *parent)
+{
+    QPrinter &printer = Printer();
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Printer opsætning"));
+    // A setup chooses the printer; which pages and how many copies belong to no printout here.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // The dialog's own default file is print.pdf in the working folder; ours is in the documents.
+    if (printer.outputFileName().isEmpty()) {
+        for (QLineEdit *edit : dialog.findChildren<QLineEdit *>(QStringLiteral("filename")))
+            edit->setText(DefaultPdfFileName());
+    }
+    // Accepting sets the printer up; nothing is printed, so the button says so.
+    for (QDialogButtonBox *box : dialog.findChildren<QDialogButtonBox *>()) {
+        if (QPushButton *ok = box->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    }
+    dialog.exec();
+}
+
+int PageWidth(QPrinter &printer)
+{
+    return PrintGeometry::PageWidth(printer.paperRect(QPrinter::DevicePixel).toRect().width(), printer.logicalDpiX());
+}
 
 }

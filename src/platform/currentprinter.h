@@ -1,12 +1,35 @@
-// The current printer: one printer for the whole program, used by both printouts.
+// The current printer: one printer for the whole program, used by both printouts and changed by
+// the printer setup.
 #pragma once
+#include <QString>
 
 class QPrinter;
 class QWidget;
 
 namespace CurrentPrinter {
-// The printer in force: the system's default printer when there is one.
+
+// The printer in force: the system's default printer when there is one; with none installed a
+// printer without a name, on which a job cannot start until the setup has chosen one (or a PDF file).
 QPrinter &Printer();
-// Opens the printer setup for the current printer; a choice takes effect at once.
+
+// Opens the platform's print dialog as a printer setup: its accept makes the chosen printer and
+// settings current and prints nothing. With "Print to File (PDF)" the file name defaults to
+// DefaultPdfFileName(). The setup's own result is not reported.
 void Setup(QWidget *parent);
+
+// Rundfang.pdf in the user's documents folder, or in the home folder when there is no documents
+// folder.
+QString DefaultPdfFileName();
+
+// Puts printer in place of the current printer until called with nullptr; the caller keeps it.
+void SetPrinterForTesting(QPrinter *printer);
+
+// The message shown when a print job cannot start or fails.
+inline const QString FailureMessage =
+    QStringLiteral("Udskriften kunne ikke gennemføres. Vælg en printer under Indstillinger og prøv igen.");
+
+// The physical page width in device pixels; an A4 width at the printer's resolution when the
+// printer cannot tell its paper size.
+int PageWidth(QPrinter &printer);
+
 }
