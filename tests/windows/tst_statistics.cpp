@@ -1,0 +1,245 @@
+// The statistics window on the real main window: the report, the window's size and buttons, and
+// its printout through the name prompt with the window staying open.
+#include "support/gamefixture.h"
+#include "support/modalanswers.h"
+
+#include "core/statreport.h"
+#include "dialogs/Faelles.h"
+#include "dialogs/Visstat.h"
+#include "platform/currentprinter.h"
+#include "platform/picturebutton.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+namespace {
+
+ModalAnswers::Action EnterName(const QString &name)
+{
+    return [name](QWidget *dialog) {
+        if (auto *edit = dialog->findChild<QLineEdit *>())
+            edit->setText(name);
+        Answer::Click(QStringLiteral("OK"))(dialog);
+    };
+}
+
+QString DialogText(QWidget *dialog)
+{
+    QStringList texts{dialog->windowTitle()};
+    for (const QLabel *label : dialog->findChildren<QLabel *>())
+        texts << label->text();
+    return texts.join(u'\n');
+}
+
+// What the statistics window shows while it is open.
+struct Seen
+{
+    QStringList lines;
+    QSize size;
+    int closeLeft = -1;
+    int printLeft = -1;
+    QString title;
+};
+
+// Clicks button once the answer has returned: a modal loop opened from the answer itself would
+// hold up the timer that answers it.
+void ClickLater(QAbstractButton *button)
+{
+    QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+}
+
+ModalAnswers::Action Look(Seen &seen, std::function<void(TfmStatistik *)> then = {})
+{
+    return [&seen, then](QWidget *dialog) {
+        auto *form = qobject_cast<TfmStatistik *>(dialog);
+        QVERIFY(form);
+        seen.lines = form->Lines();
+        seen.size = form->size();
+        seen.closeLeft = form->bbClose->x();
+        seen.printLeft = form->BitBtn1->x();
+        seen.title = form->windowTitle();
+        if (then)
+            then(form);
+        else
+            form->bbClose->click();
+    };
+}
+
+} // namespace
+
+class TestStatistics : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<GameFixture> game;
+    std::unique_ptr<TfmStatistik> form;
+    QTemporaryDir folder;
+
+private slots:
+    void init()
+    {
+        game = std::make_unique<GameFixture>();
+        form = std::make_unique<TfmStatistik>(game->window.get());
+        fmStatistik = form.get();
+        fmStatistik->GameTitle = QStringLiteral("Rundfang");
+    }
+
+    void cleanup()
+    {
+        CurrentPrinter::SetPrinterForTesting(nullptr);
+        PlayerName.clear();
+        fmStatistik = nullptr;
+        form.reset();
+        game.reset();
+        PrintX = PrintY = LineHeight = 0;
+    }
+
+    void standardReport()
+    {
+        // The design-time text of the memo never shows.
+        form->meStat->setPlainText(QStringLiteral("meStat"));
+        Seen seen;
+        ModalAnswers answers;
+        answers.Then(Look(seen));
+        game->window->ShowStatistics();
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(seen.title, QStringLiteral("Spil statistik"));
+        QCOMPARE(seen.lines, StatReport::Lines(SizeStats));
+        QCOMPARE(seen.lines[3], QStringLiteral("  3 x 3         0            0             0"));
+        QCOMPARE(seen.size, QSize(449, 360));
+        QCOMPARE(seen.closeLeft, 361);
+        QCOMPARE(seen.printLeft, 9);
+        QVERIFY(!form->isVisible());
+        QVERIFY(form->meStat->isReadOnly());
+        QVERIFY(form->meStat->font().fixedPitch() || QFontInfo(form->meStat->font()).fixedPitch());
+    }
+
+    void showingTwice()
+    {
+        // The same window shows both times, so each showing gets its own answers.
+        Seen first;
+        Seen second;
+        {
+            ModalAnswers answers;
+            answers.Then(Look(first));
+            game->window->ShowStatistics();
+            QVERIFY(!answers.Unanswered());
+        }
+        // Counters that changed in between show up; the report never doubles.
+        game->window->BeginPuzzle(true);
+        SizeStats[3].Given = 10;
+        {
+            ModalAnswers answers;
+            answers.Then(Look(second));
+            game->window->ShowStatistics();
+            QVERIFY(!answers.Unanswered());
+        }
+        QCOMPARE(first.lines.size(), 12);
+        QCOMPARE(second.lines.size(), 12);
+        QCOMPARE(second.lines[3], QStringLiteral("  3 x 3         10            0             0"));
+        QCOMPARE(second.lines[11], QStringLiteral("  Total         10            0             0"));
+        QCOMPARE(second.size, QSize(449, 360));
+    }
+
+    void wideReportWidensWindow()
+    {
+        SizeStats[5] = {123456789, 0, 0};   // 8 more characters: 52
+        Seen seen;
+        ModalAnswers answers;
+        answers.Then(Look(seen));
+        game->window->ShowStatistics();
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(seen.size, QSize(52 * 9 + 8, 360));
+        QCOMPARE(seen.closeLeft, 52 * 9 + 8 - 88);
+    }
+
+    void resizing()
+    {
+        Seen seen;
+        QSize enlarged;
+        int closeLeft = -1;
+        int printLeft = -1;
+        ModalAnswers answers;
+        answers.Then(Look(seen, [&](TfmStatistik *f) {
+            f->resize(700, 500);
+            enlarged = f->size();
+            closeLeft = f->bbClose->x();
+            printLeft = f->BitBtn1->x();
+            QCOMPARE(f->Panel1->width(), 700);
+            QCOMPARE(f->meStat->geometry(), QRect(0, 37, 700, 463));
+            f->bbClose->click();
+        }));
+        game->window->ShowStatistics();
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(enlarged, QSize(700, 500));
+        QCOMPARE(closeLeft, 612);
+        QCOMPARE(printLeft, 9);
+    }
+
+    void printFromWindow()
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setResolution(300);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("window.pdf")));
+        CurrentPrinter::SetPrinterForTesting(&printer);
+
+        bool openAfterCancel = false;
+        bool openAfterPrint = false;
+        ModalAnswers answers;
+        answers.Then([](QWidget *dialog) { ClickLater(qobject_cast<TfmStatistik *>(dialog)->BitBtn1); })
+            .Then(Answer::Click(QStringLiteral("Annullér")))
+            .Then([&](QWidget *dialog) {
+                // A cancelled prompt prints nothing; the window is still there.
+                openAfterCancel = dialog == fmStatistik && !QFile::exists(printer.outputFileName());
+                ClickLater(fmStatistik->BitBtn1);
+            })
+            .Then(EnterName(QString()))
+            .Then([&](QWidget *dialog) {
+                openAfterPrint = dialog == fmStatistik && QFile::exists(printer.outputFileName());
+                fmStatistik->bbClose->click();
+            });
+        game->window->ShowStatistics();
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(answers.Answered(), 5);
+        QVERIFY(openAfterCancel);
+        QVERIFY(openAfterPrint);
+        // No name: no brackets.
+        QCOMPARE(printer.docName(), QStringLiteral("Statistik for Rundfang"));
+        QCOMPARE(PrintX, printer.paperRect(QPrinter::DevicePixel).toRect().width() / 9);
+    }
+
+    void printWithoutPrinter()
+    {
+        // Regression: a job that could not start ended silently.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString());
+        CurrentPrinter::SetPrinterForTesting(&printer);
+        QString message;
+        bool stillOpen = false;
+        ModalAnswers answers;
+        answers.Then([](QWidget *dialog) { ClickLater(qobject_cast<TfmStatistik *>(dialog)->BitBtn1); })
+            .Then(EnterName(QStringLiteral("Ea")))
+            .Then([&message](QWidget *dialog) {
+                message = DialogText(dialog);
+                Answer::Click(QStringLiteral("OK"))(dialog);
+            })
+            .Then([&stillOpen](QWidget *dialog) {
+                stillOpen = dialog == fmStatistik;
+                fmStatistik->bbClose->click();
+            });
+        game->window->ShowStatistics();
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(answers.Answered(), 4);
+        QVERIFY2(message.contains(QStringLiteral("Udskriften kunne ikke")), qPrintable(message));
+        QVERIFY(stillOpen);
+    }
+};
+
+QTEST_MAIN(TestStatistics)
+#include "tst_statistics.moc"
