@@ -342,6 +342,21 @@ private slots:
         }
     }
 
+    void realPrinter()
+    {
+        // The end-to-end check of tools/cups_print_check.sh: a page in play on the system's
+        // current printer, with balls, a winner ball, targets and marks.
+        if (qEnvironmentVariableIsEmpty("RUNDFANG_PRINT_CHECK"))
+            QSKIP("only with a real print queue (tools/cups_print_check.sh)");
+        TfmBraet &w = *game->window;
+        w.BeginPuzzle(true);
+        game->SetBoard(QStringLiteral("TFT/FTF/FFV"));
+        w.sgNet->SetCell(4, 2, CellCode::Satisfied);
+        w.sgNet->SetCell(1, 4, CellCode::Satisfied);
+        PlayerName = QStringLiteral("Prøve");
+        QVERIFY(w.PrintPuzzlePage(CurrentPrinter::Printer()));
+    }
+
     void printWithoutPrinter_data()
     {
         QTest::addColumn<bool>("pdf");

@@ -4,6 +4,7 @@
 #include "core/statreport.h"
 #include "dialogs/Faelles.h"
 #include "dialogs/Visstat.h"
+#include "platform/currentprinter.h"
 
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -164,6 +165,14 @@ private slots:
     {
         const QImage first = RenderPage();
         QCOMPARE(RenderPage(), first);
+    }
+
+    void realPrinter()
+    {
+        // The end-to-end check of tools/cups_print_check.sh: the page on the system's current printer.
+        if (qEnvironmentVariableIsEmpty("RUNDFANG_PRINT_CHECK"))
+            QSKIP("only with a real print queue (tools/cups_print_check.sh)");
+        QVERIFY(form->PrintPage(CurrentPrinter::Printer()));
     }
 
     void pdfPage()
