@@ -15,9 +15,14 @@ if ! need cups || ! need cups-bsd || ! need printer-driver-cups-pdf || ! need po
     apt-get install -y --no-install-recommends cups cups-bsd printer-driver-cups-pdf poppler-utils
 fi
 
-# No service manager here: start the scheduler ourselves when it is not running.
+# No service manager here: start the scheduler ourselves when it is not running, and stop it
+# again at the end, so the machine is left without a default printer as it was found.
+CUPSD_PID=
+stop_cupsd() { [ -n "$CUPSD_PID" ] && kill "$CUPSD_PID" 2>/dev/null || true; }
+trap stop_cupsd EXIT
 if ! lpstat -r 2>/dev/null | grep -q "is running"; then
-    /usr/sbin/cupsd
+    /usr/sbin/cupsd -f &
+    CUPSD_PID=$!
     tries=0
     until lpstat -r 2>/dev/null | grep -q "is running"; do
         tries=$((tries + 1))

@@ -372,11 +372,14 @@ private slots:
         w.BeginPuzzle(true);
         game->Click(1, 1);
         const QString board = game->Board();
+        // As on a machine with no printer installed: no printer name and no file. (Setting an
+        // empty file name would switch back to the system's default printer, if it has one.)
         QPrinter printer(QPrinter::HighResolution);
-        printer.setPrinterName(QString());
         if (pdf)
             printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString());
+        else
+            printer.setPrinterName(QString());
+        QVERIFY(printer.printerName().isEmpty() && printer.outputFileName().isEmpty());
         CurrentPrinter::SetPrinterForTesting(&printer);
 
         ModalAnswers answers;

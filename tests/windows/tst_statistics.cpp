@@ -218,7 +218,7 @@ private slots:
         // Regression: a job that could not start ended silently.
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString());
+        QVERIFY(printer.printerName().isEmpty() && printer.outputFileName().isEmpty());
         CurrentPrinter::SetPrinterForTesting(&printer);
         QString message;
         bool stillOpen = false;
