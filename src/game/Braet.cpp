@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
 
 TfmBraet *fmBraet = nullptr;
 const QString HelpFileName = QStringLiteral("RUNDFANG.HLP");
@@ -183,11 +185,40 @@ void TfmBraet::resizeEvent(QResizeEvent *event)
     // The tool bar is aligned to the top edge before the window's own resize handling runs.
     paTool->setGeometry(0, 0, width(), 40);
     FormResize();
+    if (m_fitOnRestore)
+        FitRestoredSize();
+}
+
+void TfmBraet::FitRestoredSize()
+{
+    if (m_restoredSizeFitted || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    // Only the size the window was created with is fitted, never one the player chose; the
+    // frame is known only once the window is on the screen.
+    if ((frame.width() == 0 && frame.height() == 0) || size() != QSize(MinOuterWidth, MinOuterHeight))
+        return;
+    m_restoredSizeFitted = true;
+    m_fitOnRestore = false;
+    resize(MinOuterWidth - frame.width(), MinOuterHeight - frame.height());
+    if (const QScreen *screen = this->screen()) {
+        QRect outer(QPoint(0, 0), QSize(MinOuterWidth, MinOuterHeight));
+        outer.moveCenter(screen->availableGeometry().center());
+        move(outer.topLeft());
+    }
 }
 
 void TfmBraet::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !m_restoredSizeFitted) {
+        const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+        // The restored geometry may come before or after the change of state.
+        if (change->oldState() & Qt::WindowMaximized) {
+            m_fitOnRestore = true;
+            QTimer::singleShot(0, this, &TfmBraet::FitRestoredSize);
+        }
+    }
 }
 
 bool TfmBraet::event(QEvent *event)
@@ -196,7 +227,10 @@ bool TfmBraet::event(QEvent *event)
     // first showing runs the one-time set-up as well.
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
         FormActivate();
-    return QWidget::event(event);
+    const bool result = QWidget::event(event);
+    if (event->type() == QEvent::Show)
+        FitRestoredSize();
+    return result;
 }
 
 void TfmBraet::closeEvent(QCloseEvent *event)

@@ -137,6 +137,10 @@ protected:
 private:
     void CreateControls();
     bool m_setUpDone = false;
+    // The restored size is an outer size, known only once the window has a frame.
+    void FitRestoredSize();
+    bool m_restoredSizeFitted = false;
+    bool m_fitOnRestore = false;
 };
 
 extern TfmBraet *fmBraet;

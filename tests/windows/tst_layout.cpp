@@ -1,0 +1,346 @@
+// The main window's layout, its one-time set-up, the size floor, its keys and its closing.
+#include "support/gamefixture.h"
+#include "support/modalanswers.h"
+
+#include "dialogs/Splash.h"
+#include "dialogs/Visstat.h"
+#include "platform/picturebutton.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QMenu>
+
+namespace {
+
+// A main window as start-up makes it: created, the settings and statistics windows after it,
+// not yet shown and not yet activated.
+struct StartUp
+{
+    StartUp()
+    {
+        ResetGameData();
+        GameState = gsPlaying;      // so that the set-up visibly sets gsIdle
+        window = std::make_unique<TfmBraet>();
+        fmBraet = window.get();
+        settings = std::make_unique<TfmIndstil>();
+        fmIndstil = settings.get();
+        statistics = std::make_unique<TfmStatistik>();
+        fmStatistik = statistics.get();
+        if (fmSplash)
+            fmSplash->Timer1Timer();    // out of the way of activation
+    }
+    ~StartUp()
+    {
+        fmStatistik = nullptr;
+        fmIndstil = nullptr;
+        fmBraet = nullptr;
+        statistics.reset();
+        settings.reset();
+        window.reset();
+        ResetGameData();
+    }
+    std::unique_ptr<TfmBraet> window;
+    std::unique_ptr<TfmIndstil> settings;
+    std::unique_ptr<TfmStatistik> statistics;
+};
+
+} // namespace
+
+class TestLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        BallBitmap = SolutionBitmap = WinnerBitmap = QImage();
+        ResetGameData();
+    }
+
+    void controlsStandWhereTheyBelong()
+    {
+        StartUp start;
+        TfmBraet *w = start.window.get();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Rundfang"));
+        QVERIFY(w->autoFillBackground());
+        QCOMPARE(w->palette().color(QPalette::Window), QColor(0x00, 0x80, 0x40));
+        QCOMPARE(w->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(w->font().pixelSize(), 12);
+        QVERIFY(!w->windowIcon().isNull());
+
+        QCOMPARE(w->paTool->frameShape(), QFrame::Panel);
+        QCOMPARE(w->paTool->frameShadow(), QFrame::Raised);
+        QCOMPARE(w->paTool->height(), 40);
+        QCOMPARE(w->paTool->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+
+        const QList<std::pair<PictureButton *, QString>> tools {
+            {w->bbBegynd, "Start opgave"}, {w->bbBegyndIgen, "Genstart opgave"}, {w->bbLavOpgave, "Lav opgave"},
+            {w->bbCheck, "Check løsning"}, {w->bbVis, "Vis løsning"}, {w->bbPrint, "Udskriv opgave"},
+            {w->bbIndstil, "Indstillinger"}, {w->bbStatistik, "Spiller-statistik"},
+            {w->bbHelp, "Hjælp & Om Rundfang"}, {w->bbAfslut, "Luk Rundfang"}};
+        for (const auto &[button, hint] : tools) {
+            QCOMPARE(button->parentWidget(), w->paTool);
+            QCOMPARE(button->toolTip(), hint);
+            QCOMPARE(button->size(), QSize(36, 36));
+            QCOMPARE(button->y(), 2);
+            QVERIFY(button->text().isEmpty());
+            QVERIFY2(!button->Glyph().isNull(), qPrintable(hint));
+            QVERIFY(button->Glyph().hasAlpha());    // the silver background is transparent
+        }
+        QCOMPARE(QList<int>({w->bbBegynd->x(), w->bbBegyndIgen->x(), w->bbLavOpgave->x(), w->bbCheck->x(),
+                             w->bbVis->x()}),
+                 (QList<int> {8, 48, 88, 232, 272}));
+
+        QCOMPARE(w->sgNet->pos(), QPoint(8, 48));
+        QCOMPARE(w->sgNet->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(w->sgNet->font().pixelSize(), 19);
+        QVERIFY(w->sgNet->font().bold());
+        QVERIFY(w->sgNet->focusPolicy() & Qt::ClickFocus);
+        QCOMPARE(w->sgLoesning->y(), 80);
+        QVERIFY(w->sgLoesning->isHidden());
+
+        QCOMPARE(w->bbOK->geometry(), QRect(88, 314, 105, 27));
+        QCOMPARE(w->bbOK->text(), QStringLiteral("Løs opgaven"));
+        QCOMPARE(w->bbOK->GetKind(), PictureButton::Kind::OK);
+        QVERIFY(w->bbOK->IsDefaultButton());
+        QCOMPARE(w->bbOK->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(w->bbOK->font().pixelSize(), 11);
+        QVERIFY(w->bbOK->isHidden());
+
+        QStringList items;
+        for (const QAction *action : w->Popup->actions())
+            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        QCOMPARE(items, (QStringList {"Vejledning", "-", "Om Rundfang"}));
+
+        // The splash picture waits in Image2.
+        QCOMPARE(w->Image2.size(), QSize(270, 220));
+    }
+
+    void tabOrderRunsOverTheToolBarThenTheGrids()
+    {
+        StartUp start;
+        TfmBraet *w = start.window.get();
+        w->bbOK->show();
+        w->sgLoesning->show();
+        const QList<QWidget *> order {w->bbAfslut, w->bbHelp, w->bbStatistik, w->bbBegynd, w->bbIndstil,
+                                      w->bbBegyndIgen, w->bbLavOpgave, w->bbCheck, w->bbVis, w->bbPrint,
+                                      w->sgNet, w->sgLoesning, w->bbOK};
+        for (qsizetype i = 0; i + 1 < order.size(); ++i)
+            QCOMPARE(order[i]->nextInFocusChain(), order[i + 1]);
+    }
+
+    void firstShowingRunsTheSetUpOnce()
+    {
+        StartUp start;
+        TfmBraet *w = start.window.get();
+        QVERIFY(!w->SetUpDone());
+        QVERIFY(BallBitmap.isNull());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(w->SetUpDone());
+        QCOMPARE(GameState, gsIdle);
+        QCOMPARE(BallBitmap.size(), QSize(25, 25));
+        QCOMPARE(w->sgNet->size(), QSize(150, 150));
+        QCOMPARE(fmStatistik->GameTitle, QStringLiteral("Rundfang"));
+        QCOMPARE(w->focusWidget(), w->bbBegynd);
+
+        // Coming back to the window repeats nothing: the pictures are not loaded again and a
+        // puzzle in play stays in play.
+        GameState = gsPlaying;
+        BallBitmap = QImage();
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(w, &activate);
+        w->hide();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QApplication::sendEvent(w, &activate);
+        QCOMPARE(GameState, gsPlaying);
+        QVERIFY(BallBitmap.isNull());
+    }
+
+    void gridsFitTheNetSize_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("board");
+        QTest::addColumn<int>("solution");
+        QTest::newRow("3") << 3 << 150 << 90;
+        QTest::newRow("6") << 6 << 240 << 180;
+        QTest::newRow("9") << 9 << 330 << 270;
+    }
+    void gridsFitTheNetSize()
+    {
+        QFETCH(int, n);
+        QFETCH(int, board);
+        QFETCH(int, solution);
+        GameFixture game;
+        game.window->sgNet->SetCell(1, 1, CellCode::Ball);
+        fmIndstil->SetNetSizeValue(n);
+        game.window->SizeGrids();
+        QCOMPARE(game.window->sgNet->ColCount(), n + 2);
+        QCOMPARE(game.window->sgNet->RowCount(), n + 2);
+        QCOMPARE(game.window->sgNet->size(), QSize(board, board));
+        QCOMPARE(game.window->sgLoesning->ColCount(), n);
+        QCOMPARE(game.window->sgLoesning->RowCount(), n);
+        QCOMPARE(game.window->sgLoesning->size(), QSize(solution, solution));
+        QCOMPARE(game.window->sgNet->pos(), QPoint(8, 48));
+        QCOMPARE(game.window->sgLoesning->y(), 80);
+        // Cells keep their text; cells the larger size adds are empty.
+        QCOMPARE(game.window->sgNet->Cell(1, 1), CellCode::Ball);
+        QCOMPARE(game.window->sgNet->Cell(n + 1, n + 1), QString());
+    }
+
+    void rightGroupFollowsTheRightEdge_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("640") << 640;
+        QTest::newRow("777") << 777;
+        QTest::newRow("1000") << 1000;
+    }
+    void rightGroupFollowsTheRightEdge()
+    {
+        QFETCH(int, width);
+        StartUp start;
+        TfmBraet *w = start.window.get();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->resize(width, 600);
+        QTRY_COMPARE(w->width(), width);
+        const int W = w->width();
+        QCOMPARE(w->paTool->geometry(), QRect(0, 0, W, 40));
+        QCOMPARE(QList<int>({w->bbPrint->x(), w->bbIndstil->x(), w->bbStatistik->x(), w->bbHelp->x(),
+                             w->bbAfslut->x()}),
+                 (QList<int> {W - 216, W - 176, W - 136, W - 84, W - 44}));
+        // The left group and the board stay.
+        QCOMPARE(w->bbVis->x(), 272);
+        QCOMPARE(w->sgNet->pos(), QPoint(8, 48));
+    }
+
+    // Sizes asked for as client sizes; the floor holds for the outer size, frame included.
+    void tooSmallSpringsBackTo640By480_data()
+    {
+        QTest::addColumn<QSize>("asked");
+        QTest::addColumn<bool>("narrow");
+        QTest::addColumn<bool>("low");
+        QTest::newRow("narrow") << QSize(500, 600) << true << false;
+        QTest::newRow("low") << QSize(700, 300) << false << true;
+        QTest::newRow("both") << QSize(200, 100) << true << true;
+        QTest::newRow("just big enough") << QSize(700, 500) << false << false;
+    }
+    void tooSmallSpringsBackTo640By480()
+    {
+        QFETCH(QSize, asked);
+        QFETCH(bool, narrow);
+        QFETCH(bool, low);
+        StartUp start;
+        TfmBraet *w = start.window.get();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QSize frame = w->frameGeometry().size() - w->size();
+        w->resize(asked);
+        const QSize expected(narrow ? 640 : asked.width() + frame.width(), low ? 480 : asked.height() + frame.height());
+        QTRY_COMPARE(w->frameGeometry().size(), expected);
+        QTest::qWait(20);
+        QCOMPARE(w->frameGeometry().size(), expected);
+        QCOMPARE(w->bbAfslut->x(), w->width() - 44);
+    }
+
+    void opensMaximisedFromARestoredOuterSizeOf640By480()
+    {
+        StartUp start;
+        TfmBraet *w = start.window.get();
+        w->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY(w->isMaximized());
+        const QRect screen = w->screen()->availableGeometry();
+        QTRY_COMPARE(w->frameGeometry().width(), screen.width());
+        QCOMPARE(w->bbAfslut->x(), w->width() - 44);
+        w->showNormal();
+        QTRY_COMPARE(w->frameGeometry().size(), QSize(640, 480));
+        QCOMPARE(w->frameGeometry().center(), screen.center());
+        QCOMPARE(w->bbAfslut->x(), w->width() - 44);
+        QCOMPARE(w->bbPrint->x(), w->width() - 216);
+    }
+
+    // Escape must reach the window from a focused tool button and from the board, not only
+    // from the window itself.
+    void escapeRestartsWhereverTheFocusIs_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("window") << "window";
+        QTest::newRow("tool button") << "bbCheck";
+        QTest::newRow("board") << "sgNet";
+    }
+    void escapeRestartsWhereverTheFocusIs()
+    {
+        QFETCH(QString, focus);
+        GameFixture game;
+        TfmBraet *w = game.window.get();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget *target = focus == "bbCheck" ? static_cast<QWidget *>(w->bbCheck)
+                        : focus == "sgNet" ? static_cast<QWidget *>(w->sgNet) : static_cast<QWidget *>(w);
+        target->setFocus();
+        // A solved puzzle waits on the board: restart replays it without a question.
+        RowTargets[3] = 1;
+        QTest::keyClick(target, Qt::Key_Escape);
+        QCOMPARE(GameState, gsPlaying);
+        QCOMPARE(SizeStats[3].Given, 1);
+    }
+
+    void enterRunsOkFromTheBoardButNotFromAToolButton()
+    {
+        GameFixture game;
+        TfmBraet *w = game.window.get();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->bbLavOpgaveClick();
+        QCOMPARE(GameState, gsDesigning);
+        QTest::mouseClick(w->sgNet, Qt::LeftButton, {}, game.CellCentre(1, 1));
+        QCOMPARE(w->sgNet->Cell(1, 1), CellCode::Ball);
+        QVERIFY(w->bbOK->isVisible() && w->bbOK->isEnabled());
+
+        // A focused tool button runs its own command (check does nothing while designing).
+        w->bbCheck->setFocus();
+        QTest::keyClick(w->bbCheck, Qt::Key_Return);
+        QTest::qWait(300);
+        QCOMPARE(GameState, gsDesigning);
+
+        // The click gave the board the focus; Enter there hands the design over.
+        QTest::mouseClick(w->sgNet, Qt::LeftButton, {}, game.CellCentre(2, 2));
+        QCOMPARE(QApplication::focusWidget(), w->sgNet);
+        QTest::keyClick(w->sgNet, Qt::Key_Return);
+        QCOMPARE(GameState, gsPlayingOwn);
+        QVERIFY(w->bbOK->isHidden());
+
+        // Once hidden, Enter does nothing.
+        QTest::keyClick(w->sgNet, Qt::Key_Return);
+        QCOMPARE(GameState, gsPlayingOwn);
+    }
+
+    void closingAsksAndClosesOnlyOnJa()
+    {
+        GameFixture game;
+        TfmBraet *w = game.window.get();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        {
+            ModalAnswers answers;
+            answers.Then(Answer::Click(QStringLiteral("Nej")));
+            QVERIFY(!w->close());
+            QVERIFY(!answers.Unanswered());
+            QCOMPARE(answers.Answered(), 1);
+        }
+        QVERIFY(w->isVisible());
+        {
+            ModalAnswers answers;
+            answers.Then(Answer::Click(QStringLiteral("Ja")));
+            w->bbAfslutClick();
+            QVERIFY(!answers.Unanswered());
+            QCOMPARE(answers.Answered(), 1);
+        }
+        QVERIFY(!w->isVisible());
+    }
+};
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"

@@ -1,0 +1,214 @@
+// The splash window shown at start-up and the About box.
+#include "support/modalanswers.h"
+
+#include "dialogs/About.h"
+#include "dialogs/Splash.h"
+#include "game/Braet.h"
+#include "platform/picturebutton.h"
+
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+QImage Picture()
+{
+    return QImage(QStringLiteral(":/images/splash.bmp"));
+}
+
+QPoint ScreenCentre()
+{
+    return QGuiApplication::primaryScreen()->geometry().center();
+}
+
+} // namespace
+
+class TestSplashAbout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        delete fmSplash;
+        fmSplash = nullptr;
+    }
+
+    void splashPictureIs270By220With256Colours()
+    {
+        const QImage picture = Picture();
+        QCOMPARE(picture.size(), QSize(270, 220));
+        QCOMPARE(picture.format(), QImage::Format_Indexed8);
+        QVERIFY(picture.colorCount() <= 256);
+    }
+
+    void splashShowsThePictureAtItsOwnSize()
+    {
+        ShowSplash(Picture());
+        QVERIFY(fmSplash);
+        QVERIFY(fmSplash->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(fmSplash));
+        QCOMPARE(fmSplash->size(), QSize(270, 220));        // not the design size 351 x 245
+        QCOMPARE(fmSplash->Image1->geometry(), QRect(0, 0, 270, 220));
+        QVERIFY(fmSplash->Image1->hasScaledContents());
+        QCOMPARE(fmSplash->Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                 Picture().convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(fmSplash->frameGeometry().center(), ScreenCentre());
+        QCOMPARE(fmSplash->parentWidget(), nullptr);
+        const Qt::WindowFlags flags = fmSplash->windowFlags();
+        QVERIFY(flags & Qt::FramelessWindowHint);
+        QVERIFY(flags & Qt::WindowStaysOnTopHint);
+        QCOMPARE(fmSplash->Timer1->interval(), 3000);
+        QVERIFY(fmSplash->Timer1->isActive());
+
+        // The picture follows the window's size, stretched.
+        ShowSplash(Picture().scaled(100, 50));
+        QCOMPARE(fmSplash->size(), QSize(100, 50));
+        QCOMPARE(fmSplash->Image1->geometry(), QRect(0, 0, 100, 50));
+    }
+
+    void splashClosesByClickOrCharacterKey_data()
+    {
+        QTest::addColumn<int>("key");           // 0: a click on the picture
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("click") << 0 << true;
+        QTest::newRow("letter") << int(Qt::Key_A) << true;
+        QTest::newRow("digit") << int(Qt::Key_7) << true;
+        QTest::newRow("space") << int(Qt::Key_Space) << true;
+        QTest::newRow("enter") << int(Qt::Key_Return) << true;
+        QTest::newRow("escape") << int(Qt::Key_Escape) << true;
+        QTest::newRow("shift alone") << int(Qt::Key_Shift) << false;
+        QTest::newRow("F1") << int(Qt::Key_F1) << false;
+    }
+    void splashClosesByClickOrCharacterKey()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        ShowSplash(Picture());
+        QVERIFY(QTest::qWaitForWindowExposed(fmSplash));
+        const QPointer<TfmSplash> splash = fmSplash;
+        if (key == 0)
+            QTest::mouseClick(fmSplash->Image1, Qt::LeftButton, {}, QPoint(135, 110));
+        else
+            QTest::keyClick(fmSplash, Qt::Key(key));
+        QCOMPARE(fmSplash->isVisible(), !closes);
+        if (!closes)
+            return;
+        // Hidden, not destroyed; the timer's later tick changes nothing.
+        fmSplash->Timer1Timer();
+        QVERIFY(splash);
+        QVERIFY(fmSplash->isHidden());
+        QVERIFY(fmSplash->Timer1->isActive());
+    }
+
+    void splashClosesByItselfAfterThreeSeconds()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        ShowSplash(Picture());
+        QVERIFY(fmSplash->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(fmSplash->isHidden(), 5000);
+        QVERIFY2(clock.elapsed() >= 2900, qPrintable(QString::number(clock.elapsed())));
+        // It keeps ticking, hidden.
+        QTest::qWait(3100);
+        QVERIFY(fmSplash->isHidden());
+    }
+
+    void mainWindowShowsTheSplashWhileItIsCreated()
+    {
+        delete fmSplash;
+        fmSplash = nullptr;
+        TfmBraet window;
+        QVERIFY(fmSplash);
+        QVERIFY(fmSplash->isVisible());
+        QCOMPARE(fmSplash->size(), QSize(270, 220));
+        QVERIFY(window.isHidden());     // the main window shows later, from the main routine
+    }
+
+    void aboutBoxLayout()
+    {
+        TfmAbout about;
+        QCOMPARE(about.windowTitle(), QStringLiteral("Om Rundfang"));
+        QCOMPARE(about.size(), QSize(298, 213));
+        QVERIFY(!about.windowIcon().isNull());
+        QCOMPARE(about.Panel1->geometry(), QRect(8, 8, 281, 161));
+        QCOMPARE(about.Panel1->frameShape(), QFrame::Box);
+        QCOMPARE(about.Panel1->frameShadow(), QFrame::Sunken);
+        QCOMPARE(about.ProgramIcon->geometry(), QRect(16, 24, 32, 32));
+        QCOMPARE(about.ProgramIcon->pixmap().size(), QSize(32, 32));
+        QVERIFY(about.ProgramIcon->pixmap().hasAlpha());
+
+        const QList<std::tuple<QLabel *, QString, QPoint, int, bool>> labels {
+            {about.ProductName, "Rundfang", {64, 24}, 24, true},
+            {about.Version, "Version 01062000", {16, 96}, 13, false},
+            {about.Publisher, "Udgivet af Rundfang-holdet", {16, 120}, 13, false}};
+        for (const auto &[label, caption, pos, pixels, bold] : labels) {
+            QCOMPARE(label->parentWidget(), about.Panel1);
+            QCOMPARE(label->text(), caption);
+            QCOMPARE(label->pos(), pos);
+            QCOMPARE(label->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(label->font().pixelSize(), pixels);
+            QCOMPARE(label->font().bold(), bold);
+            QVERIFY(label->width() >= label->sizeHint().width());     // sized to its text
+        }
+
+        QCOMPARE(about.OKButton->geometry(), QRect(111, 178, 77, 27));
+        QCOMPARE(about.OKButton->text(), QStringLiteral("OK"));
+        QCOMPARE(about.OKButton->GetKind(), PictureButton::Kind::OK);
+        QCOMPARE(about.OKButton->ModalResult(), 1);
+        QVERIFY(about.OKButton->IsDefaultButton());
+        QVERIFY(!about.OKButton->IsCancel());
+        QCOMPARE(about.OKButton->font().pixelSize(), 11);
+        QVERIFY(about.OKButton->font().bold());
+    }
+
+    void aboutBoxIgnoresEscapeAndClosesWithOk_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Enter") << "enter" << 1;
+        QTest::newRow("Space") << "space" << 1;
+        QTest::newRow("click OK") << "click" << 1;
+        QTest::newRow("close box") << "close" << 2;
+    }
+    void aboutBoxIgnoresEscapeAndClosesWithOk()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, result);
+        TfmAbout about;
+        bool openAfterEscape = false;
+        QWidget *focus = nullptr;
+        ModalAnswers answers;
+        answers.Then([&](QWidget *dialog) {
+            focus = QApplication::focusWidget();
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            QTest::qWait(50);
+            openAfterEscape = dialog->isVisible();
+            if (how == "enter")
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+            else if (how == "space")
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_Space);
+            else if (how == "click")
+                QTest::mouseClick(about.OKButton, Qt::LeftButton);
+            else
+                dialog->close();
+        });
+        QCOMPARE(about.ShowModal(), result);
+        QVERIFY(!answers.Unanswered());
+        QVERIFY(openAfterEscape);
+        QCOMPARE(focus, about.OKButton);
+        // Every showing reuses the box and starts on OK again.
+        ModalAnswers again;
+        again.Then(Answer::Click(QStringLiteral("OK")));
+        QCOMPARE(about.ShowModal(), 1);
+        QVERIFY(!again.Unanswered());
+    }
+};
+
+QTEST_MAIN(TestSplashAbout)
+#include "tst_splash_about.moc"
