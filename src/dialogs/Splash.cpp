@@ -1,7 +1,7 @@
 // Splash: the title picture shown while the program starts.
 #include "dialogs/Splash.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -27,11 +27,16 @@ TfmSplash::TfmSplash(QWidget *parent)
     Timer1->setInterval(3000);
     connect(Timer1, &QTimer::timeout, this, &TfmSplash::Timer1Timer);
     Timer1->start();
+
+    // Staying on top is only a wish to the window manager; where there is none, the splash
+    // raises itself over every window that shows while it is up.
+    qApp->installEventFilter(this);
 }
 
 void TfmSplash::Timer1Timer()
 {
     hide();
+    qApp->removeEventFilter(this);
 }
 
 void TfmSplash::FormKeyPress(QKeyEvent *event)
@@ -66,6 +71,16 @@ bool TfmSplash::eventFilter(QObject *watched, QEvent *event)
         if (Image1->rect().contains(mouse->position().toPoint())) {
             Timer1Timer();
             return true;
+        }
+    }
+    if (event->type() == QEvent::Show && watched != this && isVisible()) {
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->isWindow()) {
+            // After the other window's own mapping, which follows its show event.
+            QTimer::singleShot(0, this, [this] {
+                if (isVisible())
+                    raise();
+            });
         }
     }
     return QWidget::eventFilter(watched, event);
