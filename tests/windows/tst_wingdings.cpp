@@ -1,0 +1,76 @@
+// The check mark drawn with a real "Wingdings" font, where one is installed (Debian: fonts-wine,
+// outside fontconfig's path, so registered here by file).
+#include "support/gamefixture.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QPainter>
+
+namespace {
+
+const QRgb Grey = qRgb(0x80, 0x80, 0x80);
+
+bool IsYellowInk(QRgb pixel)
+{
+    return pixel != Grey && qBlue(pixel) + 40 < qRed(pixel);
+}
+
+} // namespace
+
+class TestWingdings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        const QString file = QStringLiteral("/usr/share/wine/fonts/wingding.ttf");
+        if (QFontDatabase::addApplicationFont(file) < 0)
+            QSKIP("no Wingdings font on this machine (package fonts-wine)");
+        QFont font(QStringLiteral("Wingdings"));
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Wingdings"));
+    }
+
+    void markIsWingdingsTick()
+    {
+        GameFixture game;
+        GameState = gsPlaying;
+        game.window->sgNet->SetCell(4, 2, CellCode::Satisfied);
+        QImage board(game.window->sgNet->size(), QImage::Format_RGB32);
+        {
+            QPainter painter(&board);
+            game.window->sgNet->PaintCells(painter, board.rect());
+        }
+        const QImage cell = board.copy(game.window->sgNet->CellRect(4, 2));
+        QRect tick;
+        for (int y = 1; y < 28; ++y)
+            for (int x = 1; x < 28; ++x)
+                if (IsYellowInk(cell.pixel(x, y)))
+                    tick |= QRect(x, y, 1, 1);
+        QVERIFY(tick.width() >= 8 && tick.height() >= 8);
+        // A tick's top is the end of its long stroke, on the right.
+        for (int y = tick.top(); y < tick.top() + tick.height() / 4; ++y)
+            for (int x = tick.left(); x < tick.center().x() - 1; ++x)
+                QVERIFY2(!IsYellowInk(cell.pixel(x, y)), qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+
+        // It is character 0xFC of Wingdings itself, where a centred "8" of that font stands.
+        QFont wingdings = game.window->sgNet->font();
+        wingdings.setFamily(QStringLiteral("Wingdings"));
+        QImage expected(29, 29, QImage::Format_RGB32);
+        expected.fill(qRgb(0xC0, 0xC0, 0xC0));
+        {
+            QPainter painter(&expected);
+            painter.fillRect(1, 1, 27, 27, Grey);
+            painter.setFont(wingdings);
+            painter.setPen(QColor(0xFF, 0xFF, 0x00));
+            const QFontMetrics metrics(wingdings, &expected);
+            const int x = (29 - metrics.horizontalAdvance(QStringLiteral("8"))) / 2;
+            const int y = (29 - metrics.height()) / 2;
+            painter.drawText(x, y + metrics.ascent(), QString(QChar(0xFC)));
+        }
+        QCOMPARE(cell, expected);
+    }
+};
+
+QTEST_MAIN(TestWingdings)
+#include "tst_wingdings.moc"
