@@ -17,6 +17,8 @@ for arg in "$@"; do
     esac
 done
 [ -x "$BIN" ] || { echo "no program at $BIN (build first, or name it)" >&2; exit 2; }
+# A sanitizer build may be smoke-tested too; the system's D-Bus library leaks a buffer at exit.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 OUT=${SMOKE_OUT:-$(mktemp -d /tmp/rundfang-smoke.XXXXXX)}
 mkdir -p "$OUT"
 
