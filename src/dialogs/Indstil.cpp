@@ -1,26 +1,149 @@
-// Indstil: the settings dialog.
+// Indstil: the settings dialog with the net size and the printer setup.
 #include "dialogs/Indstil.h"
 
 #include "core/spildef.h"
+#include "platform/currentprinter.h"
+#include "platform/picturebutton.h"
+#include "platform/spinedit.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <algorithm>
 
 TfmIndstil *fmIndstil = nullptr;
 
+namespace {
+
+QFont PixelFont(const QString &family, int pixels)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+} // namespace
+
 TfmIndstil::TfmIndstil(QWidget *parent)
     : ModalForm(parent)
 {
     setWindowTitle(QStringLiteral("Indstillinger"));
+    setFont(PixelFont(QStringLiteral("ms sans serif"), 11));
+
+    TabbedNotebook1 = new QTabWidget(this);
+    TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
+    TabbedNotebook1->setGeometry(0, 0, 281, 110);
+    TabbedNotebook1->tabBar()->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    auto *netPage = new QWidget;
+    auto *printerPage = new QWidget;
+    TabbedNotebook1->addTab(netPage, QStringLiteral("Net"));
+    TabbedNotebook1->addTab(printerPage, QStringLiteral("Printer"));
+
+    Label1 = new QLabel(QStringLiteral("Net størrelse"), netPage);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(12, 19, 59, 13);
+    QPalette black = Label1->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    Label1->setPalette(black);
+
+    sesize = new SpinEdit(netPage);
+    sesize->setObjectName(QStringLiteral("sesize"));
+    sesize->setGeometry(80, 15, 33, 22);
+    sesize->SetRange(MinNetSize, MaxNetSize);
+    sesize->SetIncrement(1);
+    sesize->SetValue(MinNetSize);
+    Label1->setBuddy(sesize);
+
+    bbPrinterSetup = new PictureButton(printerPage);
+    bbPrinterSetup->setObjectName(QStringLiteral("bbPrinterSetup"));
+    bbPrinterSetup->setGeometry(7, 18, 122, 31);
+    bbPrinterSetup->setText(QStringLiteral("Printer indstilling"));
+    bbPrinterSetup->setToolTip(QStringLiteral("Printer opsætning"));
+    bbPrinterSetup->SetGlyph(QStringLiteral(":/images/glyph_printersetup.bmp"), 2);
+    bbPrinterSetup->setFont(PixelFont(QStringLiteral("Arial"), 11));
+    QPalette blackText = bbPrinterSetup->palette();
+    blackText.setColor(QPalette::ButtonText, Qt::black);
+    bbPrinterSetup->setPalette(blackText);
+    connect(bbPrinterSetup, &QAbstractButton::clicked, this, &TfmIndstil::bbPrinterSetupClick);
+
+    // The buttons belong to the form and stand over the notebook on both pages; Tab skips them.
+    OKBtn = new PictureButton(PictureButton::Kind::OK, QStringLiteral("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setGeometry(192, 36, 77, 23);
+    OKBtn->SetDefaultButton(false);
+    OKBtn->SetCancel(false);
+    OKBtn->SetModalResult(mrOk);
+    OKBtn->setFocusPolicy(Qt::NoFocus);
+    OKBtn->raise();
+
+    CancelBtn = new PictureButton(PictureButton::Kind::Cancel, QStringLiteral("Fortryd"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn->setGeometry(192, 68, 77, 23);
+    CancelBtn->setFocusPolicy(Qt::NoFocus);
+    CancelBtn->raise();
+
+    setTabOrder(sesize, TabbedNotebook1);
+
+    SetClientSize(281, 110);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() / 2 - height() / 2);
+    }
+}
+
+void TfmIndstil::bbPrinterSetupClick()
+{
+    CurrentPrinter::Setup(this);
 }
 
 int TfmIndstil::NetSizeValue() const
 {
-    return m_value;
+    if (m_open)
+        return m_notedValue;
+    return std::clamp(sesize->Value(), MinNetSize, MaxNetSize);
 }
 
 void TfmIndstil::SetNetSizeValue(int value)
 {
-    m_value = std::clamp(value, MinNetSize, MaxNetSize);
+    sesize->SetValue(value);
+}
+
+void TfmIndstil::showEvent(QShowEvent *event)
+{
+    ModalForm::showEvent(event);
+    if (event->spontaneous() || m_open)
+        return;
+    m_notedText = sesize->text();
+    m_notedValue = std::clamp(sesize->Value(), MinNetSize, MaxNetSize);
+    m_open = true;
+    if (TabbedNotebook1->currentIndex() == 0) {
+        sesize->setFocus();
+        sesize->selectAll();
+    } else {
+        bbPrinterSetup->setFocus();
+    }
+}
+
+void TfmIndstil::hideEvent(QHideEvent *event)
+{
+    ModalForm::hideEvent(event);
+    if (!event->spontaneous())
+        m_open = false;
+}
+
+void TfmIndstil::done(int result)
+{
+    // Leaving the box by OK brings a typed value into range before the size is read again.
+    if (result == mrOk)
+        sesize->CheckRange();
+    else if (m_open)
+        sesize->SetText(m_notedText);
+    m_open = false;
+    ModalForm::done(result);
 }
 
 int NetSize()

@@ -2,6 +2,11 @@
 #pragma once
 #include "platform/modalform.h"
 
+class PictureButton;
+class QLabel;
+class QTabWidget;
+class SpinEdit;
+
 class TfmIndstil : public ModalForm
 {
     Q_OBJECT
@@ -9,12 +14,34 @@ class TfmIndstil : public ModalForm
 public:
     explicit TfmIndstil(QWidget *parent = nullptr);
 
-    // The net size in force: 3..9 at every moment, also while a typed value stands in the box.
+    PictureButton *OKBtn = nullptr;
+    PictureButton *CancelBtn = nullptr;
+    QTabWidget *TabbedNotebook1 = nullptr;
+    QLabel *Label1 = nullptr;
+    SpinEdit *sesize = nullptr;
+    PictureButton *bbPrinterSetup = nullptr;
+
+    // Opens the printer setup; a choice there takes effect at once and Fortryd keeps it.
+    void bbPrinterSetupClick();
+
+    // The net size in force: 3..9 at every moment. While the dialog is open it is the size noted
+    // at opening, so a typed value that still stands in the box is never read.
     int NetSizeValue() const;
+    // Writes a size, brought into 3..9, into the box.
     void SetNetSizeValue(int value);
+    bool IsOpen() const { return m_open; }
+
+    // OK keeps the box's value, brought into range; any other ending restores the noted one.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
-    int m_value = 3;
+    bool m_open = false;
+    int m_notedValue = 3;
+    QString m_notedText;
 };
 
 extern TfmIndstil *fmIndstil;

@@ -1,0 +1,121 @@
+// A spin edit for whole numbers with the typing rules of a number box.
+#include "platform/spinedit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+
+#include <algorithm>
+#include <limits>
+
+SpinEdit::SpinEdit(QWidget *parent)
+    : QAbstractSpinBox(parent)
+{
+    // The text is ours: the base class must neither correct it nor replace it.
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    setKeyboardTracking(true);
+    setAccelerated(false);
+    SetValue(m_min);
+}
+
+void SpinEdit::SetRange(int min, int max)
+{
+    m_min = min;
+    m_max = max;
+}
+
+std::optional<int> SpinEdit::ReadWholeNumber(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < trimmed.size() && (trimmed[i] == u'+' || trimmed[i] == u'-')) {
+        negative = trimmed[i] == u'-';
+        ++i;
+    }
+    if (i == trimmed.size())
+        return std::nullopt;
+    // Accumulated in 64 bits and held just beyond the int range, so twenty digits cannot overflow.
+    constexpr long long Limit = static_cast<long long>(std::numeric_limits<int>::max()) + 1;
+    long long magnitude = 0;
+    for (; i < trimmed.size(); ++i) {
+        const char16_t c = trimmed[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        magnitude = std::min(magnitude * 10 + (c - u'0'), Limit);
+    }
+    const long long value = negative ? -magnitude : magnitude;
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
+int SpinEdit::Value() const
+{
+    return ReadWholeNumber(text()).value_or(m_min);
+}
+
+void SpinEdit::SetValue(int value)
+{
+    SetText(QString::number(std::clamp(value, m_min, m_max)));
+}
+
+void SpinEdit::SetText(const QString &text)
+{
+    lineEdit()->setText(text);
+}
+
+void SpinEdit::CheckRange()
+{
+    const std::optional<int> value = ReadWholeNumber(text());
+    if (value && (*value < m_min || *value > m_max))
+        SetValue(*value);
+}
+
+void SpinEdit::stepBy(int steps)
+{
+    const long long next = static_cast<long long>(Value()) + static_cast<long long>(steps) * m_increment;
+    SetValue(static_cast<int>(std::clamp<long long>(next, m_min, m_max)));
+    selectAll();
+}
+
+QValidator::State SpinEdit::validate(QString &, int &) const
+{
+    // What may be typed is decided key by key; whatever stands is kept.
+    return QValidator::Acceptable;
+}
+
+QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
+{
+    return StepUpEnabled | StepDownEnabled;
+}
+
+bool SpinEdit::Accepts(const QString &typed) const
+{
+    const QString decimalPoint = QLocale().decimalPoint();
+    for (const QChar c : typed) {
+        if (!(c >= u'0' && c <= u'9') && c != u'+' && c != u'-' && !decimalPoint.contains(c))
+            return false;
+    }
+    return true;
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString typed = event->text();
+    const bool character = !typed.isEmpty() && typed[0].isPrint() && !(event->modifiers() & commands);
+    if (enter || (character && !Accepts(typed))) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractSpinBox::focusOutEvent(event);
+    CheckRange();
+}

@@ -1,0 +1,375 @@
+// The settings dialog and its spin edit: which endings put a typed size into force, the typing
+// and arrow rules, and a net size that stays within 3..9 at every moment.
+#include "dialogs/Indstil.h"
+#include "platform/picturebutton.h"
+#include "platform/spinedit.h"
+#include "support/modalanswers.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QStyleOptionSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using Action = ModalAnswers::Action;
+Q_DECLARE_METATYPE(Action)
+
+namespace {
+
+// Replaces the text of the size box by typing it.
+Action Type(const QString &text)
+{
+    return [text](QWidget *dialog) {
+        auto *box = dialog->findChild<SpinEdit *>(QStringLiteral("sesize"));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    };
+}
+
+Action Key(int key)
+{
+    return [key](QWidget *dialog) {
+        QTest::keyClick(dialog->findChild<SpinEdit *>(QStringLiteral("sesize")), Qt::Key(key));
+    };
+}
+
+Action Steps(QList<Action> steps)
+{
+    return [steps](QWidget *dialog) {
+        for (const auto &step : steps)
+            step(dialog);
+    };
+}
+
+Action CloseBox()
+{
+    return [](QWidget *dialog) { dialog->close(); };
+}
+
+} // namespace
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        fmIndstil = new TfmIndstil;
+    }
+
+    void cleanup()
+    {
+        delete fmIndstil;
+        fmIndstil = nullptr;
+    }
+
+    void layout()
+    {
+        TfmIndstil &d = *fmIndstil;
+        QCOMPARE(d.windowTitle(), QStringLiteral("Indstillinger"));
+        QCOMPARE(d.size(), QSize(281, 110));
+        QCOMPARE(d.TabbedNotebook1->geometry(), QRect(0, 0, 281, 110));
+        QCOMPARE(d.TabbedNotebook1->count(), 2);
+        QCOMPARE(d.TabbedNotebook1->tabText(0), QStringLiteral("Net"));
+        QCOMPARE(d.TabbedNotebook1->tabText(1), QStringLiteral("Printer"));
+        QCOMPARE(d.TabbedNotebook1->currentIndex(), 0);
+        QCOMPARE(d.Label1->text(), QStringLiteral("Net størrelse"));
+        QCOMPARE(d.Label1->geometry(), QRect(12, 19, 59, 13));
+        QCOMPARE(d.sesize->geometry(), QRect(80, 15, 33, 22));
+        QCOMPARE(d.sesize->text(), QStringLiteral("3"));
+        QCOMPARE(d.bbPrinterSetup->geometry(), QRect(7, 18, 122, 31));
+        QCOMPARE(d.bbPrinterSetup->text(), QStringLiteral("Printer indstilling"));
+        QCOMPARE(d.bbPrinterSetup->toolTip(), QStringLiteral("Printer opsætning"));
+        QCOMPARE(d.bbPrinterSetup->Glyph().size(), QSize(20, 20));
+        QCOMPARE(d.OKBtn->geometry(), QRect(192, 36, 77, 23));
+        QCOMPARE(d.CancelBtn->geometry(), QRect(192, 68, 77, 23));
+        QCOMPARE(d.OKBtn->text(), QStringLiteral("OK"));
+        QCOMPARE(d.CancelBtn->text(), QStringLiteral("Fortryd"));
+        QCOMPARE(d.OKBtn->ModalResult(), 1);
+        QCOMPARE(d.CancelBtn->ModalResult(), 2);
+        QVERIFY(!d.OKBtn->IsDefaultButton() && !d.OKBtn->IsCancel());
+        QVERIFY(d.CancelBtn->IsCancel());
+        QVERIFY(!(d.OKBtn->focusPolicy() & Qt::TabFocus));
+        QVERIFY(!(d.CancelBtn->focusPolicy() & Qt::TabFocus));
+        QCOMPARE(d.OKBtn->parentWidget(), &d);
+        QCOMPARE(NetSize(), 3);
+    }
+
+    void endings_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<Action>("answer");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("box");
+        const QString dp = QLocale().decimalPoint();
+        const Action ok = Answer::Click(QStringLiteral("OK"));
+        const Action fortryd = Answer::Click(QStringLiteral("Fortryd"));
+        QTest::newRow("3 to 5, Fortryd") << 3 << Steps({Type("5"), fortryd}) << 2 << 3 << "3";
+        QTest::newRow("12, Escape") << 4 << Steps({Type("12"), Answer::Key(Qt::Key_Escape)}) << 2 << 4 << "4";
+        QTest::newRow("7, close box") << 3 << Steps({Type("7"), CloseBox()}) << 2 << 3 << "3";
+        QTest::newRow("12, OK") << 3 << Steps({Type("12"), ok}) << 1 << 9 << "9";
+        QTest::newRow("0, OK") << 5 << Steps({Type("0"), ok}) << 1 << 3 << "3";
+        QTest::newRow("-4, OK") << 5 << Steps({Type("-4"), ok}) << 1 << 3 << "3";
+        QTest::newRow("+7, OK") << 5 << Steps({Type("+7"), ok}) << 1 << 7 << "+7";
+        QTest::newRow("empty, OK") << 5 << Steps({Type(""), ok}) << 1 << 3 << "";
+        QTest::newRow("lone sign, OK") << 5 << Steps({Type("-"), ok}) << 1 << 3 << "-";
+        QTest::newRow("1.5, OK") << 5 << Steps({Type("1" + dp + "5"), ok}) << 1 << 3 << "1" + dp + "5";
+        QTest::newRow("twenty digits, OK") << 4 << Steps({Type("12345678901234567890"), ok}) << 1 << 9 << "9";
+        QTest::newRow("minus twenty digits, OK") << 4 << Steps({Type("-12345678901234567890"), ok}) << 1 << 3 << "3";
+        QTest::newRow("unchanged, OK") << 6 << ok << 1 << 6 << "6";
+        QTest::newRow("letters refused") << 3 << Steps({Type("a8b"), ok}) << 1 << 8 << "8";
+        QTest::newRow("Enter refused, then OK") << 3 << Steps({Type("6"), Answer::Key(Qt::Key_Return), ok}) << 1 << 6
+                                                << "6";
+        QTest::newRow("Up twice, OK") << 4 << Steps({Key(Qt::Key_Up), Key(Qt::Key_Up), ok}) << 1 << 6 << "6";
+        QTest::newRow("Up twice, Escape") << 4 << Steps({Key(Qt::Key_Up), Key(Qt::Key_Up), Answer::Key(Qt::Key_Escape)})
+                                          << 2 << 4 << "4";
+    }
+
+    void endings()
+    {
+        QFETCH(int, start);
+        QFETCH(Action, answer);
+        QFETCH(int, result);
+        QFETCH(int, size);
+        QFETCH(QString, box);
+        fmIndstil->SetNetSizeValue(start);
+        int during = 0;
+        bool stillOpen = false;
+        // Answers are given per showing: a reopened dialog is the same window.
+        auto answers = std::make_unique<ModalAnswers>();
+        answers->Then([&](QWidget *dialog) {
+            answer(dialog);
+            stillOpen = dialog->isVisible();
+            during = NetSize();
+            if (stillOpen)
+                dialog->close();
+        });
+        QCOMPARE(fmIndstil->ShowModal(), result);
+        QVERIFY(!stillOpen);
+        QVERIFY(!answers->Unanswered());
+        QCOMPARE(NetSize(), size);
+        QCOMPARE(fmIndstil->sesize->text(), box);
+
+        // The next opening shows what the box held when the dialog closed.
+        QString shown;
+        answers = std::make_unique<ModalAnswers>();
+        answers->Then([&](QWidget *dialog) {
+            shown = fmIndstil->sesize->text();
+            during = NetSize();
+            Answer::Key(Qt::Key_Escape)(dialog);
+        });
+        QCOMPARE(fmIndstil->ShowModal(), 2);
+        QVERIFY(!answers->Unanswered());
+        QCOMPARE(shown, box);
+        QCOMPARE(during, size);
+        QCOMPARE(NetSize(), size);
+    }
+
+    void netSizeInRangeWhileTyping()
+    {
+        fmIndstil->SetNetSizeValue(5);
+        ModalAnswers answers;
+        QList<int> seen;
+        answers.Then([&](QWidget *dialog) {
+            auto *box = dialog->findChild<SpinEdit *>(QStringLiteral("sesize"));
+            box->selectAll();
+            for (const char *key : {"", "1", "12", "120", "1200", "-", "-9", "99999999999"}) {
+                box->SetText(QString::fromLatin1(key));
+                seen << NetSize();
+            }
+            for (int i = 0; i < 4; ++i) {
+                QTest::keyClick(box, Qt::Key_Up);
+                seen << NetSize();
+            }
+            Answer::Key(Qt::Key_Escape)(dialog);
+        });
+        fmIndstil->ShowModal();
+        QCOMPARE(seen, QList<int>(12, 5));
+        QCOMPARE(NetSize(), 5);
+
+        // Outside the dialog a box that reads out of range still gives a size in range.
+        fmIndstil->sesize->SetText(QStringLiteral("12"));
+        QCOMPARE(NetSize(), 9);
+        fmIndstil->sesize->SetText(QStringLiteral("x"));
+        QCOMPARE(NetSize(), 3);
+    }
+
+    void keepsItsPage()
+    {
+        int reopenedOn = -1;
+        {
+            ModalAnswers answers;
+            answers.Then([](QWidget *dialog) {
+                dialog->findChild<QTabWidget *>()->setCurrentIndex(1);
+                Answer::Click(QStringLiteral("Fortryd"))(dialog);
+            });
+            QCOMPARE(fmIndstil->ShowModal(), 2);
+        }
+        ModalAnswers answers;
+        answers.Then([&](QWidget *dialog) {
+            reopenedOn = dialog->findChild<QTabWidget *>()->currentIndex();
+            Answer::Click(QStringLiteral("OK"))(dialog);
+        });
+        QCOMPARE(fmIndstil->ShowModal(), 1);
+        QCOMPARE(reopenedOn, 1);
+        QVERIFY(!answers.Unanswered());
+    }
+
+    void printerSetupLeavesTheDialogOpen()
+    {
+        fmIndstil->TabbedNotebook1->setCurrentIndex(1);
+        ModalAnswers answers;
+        bool open = false;
+        QWidget *setupParent = nullptr;
+        // The click runs from the event loop, so the printer setup's own modal loop can be answered.
+        answers.Then([](QWidget *) { QTimer::singleShot(0, fmIndstil->bbPrinterSetup, &QAbstractButton::click); })
+            .Then([&](QWidget *setup) {
+                setupParent = setup->parentWidget();
+                setup->close();
+            })
+            .Then([&](QWidget *dialog) {
+                open = dialog == fmIndstil && dialog->isVisible();
+                Answer::Click(QStringLiteral("Fortryd"))(dialog);
+            });
+        QCOMPARE(fmIndstil->ShowModal(), 2);
+        QCOMPARE(setupParent, fmIndstil);
+        QVERIFY(open);
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(answers.Pending(), 0);
+    }
+};
+
+// The spin edit on its own: typing, arrows and focus loss.
+class TestSpinEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void arrows_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("Down at 3") << "3" << int(Qt::Key_Down) << "3";
+        QTest::newRow("Up at 9") << "9" << int(Qt::Key_Up) << "9";
+        QTest::newRow("Up at 4") << "4" << int(Qt::Key_Up) << "5";
+        QTest::newRow("Down at 4") << "4" << int(Qt::Key_Down) << "3";
+        QTest::newRow("Up from empty") << "" << int(Qt::Key_Up) << "4";
+        QTest::newRow("Up from 12") << "12" << int(Qt::Key_Up) << "9";
+        QTest::newRow("Down from 0") << "0" << int(Qt::Key_Down) << "3";
+        QTest::newRow("Down from twenty digits") << "99999999999999999999" << int(Qt::Key_Down) << "9";
+        QTest::newRow("Page up") << "4" << int(Qt::Key_PageUp) << "9";
+    }
+
+    void arrows()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, key);
+        QFETCH(QString, after);
+        SpinEdit box;
+        box.SetRange(3, 9);
+        box.SetText(text);
+        QTest::keyClick(&box, Qt::Key(key));
+        QCOMPARE(box.text(), after);
+    }
+
+    void arrowButtons()
+    {
+        QWidget window;
+        auto *box = new SpinEdit(&window);
+        box->SetRange(3, 9);
+        box->SetValue(8);
+        box->setGeometry(10, 10, 60, 22);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStyleOptionSpinBox option;
+        option.initFrom(box);
+        option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        const QRect up = box->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, box);
+        const QRect down = box->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxDown, box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, up.center());
+        QCOMPARE(box->text(), QStringLiteral("9"));
+        QTest::mouseClick(box, Qt::LeftButton, {}, up.center());
+        QCOMPARE(box->text(), QStringLiteral("9"));
+        QTest::mouseClick(box, Qt::LeftButton, {}, down.center());
+        QCOMPARE(box->text(), QStringLiteral("8"));
+    }
+
+    void typing_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        const QString dp = QLocale().decimalPoint();
+        QTest::newRow("digits and signs") << "+-0123456789" << "+-0123456789";
+        QTest::newRow("decimal separator") << "1" + dp + "5" << "1" + dp + "5";
+        QTest::newRow("letters and blanks refused") << "a 1b\tZ2" << "12";
+        QTest::newRow("other punctuation refused") << "7/()*#" << "7";
+    }
+
+    void typing()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        SpinEdit box;
+        box.SetRange(3, 9);
+        box.SetText(QString());
+        QTest::keyClicks(&box, keys);
+        QCOMPARE(box.text(), text);
+        // Backspace is an editing key.
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QCOMPARE(box.text(), text.chopped(1));
+    }
+
+    void focusLossBringsIntoRange_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("value");
+        QTest::newRow("12") << "12" << "9" << 9;
+        QTest::newRow("0") << "0" << "3" << 3;
+        QTest::newRow("in range") << "7" << "7" << 7;
+        QTest::newRow("leading zero") << "05" << "05" << 5;
+        QTest::newRow("empty stays") << "" << "" << 3;
+        QTest::newRow("lone plus stays") << "+" << "+" << 3;
+        QTest::newRow("2,5 stays") << "2,5" << "2,5" << 3;
+        QTest::newRow("twenty digits") << "12345678901234567890" << "9" << 9;
+    }
+
+    void focusLossBringsIntoRange()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, after);
+        QFETCH(int, value);
+        QWidget window;
+        auto *box = new SpinEdit(&window);
+        auto *other = new QLineEdit(&window);
+        other->move(0, 40);
+        box->SetRange(3, 9);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        box->setFocus();
+        box->SetText(text);
+        other->setFocus();
+        QCOMPARE(box->text(), after);
+        QCOMPARE(box->Value(), value);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    TestSettings settings;
+    TestSpinEdit spinEdit;
+    return QTest::qExec(&settings, argc, argv) | QTest::qExec(&spinEdit, argc, argv);
+}
+
+#include "tst_settings.moc"
