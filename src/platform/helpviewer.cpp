@@ -1,7 +1,94 @@
-// Our help viewer.
+// Our help viewer: the Danish help text from the resources in a text browser.
 #include "platform/helpviewer.h"
 
+#include "dialogs/Faelles.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+void Show(QWidget *parent, const QString &helpFile, const QString &anchor)
+{
+    HelpWindow window(parent);
+    if (!window.Open(HelpViewer::ContentResource(helpFile), anchor)) {
+        ShowMsgDialog(QStringLiteral("Hjælpefilen %1 kunne ikke findes.").arg(helpFile), dtError, OK, 0);
+        return;
+    }
+    window.exec();
+}
+
+} // namespace
+
 namespace HelpViewer {
-void ShowContents(QWidget *, const QString &) {}
-void ShowTopic(QWidget *, const QString &, int) {}
+
+QString ContentResource(const QString &helpFile)
+{
+    return QStringLiteral(":/help/") + QFileInfo(helpFile).completeBaseName().toLower() + QStringLiteral(".html");
+}
+
+QString TopicAnchor(int topic)
+{
+    return QStringLiteral("emne%1").arg(topic);
+}
+
+void ShowContents(QWidget *parent, const QString &helpFile)
+{
+    Show(parent, helpFile, QString());
+}
+
+void ShowTopic(QWidget *parent, const QString &helpFile, int topic)
+{
+    Show(parent, helpFile, TopicAnchor(topic));
+}
+
+} // namespace HelpViewer
+
+HelpWindow::HelpWindow(QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Rundfang - Vejledning"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMaximizeButtonHint);
+    Browser = new QTextBrowser(this);
+    Browser->setObjectName(QStringLiteral("Browser"));
+    Browser->setOpenExternalLinks(true);
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *close = buttons->addButton(QStringLiteral("Luk"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("Luk"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Browser);
+    layout->addWidget(buttons);
+    resize(620, 520);
+}
+
+bool HelpWindow::Open(const QString &resource, const QString &anchor)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString html = QString::fromUtf8(file.readAll());
+    const QRegularExpression named(QStringLiteral("\\b(name|id)=\"%1\"").arg(QRegularExpression::escape(anchor)));
+    m_anchor = !anchor.isEmpty() && html.contains(named) ? anchor : QString();
+    // Through the qrc scheme the text's own links and pictures resolve beside it.
+    Browser->setSource(QUrl(QStringLiteral("qrc") + resource));
+    return true;
+}
+
+void HelpWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Only a laid-out text can be scrolled to an anchor.
+    if (m_anchor.isEmpty())
+        Browser->verticalScrollBar()->setValue(0);
+    else
+        Browser->scrollToAnchor(m_anchor);
 }

@@ -1,10 +1,40 @@
 // Our help viewer: shows the program's help text by help file name, at its contents or a topic.
+// A help file name "NAME.HLP" stands for the resource ":/help/name.html", whose topic n is the
+// anchor "emne<n>". A missing help text is reported in a Danish message and the program goes on.
 #pragma once
+#include <QDialog>
 #include <QString>
 
+class QTextBrowser;
 class QWidget;
 
 namespace HelpViewer {
 void ShowContents(QWidget *parent, const QString &helpFile);
 void ShowTopic(QWidget *parent, const QString &helpFile, int topic);
+
+// The resource that holds the help text of helpFile.
+QString ContentResource(const QString &helpFile);
+// The anchor of a topic.
+QString TopicAnchor(int topic);
 }
+
+// The window that shows one help text, scrolled to an anchor or to the top.
+class HelpWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit HelpWindow(QWidget *parent = nullptr);
+
+    // Loads the text from a resource and goes to anchor, or to the top when the text has no
+    // such anchor (or anchor is empty). False when the resource does not exist.
+    bool Open(const QString &resource, const QString &anchor);
+
+    QTextBrowser *Browser = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QString m_anchor;
+};

@@ -1,0 +1,147 @@
+// The help viewer: the Danish help text found by help file name, at its contents or a topic,
+// a clear message when it is missing, and the message dialog's help button.
+#include "dialogs/Faelles.h"
+#include "platform/helpviewer.h"
+#include "platform/modalform.h"
+#include "support/modalanswers.h"
+
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+namespace {
+
+struct Seen
+{
+    QString title;
+    QString text;
+    int scroll = -1;
+};
+
+ModalAnswers::Action Look(Seen &seen)
+{
+    return [&seen](QWidget *dialog) {
+        seen.title = dialog->windowTitle();
+        auto *browser = dialog->findChild<QTextBrowser *>();
+        seen.text = browser ? browser->toPlainText() : QString();
+        seen.scroll = browser ? browser->verticalScrollBar()->value() : -1;
+        dialog->close();
+    };
+}
+
+} // namespace
+
+class TestHelp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void contentsForTheProgramsHelpFile()
+    {
+        ModalAnswers answers;
+        Seen seen;
+        answers.Then(Look(seen));
+        HelpViewer::ShowContents(nullptr, QStringLiteral("RUNDFANG.HLP"));
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(seen.title, QStringLiteral("Rundfang - Vejledning"));
+        QCOMPARE(seen.scroll, 0);
+        const QStringList mustTell = {"Spillets regler", "Start opgave", "Genstart opgave", "Lav opgave",
+                                      "Check løsning", "Vis løsning", "Udskriv opgave", "Indstillinger",
+                                      "Spiller-statistik", "Hjælp & Om Rundfang", "Luk Rundfang", "Esc", "Enter",
+                                      "Løs opgaven", "Net størrelse", "Printer indstilling", "Tastatur",
+                                      "Piletasterne", "mellemrumstasten", "dit navn"};
+        for (const QString &phrase : mustTell)
+            QVERIFY2(seen.text.contains(phrase), qPrintable(phrase));
+    }
+
+    void everyLinkAndPictureResolves()
+    {
+        HelpWindow window;
+        QVERIFY(window.Open(HelpViewer::ContentResource(QStringLiteral("RUNDFANG.HLP")), QString()));
+        QFile file(QStringLiteral(":/help/rundfang.html"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        int pictures = 0;
+        for (const auto &match : QRegularExpression(QStringLiteral("<img src=\"([^\"]+)\"")).globalMatch(html)) {
+            const QUrl url = window.Browser->source().resolved(QUrl(match.captured(1)));
+            QVERIFY2(!window.Browser->loadResource(QTextDocument::ImageResource, url).isNull(), qPrintable(url.toString()));
+            ++pictures;
+        }
+        QCOMPARE(pictures, 10);
+        for (const auto &match : QRegularExpression(QStringLiteral("href=\"#([^\"]+)\"")).globalMatch(html))
+            QVERIFY2(html.contains(QStringLiteral("name=\"%1\"").arg(match.captured(1))), qPrintable(match.captured(1)));
+    }
+
+    void topics_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<bool>("scrolled");
+        QTest::newRow("last topic") << "RUNDFANG.HLP" << 8 << true;
+        QTest::newRow("lower-case name") << "rundfang.hlp" << 7 << true;
+        QTest::newRow("no such topic: contents") << "RUNDFANG.HLP" << 99 << false;
+        QTest::newRow("negative topic: contents") << "RUNDFANG.HLP" << -1 << false;
+    }
+
+    void topics()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, topic);
+        QFETCH(bool, scrolled);
+        ModalAnswers answers;
+        Seen seen;
+        answers.Then(Look(seen));
+        HelpViewer::ShowTopic(nullptr, file, topic);
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(seen.title, QStringLiteral("Rundfang - Vejledning"));
+        QCOMPARE(seen.scroll > 0, scrolled);
+    }
+
+    void missingHelpFileGivesADanishMessage_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("unknown name") << "FINDESIKKE.HLP";
+        QTest::newRow("empty name") << "";
+    }
+
+    void missingHelpFileGivesADanishMessage()
+    {
+        QFETCH(QString, file);
+        ModalAnswers answers;
+        QString message;
+        answers.Then([&message](QWidget *dialog) {
+            message = dialog->findChild<QLabel *>(QStringLiteral("Message"))->text();
+            Answer::Key(Qt::Key_Return)(dialog);
+        });
+        HelpViewer::ShowContents(nullptr, file);
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(answers.Titles(), QStringList {QStringLiteral("Fejl")});
+        QCOMPARE(message, QStringLiteral("Hjælpefilen %1 kunne ikke findes.").arg(file));
+    }
+
+    void messageHelpButtonOpensTheTopic()
+    {
+        ModalAnswers answers;
+        Seen seen;
+        // The click runs from the event loop, so the help window's own modal loop can be answered.
+        answers
+            .Then([](QWidget *dialog) {
+                QTimer::singleShot(0, dialog->findChild<QAbstractButton *>(QStringLiteral("HELP")),
+                                   &QAbstractButton::click);
+            })
+            .Then(Look(seen))
+            .Then(Answer::Click(QStringLiteral("OK")));
+        QCOMPARE(ShowMsgDialog(QStringLiteral("Se hjælpen."), dtInformation, OK | HELP, 5), std::uint16_t(1));
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(seen.title, QStringLiteral("Rundfang - Vejledning"));
+        QVERIFY(seen.scroll > 0);
+        // The message dialog was still there after the help window closed.
+        QCOMPARE(answers.Titles(), (QStringList {"Information", "Rundfang - Vejledning", "Information"}));
+    }
+};
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"
