@@ -57,6 +57,10 @@ TfmIndstil::TfmIndstil(QWidget *parent)
     sesize->SetIncrement(1);
     sesize->SetValue(MinNetSize);
     Label1->setBuddy(sesize);
+    // The label is drawn in whatever font stands in for MS Sans Serif: when its text needs more
+    // room, the spin edit moves to the right.
+    Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
+    sesize->move(std::max(sesize->x(), Label1->x() + Label1->width() + 4), sesize->y());
 
     bbPrinterSetup = new PictureButton(printerPage);
     bbPrinterSetup->setObjectName(QStringLiteral("bbPrinterSetup"));

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <limits>
 
 TfmBrugerNavn *fmBrugerNavn = nullptr;
@@ -40,6 +41,13 @@ TfmBrugerNavn::TfmBrugerNavn(QWidget *parent)
     edNavn->setObjectName(QStringLiteral("edNavn"));
     edNavn->setGeometry(80, 8, 217, 20);
     edNavn->setMaxLength(std::numeric_limits<int>::max());
+
+    // The label is drawn in whatever font stands in for MS Sans Serif: when its text needs more
+    // room, the edit box gives way and keeps its right edge.
+    const int labelWidth = std::max(Label1->width(), Label1->sizeHint().width());
+    Label1->resize(labelWidth, Label1->height());
+    const int editLeft = std::max(edNavn->x(), Label1->x() + labelWidth + 4);
+    edNavn->setGeometry(editLeft, edNavn->y(), edNavn->x() + edNavn->width() - editLeft, edNavn->height());
 
     setTabOrder(OKBtn, CancelBtn);
     setTabOrder(CancelBtn, edNavn);

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
+
 using Action = ModalAnswers::Action;
 Q_DECLARE_METATYPE(Action)
 
@@ -56,8 +58,13 @@ private slots:
         QCOMPARE(form.windowTitle(), QStringLiteral("Skriv dit navn"));
         QCOMPARE(form.size(), QSize(304, 76));
         QCOMPARE(form.Label1->text(), QStringLiteral("Skriv dit navn"));
-        QCOMPARE(form.Label1->geometry(), QRect(6, 11, 65, 13));
-        QCOMPARE(form.edNavn->geometry(), QRect(80, 8, 217, 20));
+        // The label keeps its place and shows its whole text; the box gives way only as needed.
+        QCOMPARE(form.Label1->pos(), QPoint(6, 11));
+        QVERIFY(form.Label1->width() >= std::max(65, form.Label1->sizeHint().width()));
+        QVERIFY(form.edNavn->x() >= 80 && form.edNavn->x() > form.Label1->geometry().right());
+        QVERIFY(form.edNavn->x() == 80 || form.edNavn->x() == form.Label1->geometry().right() + 5);
+        QCOMPARE(form.edNavn->y(), 8);
+        QCOMPARE(form.edNavn->geometry().right(), 80 + 217 - 1);
         QCOMPARE(form.OKBtn->geometry(), QRect(128, 44, 77, 27));
         QCOMPARE(form.CancelBtn->geometry(), QRect(220, 44, 77, 27));
         QCOMPARE(form.OKBtn->text(), QStringLiteral("OK"));

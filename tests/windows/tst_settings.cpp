@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using Action = ModalAnswers::Action;
@@ -81,8 +82,13 @@ private slots:
         QCOMPARE(d.TabbedNotebook1->tabText(1), QStringLiteral("Printer"));
         QCOMPARE(d.TabbedNotebook1->currentIndex(), 0);
         QCOMPARE(d.Label1->text(), QStringLiteral("Net størrelse"));
-        QCOMPARE(d.Label1->geometry(), QRect(12, 19, 59, 13));
-        QCOMPARE(d.sesize->geometry(), QRect(80, 15, 33, 22));
+        // The label keeps its place and shows its whole text; the box moves right only as needed.
+        QCOMPARE(d.Label1->pos(), QPoint(12, 19));
+        QVERIFY(d.Label1->width() >= std::max(59, d.Label1->sizeHint().width()));
+        QVERIFY(d.sesize->x() == 80 || d.sesize->x() == d.Label1->geometry().right() + 5);
+        QVERIFY(d.sesize->x() > d.Label1->geometry().right());
+        QCOMPARE(d.sesize->y(), 15);
+        QCOMPARE(d.sesize->size(), QSize(33, 22));
         QCOMPARE(d.sesize->text(), QStringLiteral("3"));
         QCOMPARE(d.bbPrinterSetup->geometry(), QRect(7, 18, 122, 31));
         QCOMPARE(d.bbPrinterSetup->text(), QStringLiteral("Printer indstilling"));
