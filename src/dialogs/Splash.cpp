@@ -29,8 +29,11 @@ TfmSplash::TfmSplash(QWidget *parent)
     Timer1->start();
 
     // Staying on top is only a wish to the window manager; where there is none, the splash
-    // raises itself over every window that shows while it is up.
-    qApp->installEventFilter(this);
+    // raises itself over every window that shows while it is up. Platforms that draw into
+    // memory have no stacking to fix.
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QStringLiteral("offscreen") && platform != QStringLiteral("minimal"))
+        qApp->installEventFilter(this);
 }
 
 void TfmSplash::Timer1Timer()
