@@ -37,6 +37,17 @@ public:
     QStringList Titles() const { return m_titles; }
     QList<QPointer<QWidget>> Dialogs() const { return m_dialogs; }
 
+protected:
+    // A dialog that is shown again (the settings dialog lives for the whole run) is answered again.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_last && event->type() == QEvent::Hide) {
+            watched->removeEventFilter(this);
+            m_last = nullptr;
+        }
+        return false;
+    }
+
 private:
     void Poll()
     {
@@ -54,12 +65,14 @@ private:
             return;
         }
         m_last = modal;
+        modal->installEventFilter(this);
         m_waitingSince = 0;
         m_titles << modal->windowTitle();
         m_dialogs << modal;
         ++m_answered;
-        const Action action = m_actions.takeFirst();
-        action(modal);
+        // Answered from a fresh event, not inside this timer's slot: an answer that opens a
+        // further modal dialog must leave this timer free to answer that one too.
+        QTimer::singleShot(0, modal, [modal, action = m_actions.takeFirst()] { action(modal); });
     }
 
     void Watchdog(QWidget *modal)

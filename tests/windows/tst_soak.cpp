@@ -1,0 +1,309 @@
+// A seeded soak of the real main window: random player events over every net size, with the
+// invariants of the game checked after each one. A failure prints the seed and the events so
+// the run can be replayed. RUNDFANG_SOAK_EVENTS sets the events per size (CI runs a short soak),
+// RUNDFANG_SOAK_SEED the first seed.
+#include "support/gamefixture.h"
+#include "support/modalanswers.h"
+
+#include "dialogs/About.h"
+#include "dialogs/Splash.h"
+#include "dialogs/Visstat.h"
+#include "platform/currentprinter.h"
+#include "platform/picturebutton.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <random>
+
+namespace {
+
+// The soak's event log; with RUNDFANG_SOAK_VERBOSE set every line is printed as it happens.
+struct EventLog
+{
+    QStringList lines;
+    bool verbose = qEnvironmentVariableIsSet("RUNDFANG_SOAK_VERBOSE");
+    EventLog &operator<<(const QString &line)
+    {
+        if (verbose)
+            qInfo().noquote() << line;
+        lines << line;
+        return *this;
+    }
+};
+
+int EnvInt(const char *name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+// Answers whatever modal window opens, at random but from the soak's own generator.
+class RandomAnswerer : public QObject
+{
+public:
+    RandomAnswerer(std::mt19937 &random, EventLog &log)
+        : m_random(random), m_log(log)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] { Poll(); });
+        m_timer.start(0);
+    }
+
+private:
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+
+    QString RandomText()
+    {
+        static const QStringList texts = {
+            QString(), QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("0"), QStringLiteral("3"),
+            QStringLiteral("5"), QStringLiteral("9"), QStringLiteral("12"), QStringLiteral("abc"),
+            QStringLiteral("99999999999999999999"), QStringLiteral("4,5"), QStringLiteral("7.5"),
+            QStringLiteral("  Ole  "), QStringLiteral("Åse Ørsted"), QStringLiteral("שלום"),
+            QStringLiteral("名前"), QString(300, u'x')};
+        return texts[Below(int(texts.size()))];
+    }
+
+    void Click(QWidget *dialog, const QString &caption)
+    {
+        m_log << QStringLiteral("  answer %1: %2").arg(dialog->windowTitle(), caption);
+        Answer::Click(caption)(dialog);
+    }
+
+    void Poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_answering)
+            return;
+        // Answered from a fresh event, so that an answer opening a further modal window
+        // leaves this timer free to answer that one.
+        m_answering = modal;
+        QTimer::singleShot(0, modal, [this, modal] {
+            AnswerNow(modal);
+            m_answering = nullptr;      // the settings dialog is shown again and again
+        });
+    }
+
+    void AnswerNow(QWidget *modal)
+    {
+        const QString title = modal->windowTitle();
+        if (modal->findChild<QLabel *>(QStringLiteral("Message"))) {
+            const bool yesNo = modal->findChild<QAbstractButton *>(QStringLiteral("YES")) != nullptr;
+            Click(modal, yesNo ? (Below(2) ? QStringLiteral("Ja") : QStringLiteral("Nej")) : QStringLiteral("OK"));
+        } else if (title == QLatin1String("Indstillinger") || title == QLatin1String("Skriv dit navn")) {
+            if (auto *edit = modal->findChild<QLineEdit *>()) {
+                edit->setFocus();
+                edit->selectAll();
+                const QString text = RandomText();
+                m_log << QStringLiteral("  type %1").arg(text.left(24));
+                QTest::keyClick(edit, Qt::Key_Backspace);
+                for (QChar ch : text) {
+                    // Any character, not only ASCII, typed as the keyboard would send it.
+                    QKeyEvent press(QEvent::KeyPress, ch.isDigit() ? Qt::Key_0 + ch.digitValue() : 0,
+                                    Qt::NoModifier, QString(ch));
+                    QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(ch));
+                    QApplication::sendEvent(edit, &press);
+                    QApplication::sendEvent(edit, &release);
+                }
+            }
+            const int choice = Below(3);
+            if (choice == 2) {
+                m_log << QStringLiteral("  answer %1: Escape").arg(title);
+                QTest::keyClick(modal, Qt::Key_Escape);
+            } else if (title == QLatin1String("Indstillinger")) {
+                Click(modal, choice ? QStringLiteral("OK") : QStringLiteral("Fortryd"));
+            } else {
+                Click(modal, choice ? QStringLiteral("OK") : QStringLiteral("Annullér"));
+            }
+        } else if (title == QLatin1String("Spil statistik")) {
+            Click(modal, Below(4) ? QStringLiteral("Luk") : QStringLiteral("Udskriv"));
+        } else if (title == QLatin1String("Om Rundfang")) {
+            Click(modal, QStringLiteral("OK"));
+        } else {
+            m_log << QStringLiteral("  close %1").arg(title);
+            modal->close();
+        }
+    }
+
+    std::mt19937 &m_random;
+    EventLog &m_log;
+    QTimer m_timer;
+    QPointer<QWidget> m_answering;
+};
+
+} // namespace
+
+class TestSoak : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void soak_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int n = MinNetSize; n <= MaxNetSize; ++n)
+            QTest::addRow("size %d", n) << n;
+    }
+
+    void soak()
+    {
+        QFETCH(int, size);
+        const int events = EnvInt("RUNDFANG_SOAK_EVENTS", 2000);
+        const unsigned seed = unsigned(EnvInt("RUNDFANG_SOAK_SEED", 20261215)) + unsigned(size);
+
+        QTemporaryDir pdfDir;
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setResolution(75);
+        pdf.setOutputFileName(pdfDir.filePath(QStringLiteral("soak.pdf")));
+        CurrentPrinter::SetPrinterForTesting(&pdf);
+
+        GameFixture game;
+        TfmBraet &w = *game.window;
+        auto *about = new TfmAbout(&w);
+        auto *statistics = new TfmStatistik(&w);
+        fmAbout = about;
+        fmStatistik = statistics;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        game.SetSize(size);
+
+        std::mt19937 random(seed);
+        auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+        EventLog log;
+        RandomAnswerer answerer(random, log);
+        SizeStat previous[MaxNetSize + 1];
+        std::copy(std::begin(SizeStats), std::end(SizeStats), std::begin(previous));
+        const int topLevels = int(QApplication::topLevelWidgets().size());
+        std::uint32_t randomState = w.Random.RandomState;
+
+        const QList<PictureButton *> buttons = {w.bbBegynd, w.bbBegyndIgen, w.bbLavOpgave, w.bbCheck, w.bbVis,
+                                                w.bbIndstil, w.bbStatistik, w.bbPrint, w.bbHelp, w.bbAfslut};
+        QString failure;
+        auto check = [&](bool condition, const char *what) {
+            if (!condition && failure.isEmpty())
+                failure = QString::fromLatin1(what);
+        };
+
+        for (int e = 0; e < events && failure.isEmpty(); ++e) {
+            const int kind = below(40);
+            if (kind == 39) {
+                // Play the shown solution in with the mouse, so that checks also find solved boards.
+                log << QStringLiteral("%1: play the solution in").arg(e);
+                const int n = w.sgNet->ColCount() - 2;
+                for (int c = 1; c <= n; ++c)
+                    for (int r = 1; r <= n; ++r)
+                        if ((w.sgNet->Cell(c, r) == QLatin1String("T")) != (w.sgLoesning->Cell(c - 1, r - 1) == QLatin1String("T")))
+                            QTest::mouseClick(w.sgNet, Qt::LeftButton, {}, game.CellCentre(c, r));
+                w.bbCheck->click();
+            } else if (kind < 12) {
+                PictureButton *button = buttons[below(int(buttons.size()))];
+                log << QStringLiteral("%1: click %2").arg(e).arg(button->toolTip());
+                button->click();
+                if (button == w.bbHelp) {
+                    const int item = below(3);
+                    log << QStringLiteral("  popup item %1").arg(item);
+                    w.Popup->close();
+                    if (item == 0)
+                        w.OmRundfang1->trigger();
+                    else if (item == 1)
+                        w.Vejledning1->trigger();
+                }
+                if (button == w.bbAfslut && !w.isVisible()) {
+                    log << QStringLiteral("  closed: shown again");
+                    w.show();
+                }
+            } else if (kind < 32) {
+                const QPoint press(below(w.sgNet->width() + 20) - 10, below(w.sgNet->height() + 20) - 10);
+                const QPoint release = below(4) ? press : QPoint(below(w.sgNet->width() + 20) - 10,
+                                                                 below(w.sgNet->height() + 20) - 10);
+                const Qt::MouseButton mouse = below(5) ? Qt::LeftButton : Qt::RightButton;
+                log << QStringLiteral("%1: mouse %2,%3 -> %4,%5").arg(e).arg(press.x()).arg(press.y())
+                           .arg(release.x()).arg(release.y());
+                QTest::mousePress(w.sgNet, mouse, {}, press);
+                QTest::mouseRelease(w.sgNet, mouse, {}, release);
+            } else {
+                static const Qt::Key keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Left, Qt::Key_Right,
+                                               Qt::Key_Up, Qt::Key_Down, Qt::Key_Space};
+                const Qt::Key key = keys[below(7)];
+                log << QStringLiteral("%1: key %2").arg(e).arg(int(key), 0, 16);
+                w.sgNet->setFocus();
+                QTest::keyClick(w.sgNet, key);
+            }
+
+            // The invariants that hold after every event.
+            const int n = NetSize();
+            check(n >= MinNetSize && n <= MaxNetSize, "net size out of range");
+            check(GameState <= gsPlayingOwn, "unknown game state");
+            check(w.sgNet->ColCount() == n + 2 && w.sgNet->RowCount() == n + 2, "board not sized for the net size");
+            check(w.sgLoesning->ColCount() == n && w.sgLoesning->RowCount() == n, "solution not sized for the net size");
+            check(w.sgNet->size() == QSize((n + 2) * 30, (n + 2) * 30), "board's pixel size");
+            check(w.bbOK->isVisibleTo(&w) == (GameState == gsDesigning), "design button shown outside design");
+            for (int c = 1; c <= n; ++c) {
+                for (int r = 1; r <= n; ++r) {
+                    const QString cell = w.sgNet->Cell(c, r);
+                    check(cell == QLatin1String("T") || cell == QLatin1String("F") || cell == QLatin1String("V")
+                              || cell.isEmpty(), "inner cell code");
+                }
+                for (const QString &mark : {w.sgNet->Cell(n + 1, c), w.sgNet->Cell(c, n + 1)})
+                    check(mark == QLatin1String("H") || mark == QLatin1String("F") || mark.isEmpty(), "mark cell code");
+            }
+            if (GameState == gsDesigning) {
+                for (int i = 1; i <= n; ++i)
+                    check(RowTargets[i] == game.window->CountRowBalls(i) && ColTargets[i] == game.window->CountColBalls(i),
+                          "design targets differ from the ball counts");
+            }
+            if (w.Random.RandomState != randomState) {
+                // A puzzle was generated: its targets and its solution.
+                randomState = w.Random.RandomState;
+                int rows = 0;
+                int cols = 0;
+                for (int i = 1; i <= n; ++i) {
+                    check(RowTargets[i] >= 1 && RowTargets[i] <= n - 1 && ColTargets[i] >= 1
+                              && ColTargets[i] <= n - 1, "generated target out of 1..N-1");
+                    rows += RowTargets[i];
+                    cols += ColTargets[i];
+                    int rowBalls = 0;
+                    int colBalls = 0;
+                    for (int j = 1; j <= n; ++j) {
+                        rowBalls += w.sgLoesning->Cell(j - 1, i - 1) == QLatin1String("T");
+                        colBalls += w.sgLoesning->Cell(i - 1, j - 1) == QLatin1String("T");
+                    }
+                    check(rowBalls == RowTargets[i] && colBalls == ColTargets[i], "solution misses the targets");
+                }
+                check(rows == BallTotal(n) && cols == BallTotal(n), "generated targets do not sum to N x N div 2 + 1");
+            }
+            for (int s = MinNetSize; s <= MaxNetSize; ++s) {
+                check(SizeStats[s].Given >= previous[s].Given && SizeStats[s].Solved >= previous[s].Solved
+                          && SizeStats[s].Seen >= previous[s].Seen, "a counter went down");
+                check(SizeStats[s].Solved <= SizeStats[s].Given && SizeStats[s].Seen <= SizeStats[s].Given,
+                      "solved or seen above given");
+                previous[s] = SizeStats[s];
+            }
+            int shown = 0;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                shown += top->isVisible() && top != &w && top != fmSplash && !qobject_cast<QMenu *>(top) ? 1 : 0;
+            check(shown == 0, "a dialog's window is left on the screen");
+            check(int(QApplication::topLevelWidgets().size()) <= topLevels + 2, "dialog windows pile up");
+        }
+
+        CurrentPrinter::SetPrinterForTesting(nullptr);
+        fmAbout = nullptr;
+        fmStatistik = nullptr;
+        if (!failure.isEmpty()) {
+            qInfo().noquote() << "soak failed with seed" << seed << "after these events:\n" << log.lines.join(u'\n');
+            QFAIL(qPrintable(QStringLiteral("%1 (seed %2)").arg(failure).arg(seed)));
+        }
+        qInfo("soak of size %d: %d events, seed %u, given %d, solved %d, seen %d", size, events, seed,
+              SizeStats[size].Given, SizeStats[size].Solved, SizeStats[size].Seen);
+    }
+};
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"
