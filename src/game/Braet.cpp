@@ -136,6 +136,7 @@ void TfmBraet::CreateControls()
     for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
     bbBegynd->setFocus();
+    BindKeyboardAndAccessibility();
 
     Image2 = QImage(QStringLiteral(":/images/splash.bmp"));
 }
