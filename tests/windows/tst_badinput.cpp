@@ -1,0 +1,230 @@
+// What a player can type or cause that is not good input, end to end through the main window:
+// each case ends in its documented correction or a clear Danish message, never a crash, and the
+// game in progress is kept.
+#include "support/gamefixture.h"
+#include "support/modalanswers.h"
+
+#include "dialogs/Faelles.h"
+#include "dialogs/Navn.h"
+#include "dialogs/Visstat.h"
+#include "platform/currentprinter.h"
+#include "platform/helpviewer.h"
+#include "platform/picturebutton.h"
+#include "platform/spinedit.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+namespace {
+
+// Types text into a widget as the keyboard would send it, one character at a time.
+void Type(QWidget *widget, const QString &text)
+{
+    for (QChar ch : text) {
+        const int key = ch.isDigit() ? Qt::Key_0 + ch.digitValue() : ch == u'-' ? Qt::Key_Minus
+                      : ch == u'+' ? Qt::Key_Plus : ch.isLetter() ? Qt::Key_A + (ch.toUpper().unicode() - u'A') : 0;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+QString MessageOf(QWidget *dialog)
+{
+    const auto *label = dialog->findChild<QLabel *>(QStringLiteral("Message"));
+    return label ? label->text() : QString();
+}
+
+} // namespace
+
+class TestBadInput : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<GameFixture> game;
+    QTemporaryDir dir;
+
+private slots:
+    void init()
+    {
+        game = std::make_unique<GameFixture>();
+        game->window->show();
+        fmStatistik = new TfmStatistik(game->window.get());
+        fmStatistik->GameTitle = QStringLiteral("Rundfang");
+    }
+
+    void cleanup()
+    {
+        CurrentPrinter::SetPrinterForTesting(nullptr);
+        fmStatistik = nullptr;
+        game.reset();
+        PlayerName.clear();
+    }
+
+    void sizeTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("size");          // NetSize after OK
+        QTest::addColumn<QString>("box");       // what the box shows after OK
+        const QString point = QLocale().decimalPoint();
+        QTest::newRow("empty") << "" << 3 << "";
+        QTest::newRow("minus") << "-" << 3 << "-";
+        QTest::newRow("plus") << "+" << 3 << "+";
+        QTest::newRow("zero") << "0" << 3 << "3";
+        QTest::newRow("twelve") << "12" << 9 << "9";
+        QTest::newRow("letters") << "abc" << 3 << "";
+        QTest::newRow("twenty digits") << "99999999999999999999" << 9 << "9";
+        QTest::newRow("negative twenty digits") << "-99999999999999999999" << 3 << "3";
+        QTest::newRow("decimal") << QStringLiteral("4%15").arg(point) << 3 << QStringLiteral("4%15").arg(point);
+        QTest::newRow("letters among digits") << "7x" << 7 << "7";
+    }
+
+    void sizeTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, size);
+        QFETCH(QString, box);
+        TfmBraet &w = *game->window;
+        ModalAnswers answers;
+        answers.Then([typed](QWidget *dialog) {
+            auto *spin = dialog->findChild<SpinEdit *>();
+            spin->setFocus();
+            spin->selectAll();
+            QTest::keyClick(spin, Qt::Key_Delete);
+            Type(spin, typed);
+            Answer::Click(QStringLiteral("OK"))(dialog);
+        });
+        w.bbIndstil->click();
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(NetSize(), size);
+        QCOMPARE(fmIndstil->findChild<SpinEdit *>()->text(), box);
+        QCOMPARE(w.sgNet->ColCount(), size + 2);
+        QCOMPARE(w.sgLoesning->ColCount(), size);
+        w.bbBegynd->click();        // and the game goes on at that size
+        QCOMPARE(GameState, gsPlaying);
+        QCOMPARE(SizeStats[size].Given, 1);
+    }
+
+    void nameTyped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks only") << "   ";
+        QTest::newRow("ten thousand characters") << QString(10000, u'n');
+        QTest::newRow("non-Latin letters") << "Ἀλέξανδρος 李小龍 Ёжик";
+        QTest::newRow("right to left") << "שלום עליכם مرحبا";
+        QTest::newRow("control characters") << QStringLiteral("a\tb\u0001c\u001bd");
+    }
+
+    // Each name is kept exactly as it stands in the box and both pages print.
+    void nameTyped()
+    {
+        QFETCH(QString, name);
+        TfmBraet &w = *game->window;
+        w.BeginPuzzle(true);
+        game->Click(1, 1);
+        const QString board = game->Board();
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setResolution(150);
+        pdf.setOutputFileName(dir.filePath(QStringLiteral("name.pdf")));
+        CurrentPrinter::SetPrinterForTesting(&pdf);
+
+        QString kept;
+        auto enterName = [name, &kept](QWidget *dialog) {
+            auto *edit = dialog->findChild<QLineEdit *>();
+            edit->setText(name);    // as pasted
+            kept = edit->text();
+            Answer::Click(QStringLiteral("OK"))(dialog);
+        };
+        ModalAnswers answers;
+        answers.Then(enterName);
+        QFile::remove(pdf.outputFileName());
+        w.bbPrint->click();
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(PlayerName, kept);
+        QVERIFY(QFileInfo(pdf.outputFileName()).size() > 0);
+
+        answers.Then(Answer::Click(QStringLiteral("Udskriv"))).Then(enterName).Then(Answer::Click(QStringLiteral("Luk")));
+        QFile::remove(pdf.outputFileName());
+        w.bbStatistik->click();
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(answers.Pending(), 0);
+        QVERIFY(QFileInfo(pdf.outputFileName()).size() > 0);
+
+        QCOMPARE(GameState, gsPlaying);
+        QCOMPARE(game->Board(), board);
+    }
+
+    void printingThatCannotHappen_data()
+    {
+        QTest::addColumn<QString>("file");      // empty: a printer with no name and no file
+        QTest::addColumn<bool>("statistics");
+        QTest::newRow("no printer, puzzle") << "" << false;
+        QTest::newRow("no printer, statistics") << "" << true;
+        QTest::newRow("refused job, puzzle") << "/nonexistent-folder/rundfang.pdf" << false;
+        QTest::newRow("refused job, statistics") << "/nonexistent-folder/rundfang.pdf" << true;
+    }
+
+    void printingThatCannotHappen()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, statistics);
+        TfmBraet &w = *game->window;
+        w.BeginPuzzle(true);
+        game->Click(2, 2);
+        const QString board = game->Board();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        CurrentPrinter::SetPrinterForTesting(&printer);
+
+        QString message;
+        QString title;
+        auto readMessage = [&message, &title](QWidget *dialog) {
+            message = MessageOf(dialog);
+            title = dialog->windowTitle();
+            Answer::Click(QStringLiteral("OK"))(dialog);
+        };
+        ModalAnswers answers;
+        if (statistics) {
+            answers.Then(Answer::Click(QStringLiteral("Udskriv"))).Then(Answer::Click(QStringLiteral("OK")))
+                .Then(readMessage).Then(Answer::Click(QStringLiteral("Luk")));
+            w.bbStatistik->click();
+        } else {
+            answers.Then(Answer::Click(QStringLiteral("OK"))).Then(readMessage);
+            w.bbPrint->click();
+        }
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(answers.Pending(), 0);
+        QCOMPARE(title, QStringLiteral("Fejl"));
+        QCOMPARE(message, CurrentPrinter::FailureMessage);
+        QVERIFY(!file.isEmpty() || !QFile::exists(file));
+        QCOMPARE(GameState, gsPlaying);
+        QCOMPARE(game->Board(), board);
+        w.bbCheck->click();     // the game goes on
+        QCOMPARE(game->Marks().size(), 7);
+    }
+
+    void helpTextMissing()
+    {
+        QString message;
+        ModalAnswers answers;
+        answers.Then([&message](QWidget *dialog) {
+            message = MessageOf(dialog);
+            Answer::Click(QStringLiteral("OK"))(dialog);
+        });
+        HelpViewer::ShowContents(game->window.get(), QStringLiteral("MANGLER.HLP"));
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(message, QStringLiteral("Hjælpefilen MANGLER.HLP kunne ikke findes."));
+        QVERIFY(game->window->isVisible());
+    }
+};
+
+QTEST_MAIN(TestBadInput)
+#include "tst_badinput.moc"
