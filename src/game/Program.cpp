@@ -1,0 +1,28 @@
+// The program's four long-lived windows.
+#include "game/Program.h"
+
+#include "dialogs/About.h"
+#include "dialogs/Indstil.h"
+#include "dialogs/Splash.h"
+#include "dialogs/Visstat.h"
+#include "game/Braet.h"
+
+void CreateWindows()
+{
+    fmBraet = new TfmBraet;
+    fmIndstil = new TfmIndstil(fmBraet);
+    fmAbout = new TfmAbout(fmBraet);
+    fmStatistik = new TfmStatistik(fmBraet);
+}
+
+void DestroyWindows()
+{
+    // The dialogs go with the main window; the splash belongs to no window.
+    delete fmBraet;
+    fmBraet = nullptr;
+    fmIndstil = nullptr;
+    fmAbout = nullptr;
+    fmStatistik = nullptr;
+    delete fmSplash;
+    fmSplash = nullptr;
+}

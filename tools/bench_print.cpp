@@ -1,0 +1,76 @@
+// Prints how long one puzzle page and one statistics page take to print to a 300-pixels-per-inch
+// PDF, median and worst of several pages, from painting to the finished file. Figures, not a test.
+#include "core/statreport.h"
+#include "dialogs/Indstil.h"
+#include "dialogs/Visstat.h"
+#include "game/Braet.h"
+#include "game/Program.h"
+#include "platform/stringgrid.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+template<typename Print>
+void Measure(const char *what, int pages, const QString &file, Print print)
+{
+    QList<double> ms;
+    qint64 bytes = 0;
+    for (int i = 0; i < pages; ++i) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setResolution(300);
+        printer.setOutputFileName(file);
+        QElapsedTimer timer;
+        timer.start();
+        if (!print(printer)) {
+            std::printf("%s: the page did not print\n", what);
+            return;
+        }
+        ms << timer.nsecsElapsed() / 1e6;
+        bytes = QFileInfo(file).size();
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("%-16s  %9.1f  %8.1f  %9lld\n", what, ms[ms.size() / 2], ms.back(), bytes / 1024);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const int pages = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+    QTemporaryDir dir;
+    CreateWindows();
+    fmBraet->FormActivate();
+    fmIndstil->SetNetSizeValue(9);
+    fmBraet->ClearBoard(true);
+    fmBraet->SizeGrids();
+    fmBraet->BeginPuzzle(true);
+    // A board half full of balls, with marks, as a page in the middle of a puzzle.
+    for (int c = 1; c <= 9; ++c)
+        for (int r = 1; r <= 9; ++r)
+            if ((c + r) % 2 == 0)
+                fmBraet->sgNetMouseUp(Qt::LeftButton, Qt::NoModifier, fmBraet->sgNet->CellRect(c, r).center());
+    fmBraet->CheckSolution();
+    for (const QString &line : StatReport::Lines(SizeStats))
+        fmStatistik->meStat->appendPlainText(line);
+    fmStatistik->GameTitle = QStringLiteral("Rundfang");
+
+    std::printf("Printing to a 300 ppi PDF, %d pages each\n", pages);
+    std::printf("page              median ms  worst ms  file KiB\n");
+    Measure("puzzle, size 9", pages, dir.filePath(QStringLiteral("puzzle.pdf")),
+            [](QPrinter &printer) { return fmBraet->PrintPuzzlePage(printer); });
+    Measure("statistics", pages, dir.filePath(QStringLiteral("statistics.pdf")),
+            [](QPrinter &printer) { return fmStatistik->PrintPage(printer); });
+    DestroyWindows();
+    return 0;
+}
