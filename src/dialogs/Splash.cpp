@@ -25,6 +25,7 @@ TfmSplash::TfmSplash(QWidget *parent)
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(3000);
+    Timer1->setTimerType(Qt::PreciseTimer);     // a coarse timer may tick up to 5 % early
     connect(Timer1, &QTimer::timeout, this, &TfmSplash::Timer1Timer);
     Timer1->start();
 

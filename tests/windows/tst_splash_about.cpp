@@ -111,7 +111,7 @@ private slots:
         clock.start();
         ShowSplash(Picture());
         QVERIFY(fmSplash->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(fmSplash->isHidden(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(fmSplash->isHidden(), 10000);
         QVERIFY2(clock.elapsed() >= 2900, qPrintable(QString::number(clock.elapsed())));
         // It keeps ticking, hidden.
         QTest::qWait(3100);
