@@ -2,6 +2,7 @@
 // printed as PDF files, in every game state, and the prompt and failure paths of the print command.
 #include "support/gamefixture.h"
 #include "support/modalanswers.h"
+#include "support/runprogram.h"
 
 #include "core/printgeometry.h"
 #include "dialogs/Faelles.h"
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -69,32 +69,6 @@ Page Render(TfmBraet &window, int resolution)
     QPainter painter(&page.image);
     window.PaintPuzzlePage(painter, resolution);
     return page;
-}
-
-ModalAnswers::Action EnterName(const QString &name)
-{
-    return [name](QWidget *dialog) {
-        if (auto *edit = dialog->findChild<QLineEdit *>())
-            edit->setText(name);
-        Answer::Click(QStringLiteral("OK"))(dialog);
-    };
-}
-
-QString DialogText(QWidget *dialog)
-{
-    QStringList texts{dialog->windowTitle()};
-    for (const QLabel *label : dialog->findChildren<QLabel *>())
-        texts << label->text();
-    return texts.join(u'\n');
-}
-
-QString Run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(20000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace
@@ -302,9 +276,9 @@ private slots:
         auto printer = PdfPrinter(QStringLiteral("puzzle.pdf"));
         QVERIFY(w.PrintPuzzlePage(*printer));
         QCOMPARE(printer->docName(), QStringLiteral("Rundfang (Ea)"));
-        const QString info = Run(QStringLiteral("pdfinfo"), {printer->outputFileName()});
+        const QString info = RunProgram(QStringLiteral("pdfinfo"), {printer->outputFileName()});
         QVERIFY2(info.contains(QStringLiteral("Rundfang (Ea)")), qPrintable(info));
-        const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printer->outputFileName(), QStringLiteral("-")});
+        const QString text = RunProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printer->outputFileName(), QStringLiteral("-")});
         QVERIFY2(text.contains(QStringLiteral("Rundfang (Ea)")), qPrintable(text));
         for (int i = 1; i <= 3; ++i) {
             QVERIFY(text.contains(QString::number(RowTargets[i])));
@@ -333,7 +307,7 @@ private slots:
         // An empty name gives the title without brackets.
         {
             ModalAnswers answers;
-            answers.Then(EnterName(QString()));
+            answers.Then(Answer::EnterName(QString()));
             w.PrintPuzzle();
             QVERIFY(!answers.Unanswered());
             QCOMPARE(answers.Answered(), 1);
@@ -384,7 +358,7 @@ private slots:
 
         ModalAnswers answers;
         QString message;
-        answers.Then(EnterName(QStringLiteral("Ea"))).Then([&message](QWidget *dialog) {
+        answers.Then(Answer::EnterName(QStringLiteral("Ea"))).Then([&message](QWidget *dialog) {
             message = DialogText(dialog);
             Answer::Click(QStringLiteral("OK"))(dialog);
         });

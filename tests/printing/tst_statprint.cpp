@@ -1,5 +1,7 @@
 // The statistics printout on real output: the page painted into a 300 ppi image, where the
 // opaque white text backgrounds show every line's position, and printed as a PDF file.
+#include "support/runprogram.h"
+
 #include "core/printgeometry.h"
 #include "core/statreport.h"
 #include "dialogs/Faelles.h"
@@ -9,7 +11,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,15 +45,6 @@ int CountBlack(const QImage &image, const QRect &rect)
         for (int x = rect.left(); x <= rect.right(); ++x)
             count += IsBlack(image.pixel(x, y)) ? 1 : 0;
     return count;
-}
-
-QString Run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(20000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace
@@ -192,10 +184,10 @@ private slots:
         QCOMPARE(PrintX, 275);
         QCOMPARE(PrintY, 1109);
 
-        const QString info = Run(QStringLiteral("pdfinfo"), {printer.outputFileName()});
+        const QString info = RunProgram(QStringLiteral("pdfinfo"), {printer.outputFileName()});
         QVERIFY2(info.contains(QStringLiteral("Statistik for Rundfang (Ea)")), qPrintable(info));
         // The words with their boxes, in points; a line is the words that share a bottom edge.
-        const QString bbox = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), printer.outputFileName(), QStringLiteral("-")});
+        const QString bbox = RunProgram(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), printer.outputFileName(), QStringLiteral("-")});
         const QRegularExpression wordTag(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">"));
         QMap<qint64, double> leftByBottom;     // in hundredths of a point, top to bottom
         for (auto match = wordTag.globalMatch(bbox); match.hasNext();) {
@@ -225,7 +217,7 @@ private slots:
                      qPrintable(QStringLiteral("line %1: %2").arg(i).arg(bottoms[i] - bottoms[i - 1])));
 
         // The report's text comes back character for character.
-        const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-fixed"), QStringLiteral("6"), printer.outputFileName(), QStringLiteral("-")});
+        const QString text = RunProgram(QStringLiteral("pdftotext"), {QStringLiteral("-fixed"), QStringLiteral("6"), printer.outputFileName(), QStringLiteral("-")});
         // With 6-point columns the margin of 66 points is 11 columns.
         QStringList printed;
         for (const QString &line : text.split(u'\n')) {

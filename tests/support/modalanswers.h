@@ -102,9 +102,41 @@ namespace Answer {
 ModalAnswers::Action Click(const QString &caption);
 // Sends a key press to the dialog's focused widget (or the dialog).
 ModalAnswers::Action Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Writes name into the name prompt's box, as pasted, and clicks OK.
+ModalAnswers::Action EnterName(const QString &name);
 }
 
+// The text of a message dialog; empty for any other window.
+QString MessageOf(QWidget *dialog);
+// A dialog's title and the texts of all its labels, one a line.
+QString DialogText(QWidget *dialog);
+
 #include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+
+inline ModalAnswers::Action Answer::EnterName(const QString &name)
+{
+    return [name](QWidget *dialog) {
+        if (auto *edit = dialog->findChild<QLineEdit *>())
+            edit->setText(name);
+        Answer::Click(QStringLiteral("OK"))(dialog);
+    };
+}
+
+inline QString MessageOf(QWidget *dialog)
+{
+    const auto *label = dialog->findChild<QLabel *>(QStringLiteral("Message"));
+    return label ? label->text() : QString();
+}
+
+inline QString DialogText(QWidget *dialog)
+{
+    QStringList texts {dialog->windowTitle()};
+    for (const QLabel *label : dialog->findChildren<QLabel *>())
+        texts << label->text();
+    return texts.join(u'\n');
+}
 
 inline ModalAnswers::Action Answer::Click(const QString &caption)
 {

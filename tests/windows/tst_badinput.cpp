@@ -34,12 +34,6 @@ void Type(QWidget *widget, const QString &text)
     }
 }
 
-QString MessageOf(QWidget *dialog)
-{
-    const auto *label = dialog->findChild<QLabel *>(QStringLiteral("Message"));
-    return label ? label->text() : QString();
-}
-
 } // namespace
 
 class TestBadInput : public QObject

@@ -11,12 +11,6 @@ namespace {
 
 enum class Start { Idle, IdleSolved, Playing, Designing, PlayingOwn };
 
-QString MessageOf(QWidget *dialog)
-{
-    const auto *label = dialog->findChild<QLabel *>(QStringLiteral("Message"));
-    return label ? label->text() : QString();
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Start)

@@ -18,23 +18,6 @@
 
 namespace {
 
-ModalAnswers::Action EnterName(const QString &name)
-{
-    return [name](QWidget *dialog) {
-        if (auto *edit = dialog->findChild<QLineEdit *>())
-            edit->setText(name);
-        Answer::Click(QStringLiteral("OK"))(dialog);
-    };
-}
-
-QString DialogText(QWidget *dialog)
-{
-    QStringList texts{dialog->windowTitle()};
-    for (const QLabel *label : dialog->findChildren<QLabel *>())
-        texts << label->text();
-    return texts.join(u'\n');
-}
-
 // What the statistics window shows while it is open.
 struct Seen
 {
@@ -198,7 +181,7 @@ private slots:
                 openAfterCancel = dialog == fmStatistik && !QFile::exists(printer.outputFileName());
                 ClickLater(fmStatistik->BitBtn1);
             })
-            .Then(EnterName(QString()))
+            .Then(Answer::EnterName(QString()))
             .Then([&](QWidget *dialog) {
                 openAfterPrint = dialog == fmStatistik && QFile::exists(printer.outputFileName());
                 fmStatistik->bbClose->click();
@@ -224,7 +207,7 @@ private slots:
         bool stillOpen = false;
         ModalAnswers answers;
         answers.Then([](QWidget *dialog) { ClickLater(qobject_cast<TfmStatistik *>(dialog)->BitBtn1); })
-            .Then(EnterName(QStringLiteral("Ea")))
+            .Then(Answer::EnterName(QStringLiteral("Ea")))
             .Then([&message](QWidget *dialog) {
                 message = DialogText(dialog);
                 Answer::Click(QStringLiteral("OK"))(dialog);
