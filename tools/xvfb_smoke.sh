@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the built game on a bare X server as a new player would, plays a little and closes it.
+# Starts the built game on a bare X server as a new player would: plays and solves a puzzle,
+# designs one and solves it, changes the size, opens the help and closes the game.
 #   tools/xvfb_smoke.sh [path/to/rundfang] [--update-docs]
 # Screenshots land in $SMOKE_OUT (a fresh temporary folder by default): the splash, the empty board,
 # a puzzle in progress. --update-docs copies the last one to docs/screenshot.png. The same program
@@ -126,10 +127,78 @@ cell_has "$OUT/3-puzzle.png" "$X" "$Y" 4 1 ffff00 || fail "no check mark for row
 cell_has "$OUT/3-puzzle.png" "$X" "$Y" 4 3 ffff00 && fail "a check mark for row 3"
 echo "puzzle in progress: $OUT/3-puzzle.png"
 
-# 4. Closing asks "Ønsker du at lukke Rundfang?"; Enter answers Ja, the default, and the game ends.
+# 4. The solution shown beside the board, then the last ball and a check: the puzzle is solved
+#    (its solution is FTT/FFT/TTF) and the balls turn green.
+click $((272 + 18)) $((2 + 18))                  # bbVis
+xdotool mousemove --sync $((X + 500)) $((Y + 300))
+sleep 0.4
+shot 4-solution-shown
+solution_ball=$(pixel "$OUT/4-solution-shown.png" $((X + 8 + 150 + 20 + 30 + 14)) $((Y + 80 + 14)))
+[ "$solution_ball" = "00ff00" ] || [ "$solution_ball" = "008000" ] || fail "no green ball in the solution (#$solution_ball)"
+click $((8 + 2 * 30 + 14)) $((48 + 3 * 30 + 14)) # cell (2, 3): the press hides the solution
+click $((232 + 18)) $((2 + 18))                  # bbCheck
+xdotool mousemove --sync $((X + 500)) $((Y + 300))
+sleep 0.4
+shot 5-solved
+[ "$(pixel "$OUT/5-solved.png" $((X + 8 + 150 + 20 + 30 + 14)) $((Y + 80 + 14)))" = "008040" ] || fail "the solution is still shown"
+# shellcheck disable=SC2046
+winner=$(pixel "$OUT/5-solved.png" $(cell "$X" "$Y" 2 1))
+[ "$winner" = "00ff00" ] || [ "$winner" = "008000" ] || fail "no winner ball after solving (#$winner)"
+echo "solved: $OUT/5-solved.png"
+
+# 5. A design of two balls, handed over with "Løs opgaven" (centred under the board) and solved.
+click $((88 + 18)) $((2 + 18))                   # bbLavOpgave: no puzzle in play, no question
+click $((8 + 1 * 30 + 14)) $((48 + 1 * 30 + 14)) # cell (1, 1)
+click $((8 + 2 * 30 + 14)) $((48 + 2 * 30 + 14)) # cell (2, 2)
+sleep 0.3
+shot 6-design
+cell_has "$OUT/6-design.png" "$X" "$Y" 0 3 ffffff || fail "no 0 target shown while designing"
+click $((8 + (150 - 105) / 2 + 52)) $((48 + 150 + 8 + 13))   # bbOK
+click $((8 + 1 * 30 + 14)) $((48 + 1 * 30 + 14))
+click $((8 + 2 * 30 + 14)) $((48 + 2 * 30 + 14))
+click $((232 + 18)) $((2 + 18))                  # bbCheck
+xdotool mousemove --sync $((X + 500)) $((Y + 300))
+sleep 0.4
+shot 7-design-solved
+# shellcheck disable=SC2046
+winner=$(pixel "$OUT/7-design-solved.png" $(cell "$X" "$Y" 2 2))
+[ "$winner" = "00ff00" ] || [ "$winner" = "008000" ] || fail "the design was not solved (#$winner)"
+echo "design solved: $OUT/7-design-solved.png"
+
+# 6. The size changed to 5 in the settings: OK clears the board and it grows to 7 x 30 pixels.
+click $((WIDTH - 176 + 18)) $((2 + 18))          # bbIndstil
+sleep 0.7
+SWID=$(xdotool search --onlyvisible --name '^Indstillinger$' | head -1 || true)
+[ -n "$SWID" ] || fail "no settings dialog"
+shot 8-settings
+eval "$(xdotool getwindowgeometry --shell "$SWID" | sed 's/^/S_/')"
+xdotool key ctrl+a
+xdotool type 5
+xdotool mousemove --sync $((S_X + 192 + 38)) $((S_Y + 36 + 11)) click 1    # OKBtn
+sleep 0.5
+shot 9-size-five
+# shellcheck disable=SC2046
+[ "$(pixel "$OUT/9-size-five.png" $(cell "$X" "$Y" 5 5))" = "ffffff" ] || fail "the board did not grow to size 5"
+echo "size 5: $OUT/9-size-five.png"
+
+# 7. The help popup's "Vejledning" opens the help text.
+click $((WIDTH - 84 + 18)) $((2 + 18))           # bbHelp
+sleep 0.4
+shot 10-help-popup
+xdotool mousemove --sync $((X + WIDTH - 84 + 36 - 2 + 30)) $((Y + 2 + 36 + 2 + 12)) click 1
+sleep 1
+HWID=$(xdotool search --onlyvisible --name 'Vejledning' | head -1 || true)
+[ -n "$HWID" ] || fail "no help window"
+shot 11-help
+xdotool key Escape
+sleep 0.5
+! xdotool search --onlyvisible --name 'Vejledning' >/dev/null 2>&1 || fail "Escape did not close the help"
+echo "help shown: $OUT/11-help.png"
+
+# 8. Closing asks "Ønsker du at lukke Rundfang?"; Enter answers Ja, the default, and the game ends.
 click $((WIDTH - 44 + 18)) $((2 + 18))           # bbAfslut
 sleep 0.7
-shot 4-close-question
+shot 12-close-question
 kill -0 "$APP_PID" 2>/dev/null || fail "the game ended without asking"
 xdotool key Return
 for _ in $(seq 50); do
@@ -150,7 +219,7 @@ if [ "$UPDATE_DOCS" -eq 1 ]; then
     echo "docs/screenshot.png updated"
 fi
 
-# 5. The offscreen platform: the game comes up, reaches its event loop and waits quietly.
+# 9. The offscreen platform: the game comes up, reaches its event loop and waits quietly.
 kill "$XVFB_PID" 2>/dev/null || true
 XVFB_PID=
 QT_QPA_PLATFORM=offscreen "$BIN" >"$OUT/offscreen.log" 2>&1 &
