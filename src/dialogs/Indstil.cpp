@@ -121,7 +121,6 @@ void TfmIndstil::showEvent(QShowEvent *event)
     ModalForm::showEvent(event);
     if (event->spontaneous() || m_open)
         return;
-    m_notedText = sesize->text();
     m_notedValue = std::clamp(sesize->Value(), MinNetSize, MaxNetSize);
     m_open = true;
     if (TabbedNotebook1->currentIndex() == 0) {
@@ -145,7 +144,7 @@ void TfmIndstil::done(int result)
     if (result == mrOk)
         sesize->CheckRange();
     else if (m_open)
-        sesize->SetText(m_notedText);
+        sesize->SetValue(m_notedValue);
     m_open = false;
     ModalForm::done(result);
 }

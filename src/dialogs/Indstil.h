@@ -41,7 +41,6 @@ protected:
 private:
     bool m_open = false;
     int m_notedValue = 3;
-    QString m_notedText;
 };
 
 extern TfmIndstil *fmIndstil;

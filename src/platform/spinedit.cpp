@@ -74,6 +74,8 @@ void SpinEdit::CheckRange()
 
 void SpinEdit::stepBy(int steps)
 {
+    // One step a press, also for Page Up and Page Down.
+    steps = steps > 0 ? 1 : steps < 0 ? -1 : 0;
     const long long next = static_cast<long long>(Value()) + static_cast<long long>(steps) * m_increment;
     SetValue(static_cast<int>(std::clamp<long long>(next, m_min, m_max)));
     selectAll();

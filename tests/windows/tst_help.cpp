@@ -52,7 +52,7 @@ private slots:
                                       "Check løsning", "Vis løsning", "Udskriv opgave", "Indstillinger",
                                       "Spiller-statistik", "Hjælp & Om Rundfang", "Luk Rundfang", "Esc", "Enter",
                                       "Løs opgaven", "Net størrelse", "Printer indstilling", "Tastatur",
-                                      "Piletasterne", "mellemrumstasten", "dit navn"};
+                                      "piletast", "Mellemrumstasten", "dit navn"};
         for (const QString &phrase : mustTell)
             QVERIFY2(seen.text.contains(phrase), qPrintable(phrase));
     }

@@ -48,6 +48,12 @@ Action Steps(QList<Action> steps)
     };
 }
 
+// Fails the test when an earlier step has closed the dialog.
+Action StillOpen()
+{
+    return [](QWidget *dialog) { QVERIFY2(dialog->isVisible(), "the dialog closed too early"); };
+}
+
 Action CloseBox()
 {
     return [](QWidget *dialog) { dialog->close(); };
@@ -132,8 +138,8 @@ private slots:
         QTest::newRow("minus twenty digits, OK") << 4 << Steps({Type("-12345678901234567890"), ok}) << 1 << 3 << "3";
         QTest::newRow("unchanged, OK") << 6 << ok << 1 << 6 << "6";
         QTest::newRow("letters refused") << 3 << Steps({Type("a8b"), ok}) << 1 << 8 << "8";
-        QTest::newRow("Enter refused, then OK") << 3 << Steps({Type("6"), Answer::Key(Qt::Key_Return), ok}) << 1 << 6
-                                                << "6";
+        QTest::newRow("Enter refused, then OK") << 3 << Steps({Type("6"), Answer::Key(Qt::Key_Return), StillOpen(), ok})
+                                                << 1 << 6 << "6";
         QTest::newRow("Up twice, OK") << 4 << Steps({Key(Qt::Key_Up), Key(Qt::Key_Up), ok}) << 1 << 6 << "6";
         QTest::newRow("Up twice, Escape") << 4 << Steps({Key(Qt::Key_Up), Key(Qt::Key_Up), Answer::Key(Qt::Key_Escape)})
                                           << 2 << 4 << "4";
@@ -177,6 +183,8 @@ private slots:
         QCOMPARE(shown, box);
         QCOMPARE(during, size);
         QCOMPARE(NetSize(), size);
+        // Escape puts the value back that the opening noted, written as a number.
+        QCOMPARE(fmIndstil->sesize->text(), QString::number(size));
     }
 
     void netSizeInRangeWhileTyping()
@@ -272,7 +280,8 @@ private slots:
         QTest::newRow("Up from 12") << "12" << int(Qt::Key_Up) << "9";
         QTest::newRow("Down from 0") << "0" << int(Qt::Key_Down) << "3";
         QTest::newRow("Down from twenty digits") << "99999999999999999999" << int(Qt::Key_Down) << "9";
-        QTest::newRow("Page up") << "4" << int(Qt::Key_PageUp) << "9";
+        QTest::newRow("Page up") << "4" << int(Qt::Key_PageUp) << "5";
+        QTest::newRow("Page down") << "4" << int(Qt::Key_PageDown) << "3";
     }
 
     void arrows()
