@@ -10,7 +10,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rundfang"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Rundfang"));
     QApplication::setWindowIcon(ProgramWindowIcon());
     // Qt's own dialogs (the printer setup) speak Danish like the rest of the program.
     InstallDanishTranslation(app);

@@ -246,6 +246,11 @@ void TfmBraet::closeEvent(QCloseEvent *event)
 
 void TfmBraet::keyPressEvent(QKeyEvent *event)
 {
+    // Escape and Enter act only unmodified, as the default and cancel buttons of a dialog do.
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Escape:
         // bbBegyndIgen is the window's cancel button, wherever the focus is.

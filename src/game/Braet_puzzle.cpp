@@ -41,6 +41,7 @@ void TfmBraet::AbandonPuzzle()
 {
     GameState = gsIdle;
     bbOK->hide();
+    sgNet->update();    // targets of 0 shown while designing are blank again
 }
 
 void TfmBraet::GeneratePuzzle()
@@ -183,4 +184,5 @@ void TfmBraet::bbOKClick()
     }
     GameState = gsPlayingOwn;
     bbOK->hide();
+    sgNet->update();    // targets of 0 are no longer shown
 }

@@ -61,6 +61,12 @@ void ModalForm::keyPressEvent(QKeyEvent *event)
 {
     const auto buttons = Buttons();
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const bool escapeOrEnter = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return
+                               || event->key() == Qt::Key_Enter;
+    if (escapeOrEnter && mods != Qt::NoModifier) {
+        event->ignore();    // the cancel and default buttons answer only the plain keys
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Escape:
         for (PictureButton *button : buttons) {

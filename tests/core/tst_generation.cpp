@@ -156,18 +156,6 @@ private slots:
             QCOMPARE(colSum, BallTotal(n));
         }
     }
-
-    void sameCommandsGiveSamePuzzles()
-    {
-        RandomSource first;
-        RandomSource second;
-        for (int n : {3, 9, 5, 5, 7}) {
-            const Generated a = Generate(first, n);
-            const Generated b = Generate(second, n);
-            QCOMPARE(Targets(a.rows, n), Targets(b.rows, n));
-            QCOMPARE(Targets(a.cols, n), Targets(b.cols, n));
-        }
-    }
 };
 
 QTEST_GUILESS_MAIN(TestGeneration)

@@ -45,7 +45,7 @@ class TestCommands : public QObject
             game->Click(1, 1);
             game->Click(2, 2);
             w.bbOKClick();
-            game->Click(3, 3);
+            game->Click(1, 1);      // rows 1 and 3 and columns 1 and 3 now hold their targets
             break;
         }
     }
@@ -63,38 +63,39 @@ private slots:
         QTest::addColumn<int>("state");             // the state afterwards
         QTest::addColumn<int>("given");             // Given of size 3 afterwards
         QTest::addColumn<QString>("board");         // the board afterwards; "same" for unchanged
+        QTest::addColumn<QString>("marks");         // row and column marks afterwards; empty: not looked at
 
         const QString none;
-        QTest::newRow("new, idle") << "new" << Start::Idle << none << none << int(gsPlaying) << 1 << "FFF/FFF/FFF";
-        QTest::newRow("new, playing, Ja") << "new" << Start::Playing << "Ja" << "Ny opgave?" << int(gsPlaying) << 2 << "FFF/FFF/FFF";
-        QTest::newRow("new, playing, Nej") << "new" << Start::Playing << "Nej" << "Ny opgave?" << int(gsPlaying) << 1 << "same";
-        QTest::newRow("new, designing, Ja") << "new" << Start::Designing << "Ja" << "Ny opgave?" << int(gsPlaying) << 1 << "FFF/FFF/FFF";
-        QTest::newRow("new, own, Nej") << "new" << Start::PlayingOwn << "Nej" << "Ny opgave?" << int(gsPlayingOwn) << 0 << "same";
+        QTest::newRow("new, idle") << "new" << Start::Idle << none << none << int(gsPlaying) << 1 << "FFF/FFF/FFF" << "";
+        QTest::newRow("new, playing, Ja") << "new" << Start::Playing << "Ja" << "Ny opgave?" << int(gsPlaying) << 2 << "FFF/FFF/FFF" << "";
+        QTest::newRow("new, playing, Nej") << "new" << Start::Playing << "Nej" << "Ny opgave?" << int(gsPlaying) << 1 << "same" << "";
+        QTest::newRow("new, designing, Ja") << "new" << Start::Designing << "Ja" << "Ny opgave?" << int(gsPlaying) << 1 << "FFF/FFF/FFF" << "";
+        QTest::newRow("new, own, Nej") << "new" << Start::PlayingOwn << "Nej" << "Ny opgave?" << int(gsPlayingOwn) << 0 << "same" << "";
 
-        QTest::newRow("restart, idle at start") << "restart" << Start::Idle << none << none << int(gsIdle) << 0 << "same";
-        QTest::newRow("restart, idle solved") << "restart" << Start::IdleSolved << none << none << int(gsPlaying) << 2 << "FFF/FFF/FFF";
-        QTest::newRow("restart, playing, Ja") << "restart" << Start::Playing << "Ja" << "Genstart opgaven?" << int(gsPlaying) << 2 << "FFF/FFF/FFF";
-        QTest::newRow("restart, playing, Nej") << "restart" << Start::Playing << "Nej" << "Genstart opgaven?" << int(gsPlaying) << 1 << "same";
-        QTest::newRow("restart, designing, Ja") << "restart" << Start::Designing << "Ja" << "Genstart opgaven?" << int(gsPlaying) << 1 << "FFF/FFF/FFF";
-        QTest::newRow("restart, own, Ja") << "restart" << Start::PlayingOwn << "Ja" << "Genstart opgaven?" << int(gsPlaying) << 1 << "FFF/FFF/FFF";
+        QTest::newRow("restart, idle at start") << "restart" << Start::Idle << none << none << int(gsIdle) << 0 << "same" << "";
+        QTest::newRow("restart, idle solved") << "restart" << Start::IdleSolved << none << none << int(gsPlaying) << 2 << "FFF/FFF/FFF" << "";
+        QTest::newRow("restart, playing, Ja") << "restart" << Start::Playing << "Ja" << "Genstart opgaven?" << int(gsPlaying) << 2 << "FFF/FFF/FFF" << "";
+        QTest::newRow("restart, playing, Nej") << "restart" << Start::Playing << "Nej" << "Genstart opgaven?" << int(gsPlaying) << 1 << "same" << "";
+        QTest::newRow("restart, designing, Ja") << "restart" << Start::Designing << "Ja" << "Genstart opgaven?" << int(gsPlaying) << 1 << "FFF/FFF/FFF" << "";
+        QTest::newRow("restart, own, Ja") << "restart" << Start::PlayingOwn << "Ja" << "Genstart opgaven?" << int(gsPlaying) << 1 << "FFF/FFF/FFF" << "";
 
-        QTest::newRow("design, idle") << "design" << Start::Idle << none << none << int(gsDesigning) << 0 << "FFF/FFF/FFF";
-        QTest::newRow("design, playing, Ja") << "design" << Start::Playing << "Ja" << "Lav opgave?" << int(gsDesigning) << 1 << "FFF/FFF/FFF";
-        QTest::newRow("design, playing, Nej") << "design" << Start::Playing << "Nej" << "Lav opgave?" << int(gsPlaying) << 1 << "same";
-        QTest::newRow("design, designing, Ja") << "design" << Start::Designing << "Ja" << "Lav opgave?" << int(gsDesigning) << 0 << "FFF/FFF/FFF";
+        QTest::newRow("design, idle") << "design" << Start::Idle << none << none << int(gsDesigning) << 0 << "FFF/FFF/FFF" << "";
+        QTest::newRow("design, playing, Ja") << "design" << Start::Playing << "Ja" << "Lav opgave?" << int(gsDesigning) << 1 << "FFF/FFF/FFF" << "";
+        QTest::newRow("design, playing, Nej") << "design" << Start::Playing << "Nej" << "Lav opgave?" << int(gsPlaying) << 1 << "same" << "";
+        QTest::newRow("design, designing, Ja") << "design" << Start::Designing << "Ja" << "Lav opgave?" << int(gsDesigning) << 0 << "FFF/FFF/FFF" << "";
 
-        QTest::newRow("check, idle solved") << "check" << Start::IdleSolved << none << none << int(gsIdle) << 1 << "same";
-        QTest::newRow("check, playing") << "check" << Start::Playing << none << none << int(gsPlaying) << 1 << "same";
-        QTest::newRow("check, designing") << "check" << Start::Designing << none << none << int(gsDesigning) << 0 << "same";
-        QTest::newRow("check, own") << "check" << Start::PlayingOwn << none << none << int(gsPlayingOwn) << 0 << "same";
+        QTest::newRow("check, idle solved") << "check" << Start::IdleSolved << none << none << int(gsIdle) << 1 << "same" << "HHH|HHH";
+        QTest::newRow("check, playing") << "check" << Start::Playing << none << none << int(gsPlaying) << 1 << "same" << "...|H..";
+        QTest::newRow("check, designing") << "check" << Start::Designing << none << none << int(gsDesigning) << 0 << "same" << "...|...";
+        QTest::newRow("check, own") << "check" << Start::PlayingOwn << none << none << int(gsPlayingOwn) << 0 << "same" << "H.H|H.H";
 
-        QTest::newRow("settings, idle, Fortryd") << "settings" << Start::Idle << "Fortryd" << none << int(gsIdle) << 0 << "same";
-        QTest::newRow("settings, playing, Nej") << "settings" << Start::Playing << "Nej" << "Indstillinger?" << int(gsPlaying) << 1 << "same";
-        QTest::newRow("settings, playing, Ja, Fortryd") << "settings" << Start::Playing << "Ja,Fortryd" << "Indstillinger?" << int(gsIdle) << 1 << "same";
-        QTest::newRow("settings, designing, Ja, OK") << "settings" << Start::Designing << "Ja,OK" << "Indstillinger?" << int(gsIdle) << 0 << "FFF/FFF/FFF";
+        QTest::newRow("settings, idle, Fortryd") << "settings" << Start::Idle << "Fortryd" << none << int(gsIdle) << 0 << "same" << "";
+        QTest::newRow("settings, playing, Nej") << "settings" << Start::Playing << "Nej" << "Indstillinger?" << int(gsPlaying) << 1 << "same" << "";
+        QTest::newRow("settings, playing, Ja, Fortryd") << "settings" << Start::Playing << "Ja,Fortryd" << "Indstillinger?" << int(gsIdle) << 1 << "same" << "";
+        QTest::newRow("settings, designing, Ja, OK") << "settings" << Start::Designing << "Ja,OK" << "Indstillinger?" << int(gsIdle) << 0 << "FFF/FFF/FFF" << "";
 
-        QTest::newRow("escape, playing, Ja") << "escape" << Start::Playing << "Ja" << "Genstart opgaven?" << int(gsPlaying) << 2 << "FFF/FFF/FFF";
-        QTest::newRow("escape, idle at start") << "escape" << Start::Idle << none << none << int(gsIdle) << 0 << "same";
+        QTest::newRow("escape, playing, Ja") << "escape" << Start::Playing << "Ja" << "Genstart opgaven?" << int(gsPlaying) << 2 << "FFF/FFF/FFF" << "";
+        QTest::newRow("escape, idle at start") << "escape" << Start::Idle << none << none << int(gsIdle) << 0 << "same" << "";
     }
 
     void commandTable()
@@ -106,6 +107,7 @@ private slots:
         QFETCH(int, state);
         QFETCH(int, given);
         QFETCH(QString, board);
+        QFETCH(QString, marks);
 
         TfmBraet &w = *game->window;
         w.show();
@@ -141,7 +143,36 @@ private slots:
         QCOMPARE(int(GameState), state);
         QCOMPARE(SizeStats[3].Given, given);
         QCOMPARE(game->Board(), board == QLatin1String("same") ? before : board);
+        if (!marks.isEmpty())
+            QCOMPARE(game->Marks(), marks);
         QCOMPARE(w.bbOK->isVisibleTo(&w), GameState == gsDesigning);
+    }
+
+    // Escape and Enter answer only unmodified; Escape on the focused design button still restarts.
+    void escapeAndEnterWithModifiersDoNothing()
+    {
+        TfmBraet &w = *game->window;
+        w.show();
+        w.bbLavOpgaveClick();
+        game->Click(1, 1);
+        w.bbCheck->setFocus();
+        QTest::keyClick(w.bbCheck, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClick(w.sgNet, Qt::Key_Escape, Qt::ControlModifier);
+        QCOMPARE(GameState, gsDesigning);
+
+        QString message;
+        ModalAnswers answers(20000);
+        answers.Then([&message](QWidget *dialog) {
+            message = MessageOf(dialog);
+            Answer::Click(QStringLiteral("Nej"))(dialog);
+        });
+        w.bbOK->setFocus();
+        QTest::keyClick(w.bbOK, Qt::Key_Escape);
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(message, QStringLiteral("Genstart opgaven?"));
+        QCOMPARE(GameState, gsDesigning);
+        QTest::keyClick(w.bbOK, Qt::Key_Return);     // the focused design button hands over
+        QTRY_COMPARE(GameState, gsPlayingOwn);
     }
 
     void designHidesTheSolutionEvenWhenAnsweredNej()

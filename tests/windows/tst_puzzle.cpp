@@ -4,6 +4,8 @@
 
 #include "platform/picturebutton.h"
 
+#include <QPaintEvent>
+
 class TestPuzzle : public QObject
 {
     Q_OBJECT
@@ -61,6 +63,80 @@ private slots:
         QCOMPARE(cols, (QList<int> {1, 5, 3, 6, 4, 4, 2}));
         QCOMPARE(SizeStats[7].Given, 1);
         QCOMPARE(SizeStats[3].Given, 0);
+    }
+
+    // The window draws from its own source, started at 0: a second window issuing the same
+    // commands shows the same puzzles as the first, and both follow a fresh source.
+    void samePuzzlesForTheSameCommands()
+    {
+        const QList<int> sizes {3, 9, 5, 5, 7};
+        auto play = [&sizes](GameFixture &g) {
+            QList<QList<int>> targets;
+            for (int n : sizes) {
+                g.SetSize(n);
+                g.window->BeginPuzzle(true);
+                QList<int> t;
+                for (int i = 1; i <= n; ++i)
+                    t << RowTargets[i] << ColTargets[i];
+                targets << t;
+            }
+            return targets;
+        };
+        const QList<QList<int>> first = play(*game);
+        game.reset();
+        game = std::make_unique<GameFixture>();
+        QCOMPARE(play(*game), first);
+
+        RandomSource fresh;
+        TargetArray rows = {};
+        TargetArray cols = {};
+        Matrix matrix = {};
+        for (int k = 0; k < sizes.size(); ++k) {
+            const int n = sizes[k];
+            do
+                GenerateTargets(fresh, n, rows, cols);
+            while (!::ConstructSolution(n, rows, cols, matrix));
+            QList<int> t;
+            for (int i = 1; i <= n; ++i)
+                t << rows[i] << cols[i];
+            QCOMPARE(first[k], t);
+        }
+    }
+
+    // Targets of 0 are shown only while designing: the board repaints when the design ends.
+    void marginsRepaintWhenTheDesignEnds_data()
+    {
+        QTest::addColumn<bool>("handOver");
+        QTest::newRow("handed over") << true;
+        QTest::newRow("abandoned") << false;
+    }
+
+    void marginsRepaintWhenTheDesignEnds()
+    {
+        QFETCH(bool, handOver);
+        struct PaintWatch : QObject
+        {
+            QRegion painted;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    painted += static_cast<QPaintEvent *>(event)->region();
+                return false;
+            }
+        } watch;
+        TfmBraet &w = *game->window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.BeginDesign();
+        game->Click(1, 1);
+        QCoreApplication::processEvents();
+        w.sgNet->installEventFilter(&watch);
+        if (handOver)
+            w.bbOKClick();
+        else
+            w.AbandonPuzzle();
+        QTRY_VERIFY(watch.painted.contains(w.sgNet->CellRect(0, 2)));    // shows "0" while designing
+        QVERIFY(watch.painted.contains(w.sgNet->CellRect(3, 0)));
     }
 
     void restartKeepsTargetsAndSolution()
