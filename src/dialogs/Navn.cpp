@@ -41,6 +41,7 @@ TfmBrugerNavn::TfmBrugerNavn(QWidget *parent)
     edNavn->setObjectName(QStringLiteral("edNavn"));
     edNavn->setGeometry(80, 8, 217, 20);
     edNavn->setMaxLength(std::numeric_limits<int>::max());
+    Label1->setBuddy(edNavn);     // the label names the box for assistive technology
 
     // The label is drawn in whatever font stands in for MS Sans Serif: when its text needs more
     // room, the edit box gives way and keeps its right edge.

@@ -63,6 +63,7 @@ TfmStatistik::TfmStatistik(QWidget *parent)
 
     meStat = new QPlainTextEdit(this);
     meStat->setReadOnly(true);
+    meStat->setAccessibleName(QStringLiteral("Spil statistik"));
     meStat->setFont(font);
     meStat->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     meStat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

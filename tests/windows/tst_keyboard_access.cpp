@@ -1,6 +1,10 @@
 // Keyboard play on the board, and the board as assistive technology sees it.
 #include "support/gamefixture.h"
 
+#include "dialogs/About.h"
+#include "dialogs/Faelles.h"
+#include "dialogs/Navn.h"
+#include "dialogs/Visstat.h"
 #include "platform/picturebutton.h"
 
 #include <QAccessible>
@@ -148,6 +152,34 @@ private slots:
             QCOMPARE(iface->role(), QAccessible::Button);
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(w.bbOK)->text(QAccessible::Name), QStringLiteral("Løs opgaven"));
+    }
+
+    // Every control that takes the focus in the dialogs has a name to be read by.
+    void dialogControlsAreNamed()
+    {
+        auto unnamed = [](QWidget *dialog) {
+            QStringList missing;
+            for (QWidget *control : dialog->findChildren<QWidget *>()) {
+                if (control->focusPolicy() == Qt::NoFocus || control->focusProxy())
+                    continue;
+                QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+                if (iface && iface->text(QAccessible::Name).trimmed().isEmpty()
+                    && iface->role() != QAccessible::PageTabList && iface->role() != QAccessible::LayeredPane
+                    && iface->role() != QAccessible::Client && iface->role() != QAccessible::Pane)
+                    missing << QStringLiteral("%1 (%2)").arg(control->objectName(), control->metaObject()->className());
+            }
+            return missing;
+        };
+        TfmIndstil settings;
+        QCOMPARE(unnamed(&settings), QStringList());
+        TfmStatistik statistics;
+        QCOMPARE(unnamed(&statistics), QStringList());
+        TfmAbout about;
+        QCOMPARE(unnamed(&about), QStringList());
+        TfmBrugerNavn prompt;
+        QCOMPARE(unnamed(&prompt), QStringList());
+        std::unique_ptr<ModalForm> question(CreateMsgForm(QStringLiteral("Ny opgave?"), dtQuestion, YES | NO | HELP));
+        QCOMPARE(unnamed(question.get()), QStringList());
     }
 
     void boardIsATable()
