@@ -3,6 +3,8 @@
 // game in progress is kept.
 #include "support/gamefixture.h"
 #include "support/modalanswers.h"
+#include "support/pdfprinter.h"
+#include "support/typing.h"
 
 #include "dialogs/Faelles.h"
 #include "dialogs/Navn.h"
@@ -12,7 +14,6 @@
 #include "platform/picturebutton.h"
 #include "platform/spinedit.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -20,19 +21,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-// Types text into a widget as the keyboard would send it, one character at a time.
-void Type(QWidget *widget, const QString &text)
-{
-    for (QChar ch : text) {
-        const int key = ch.isDigit() ? Qt::Key_0 + ch.digitValue() : ch == u'-' ? Qt::Key_Minus
-                      : ch == u'+' ? Qt::Key_Plus : ch.isLetter() ? Qt::Key_A + (ch.toUpper().unicode() - u'A') : 0;
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(widget, &press);
-        QApplication::sendEvent(widget, &release);
-    }
-}
 
 } // namespace
 
@@ -90,7 +78,7 @@ private slots:
             spin->setFocus();
             spin->selectAll();
             QTest::keyClick(spin, Qt::Key_Delete);
-            Type(spin, typed);
+            TypeText(spin, typed);
             Answer::Click(QStringLiteral("OK"))(dialog);
         });
         w.bbIndstil->click();
@@ -123,11 +111,8 @@ private slots:
         w.BeginPuzzle(true);
         game->Click(1, 1);
         const QString board = game->Board();
-        QPrinter pdf(QPrinter::HighResolution);
-        pdf.setOutputFormat(QPrinter::PdfFormat);
-        pdf.setResolution(150);
-        pdf.setOutputFileName(dir.filePath(QStringLiteral("name.pdf")));
-        CurrentPrinter::SetPrinterForTesting(&pdf);
+        const auto pdf = MakePdfPrinter(dir.filePath(QStringLiteral("name.pdf")), 150);
+        CurrentPrinter::SetPrinterForTesting(pdf.get());
 
         QString kept;
         auto enterName = [name, &kept](QWidget *dialog) {
@@ -138,18 +123,18 @@ private slots:
         };
         ModalAnswers answers;
         answers.Then(enterName);
-        QFile::remove(pdf.outputFileName());
+        QFile::remove(pdf->outputFileName());
         w.bbPrint->click();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(PlayerName, kept);
-        QVERIFY(QFileInfo(pdf.outputFileName()).size() > 0);
+        QVERIFY(QFileInfo(pdf->outputFileName()).size() > 0);
 
         answers.Then(Answer::Click(QStringLiteral("Udskriv"))).Then(enterName).Then(Answer::Click(QStringLiteral("Luk")));
-        QFile::remove(pdf.outputFileName());
+        QFile::remove(pdf->outputFileName());
         w.bbStatistik->click();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Pending(), 0);
-        QVERIFY(QFileInfo(pdf.outputFileName()).size() > 0);
+        QVERIFY(QFileInfo(pdf->outputFileName()).size() > 0);
 
         QCOMPARE(GameState, gsPlaying);
         QCOMPARE(game->Board(), board);

@@ -4,6 +4,8 @@
 // RUNDFANG_SOAK_SEED the first seed.
 #include "support/gamefixture.h"
 #include "support/modalanswers.h"
+#include "support/pdfprinter.h"
+#include "support/typing.h"
 
 #include "dialogs/About.h"
 #include "dialogs/Splash.h"
@@ -12,7 +14,6 @@
 #include "platform/picturebutton.h"
 
 #include <QAbstractButton>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -103,14 +104,7 @@ private:
                 const QString text = RandomText();
                 m_log << QStringLiteral("  type %1").arg(text.left(24));
                 QTest::keyClick(edit, Qt::Key_Backspace);
-                for (QChar ch : text) {
-                    // Any character, not only ASCII, typed as the keyboard would send it.
-                    QKeyEvent press(QEvent::KeyPress, ch.isDigit() ? Qt::Key_0 + ch.digitValue() : 0,
-                                    Qt::NoModifier, QString(ch));
-                    QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(ch));
-                    QApplication::sendEvent(edit, &press);
-                    QApplication::sendEvent(edit, &release);
-                }
+                TypeText(edit, text);
             }
             const int choice = Below(3);
             if (choice == 2) {
@@ -158,11 +152,8 @@ private slots:
         const unsigned seed = unsigned(EnvInt("RUNDFANG_SOAK_SEED", 20261215)) + unsigned(size);
 
         QTemporaryDir pdfDir;
-        QPrinter pdf(QPrinter::HighResolution);
-        pdf.setOutputFormat(QPrinter::PdfFormat);
-        pdf.setResolution(75);
-        pdf.setOutputFileName(pdfDir.filePath(QStringLiteral("soak.pdf")));
-        CurrentPrinter::SetPrinterForTesting(&pdf);
+        const auto pdf = MakePdfPrinter(pdfDir.filePath(QStringLiteral("soak.pdf")), 75);
+        CurrentPrinter::SetPrinterForTesting(pdf.get());
 
         GameFixture game;
         TfmBraet &w = *game.window;
