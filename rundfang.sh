@@ -22,10 +22,10 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-build() {   # build <dir> [cmake options...]
-    local dir=$1; shift
+build() {   # build <dir> <target> [cmake options...]
+    local dir=$1 target=$2; shift 2
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" -j "$(nproc)"
+    cmake --build "$dir" -j "$(nproc)" --target "$target"
 }
 
 run_tests() {   # run_tests <dir>
@@ -35,14 +35,14 @@ run_tests() {   # run_tests <dir>
 case "${1:-}" in
 play)
     install_missing
-    build build -DCMAKE_BUILD_TYPE=Release
-    exec ./build/src/rundfang
+    build build-play rundfang -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    exec ./build-play/src/rundfang
     ;;
 test)
     install_missing
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    build build all -DCMAKE_BUILD_TYPE=RelWithDebInfo
     run_tests build
-    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DRUNDFANG_SANITIZE=ON
+    build build-sanitize all -DCMAKE_BUILD_TYPE=Debug -DRUNDFANG_SANITIZE=ON
     run_tests build-sanitize
     ;;
 *)
