@@ -5,7 +5,6 @@
 
 #include <QChildEvent>
 #include <QKeyEvent>
-#include <QTimer>
 
 ModalForm::ModalForm(QWidget *parent)
     : QDialog(parent)
