@@ -11,19 +11,37 @@
 #include <QProcess>
 #include <QWindow>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <psapi.h>
+#else
 #include <sys/resource.h>
+#endif
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <ctime>
 
 namespace {
 
+// The steady clock is system-wide on Linux and Windows, so parent and child readings compare.
 double MonotonicMs()
 {
-    timespec ts {};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+long PeakMemoryKb()
+{
+#ifdef Q_OS_WIN
+    PROCESS_MEMORY_COUNTERS counters {};
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return 0;
+    return static_cast<long>(counters.PeakWorkingSetSize / 1024);
+#else
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+#endif
 }
 
 // Watches the first exposure of any window and the first paint of the window that counts.
@@ -40,9 +58,7 @@ protected:
             mapped = MonotonicMs();
         if (event->type() == QEvent::Paint && watched == target) {
             const double painted = MonotonicMs();
-            rusage usage {};
-            getrusage(RUSAGE_SELF, &usage);
-            std::printf("%.3f %.3f %ld\n", mapped < 0 ? painted : mapped, painted, usage.ru_maxrss);
+            std::printf("%.3f %.3f %ld\n", mapped < 0 ? painted : mapped, painted, PeakMemoryKb());
             std::fflush(stdout);
             QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         }

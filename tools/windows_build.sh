@@ -90,7 +90,6 @@ build_qt() {
     src=$(find "$CACHE/src" -maxdepth 1 -type d -name "qt6-base-$QT_VERSION*" | head -n 1)
     if [ -z "$src" ]; then
         say "fetching Debian's qt6-base $host_version source"
-        # apt drops privileges to _apt for downloads; a folder it may write to avoids a warning.
         (cd "$CACHE/src" && apt-get source -q "qt6-base=$host_version")
         src=$(find "$CACHE/src" -maxdepth 1 -type d -name "qt6-base-$QT_VERSION*" | head -n 1)
     fi
@@ -119,10 +118,87 @@ build_qt() {
     cmake --install "$CACHE/qt-build" >"$CACHE/qt-install.log"
 }
 
+configure_game() {
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+        -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_PREFIX_PATH="$QT_PREFIX" \
+        -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$ROOT/tools/wine_run.sh" >/dev/null
+}
+
+build_game() {
+    say "cross-building Rundfang and its tests in $BUILD"
+    configure_game
+    cmake --build "$BUILD" --parallel "$JOBS"
+}
+
+# Every test program under Wine on the offscreen platform, through the emulator CTest knows.
+test_game() {
+    say "running the tests under Wine"
+    RUNDFANG_WINDOWS_CACHE=$CACHE "$ROOT/tools/wine_run.sh" cmd /c exit >/dev/null 2>&1 || true
+    (cd "$BUILD" && RUNDFANG_WINDOWS_CACHE=$CACHE QT_QPA_PLATFORM=offscreen \
+        ctest --output-on-failure --timeout 900 -j "$JOBS")
+}
+
+# The DLLs a program or library imports, found in the cross-built Qt and the MinGW runtime;
+# anything not found there is Windows' own.
+RUNTIME_DIRS=()
+imports() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p'; }
+copy_imports() {   # copy_imports <folder> <binary>
+    local dll dir
+    for dll in $(imports "$2"); do
+        [ -e "$1/$dll" ] && continue
+        for dir in "${RUNTIME_DIRS[@]}"; do
+            if [ -f "$dir/$dll" ]; then
+                cp "$dir/$dll" "$1/"
+                copy_imports "$1" "$1/$dll"
+                break
+            fi
+        done
+    done
+}
+
+package_game() {
+    local name=rundfang-windows
+    local dest=$BUILD/$name
+    say "assembling $dest and $name.zip"
+    rm -rf "$dest" "$BUILD/$name.zip"
+    mkdir -p "$dest/platforms" "$dest/styles" "$dest/translations"
+    x86_64-w64-mingw32-strip -o "$dest/rundfang.exe" "$BUILD/src/rundfang.exe"
+    cp "$QT_PREFIX/plugins/platforms/qwindows.dll" "$dest/platforms/"
+    if compgen -G "$QT_PREFIX/plugins/styles/*.dll" >/dev/null; then
+        cp "$QT_PREFIX"/plugins/styles/*.dll "$dest/styles/"
+    else
+        rmdir "$dest/styles"
+    fi
+    cp /usr/share/qt6/translations/qtbase_da.qm "$dest/translations/"
+    # The plugins and translations beside the program, whatever folder it is unpacked into.
+    printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' >"$dest/qt.conf"
+    [ -f "$ROOT/LICENSE" ] && cp "$ROOT/LICENSE" "$dest/LICENSE.txt"
+
+    RUNTIME_DIRS=("$QT_PREFIX/bin" "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")"
+                  /usr/x86_64-w64-mingw32/lib)
+    local binary
+    while IFS= read -r binary; do
+        copy_imports "$dest" "$binary"
+    done < <(find "$dest" -name '*.exe' -o -name '*.dll')
+    # The copied DLLs are release builds; their symbols only make the zip larger.
+    find "$dest" -maxdepth 1 -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+
+    (cd "$BUILD" && zip -qr "$name.zip" "$name")
+    say "contents of $name.zip:"
+    (cd "$BUILD" && unzip -l "$name.zip")
+}
+
 case_stage() {
     case "$1" in
     packages) install_packages ;;
     qt) build_qt ;;
+    game) build_game ;;
+    test) test_game ;;
+    package) package_game ;;
     *) echo "unknown stage $1" >&2; exit 2 ;;
     esac
 }

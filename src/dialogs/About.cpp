@@ -95,7 +95,7 @@ TfmAbout::TfmAbout(QWidget *parent)
     ProgramIcon->setPixmap(ProgramIconPixmap());
 
     ProductName = MakeLabel(Panel1, QStringLiteral("Rundfang"), FontOf(QStringLiteral("Arial"), 24, true), 64, 24);
-    Version = MakeLabel(Panel1, QStringLiteral("Version 01062000"), FontOf(QStringLiteral("Arial"), 13), 16, 96);
+    Version = MakeLabel(Panel1, QStringLiteral("Version " RUNDFANG_DISPLAY_VERSION), FontOf(QStringLiteral("Arial"), 13), 16, 96);
     Publisher = MakeLabel(Panel1, QStringLiteral("Udgivet af Rundfang-holdet"), FontOf(QStringLiteral("Arial"), 13),
                           16, 120);
 

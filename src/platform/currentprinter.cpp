@@ -44,7 +44,8 @@ QString DefaultPdfFileName()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    return QDir(folder).filePath(QStringLiteral("Rundfang.pdf"));
+    // Shown to the player, so in the system's own notation (backslashes on Windows).
+    return QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("Rundfang.pdf")));
 }
 
 void Setup(QWidget *parent)

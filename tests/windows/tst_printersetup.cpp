@@ -7,7 +7,9 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -61,7 +63,9 @@ private slots:
         CurrentPrinter::Setup(nullptr);
         QVERIFY(!answers.Unanswered());
         QCOMPARE(offered, CurrentPrinter::DefaultPdfFileName());
-        QVERIFY(offered.endsWith(QStringLiteral("/Rundfang.pdf")));
+        QCOMPARE(QFileInfo(offered).fileName(), QStringLiteral("Rundfang.pdf"));
+        QVERIFY(QFileInfo(offered).isAbsolute());
+        QCOMPARE(offered, QDir::toNativeSeparators(offered));
         QCOMPARE(okText, QStringLiteral("OK"));
         QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
         QCOMPARE(printer.outputFileName(), file);
@@ -73,13 +77,13 @@ private slots:
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QStringLiteral("/tmp/uberoert.pdf"));
+        printer.setOutputFileName(QDir::temp().filePath(QStringLiteral("uberoert.pdf")));
         CurrentPrinter::SetPrinterForTesting(&printer);
         ModalAnswers answers;
         answers.Then(Answer::Click(QStringLiteral("Annuller")));
         CurrentPrinter::Setup(nullptr);
         QVERIFY(!answers.Unanswered());
-        QCOMPARE(printer.outputFileName(), QStringLiteral("/tmp/uberoert.pdf"));
+        QCOMPARE(printer.outputFileName(), QDir::temp().filePath(QStringLiteral("uberoert.pdf")));
     }
 
     void pageWidthFallsBackToA4()

@@ -24,8 +24,10 @@ class TestWingdings : public QObject
 private slots:
     void initTestCase()
     {
-        const QString file = QStringLiteral("/usr/share/wine/fonts/wingding.ttf");
-        if (QFontDatabase::addApplicationFont(file) < 0)
+        // Windows has Wingdings installed; on Debian the font of fonts-wine lies outside fontconfig.
+        const QString family = QStringLiteral("Wingdings");
+        if (!QFontDatabase::families().contains(family)
+            && QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/wingding.ttf")) < 0)
             QSKIP("no Wingdings font on this machine (package fonts-wine)");
         QFont font(QStringLiteral("Wingdings"));
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("Wingdings"));
