@@ -1,7 +1,8 @@
 #!/bin/sh
 # End-to-end check of both printouts through a real CUPS queue that writes PDF files: installs
 # and starts CUPS with a PDF queue as the default printer, prints a puzzle page and a statistics
-# page from the test programs, and turns the resulting PDFs into PNG pictures to look at.
+# page from the test programs, measures the puzzle's squares and turns the resulting PDFs into
+# PNG pictures to look at.
 # Run by hand as root on a scratch machine; CI does not depend on it.
 # Usage: tools/cups_print_check.sh [build-dir] [output-dir]
 set -eu
@@ -57,6 +58,12 @@ for pdf in "$PDFDIR"/Rundfang*.pdf "$PDFDIR"/Statistik*.pdf; do
     pdfinfo "$pdf" | grep -E '^(Title|Page size|Pages):'
     # The queue embeds Type 3 fonts, of which pdftoppm complains harmlessly.
     pdftoppm -r 100 -png "$pdf" "$OUT/$name" 2>/dev/null
+done
+# The puzzle page's squares, measured on a 300 ppi picture without smoothing: 0.6 inch.
+for pdf in "$PDFDIR"/Rundfang*.pdf; do
+    pdftoppm -r 300 -gray -aa no -aaVector no "$pdf" "$OUT/squares" 2>/dev/null
+    python3 "$(dirname "$0")/measure_squares.py" "$OUT"/squares-1.pgm 300
+    rm -f "$OUT"/squares-*.pgm
 done
 ls -l "$OUT"
 echo "Look at the pictures in $OUT: the puzzle page and the statistics page."

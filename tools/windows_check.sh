@@ -1,0 +1,266 @@
+#!/usr/bin/env bash
+# Proves the Windows build on Windows' interfaces under Wine, after tools/windows_build.sh:
+#   1. every test program under Wine on the offscreen platform (CTest through tools/wine_run.sh);
+#   2. the zip unpacked into an empty folder and the game started from there in a fresh Wine
+#      prefix, on Xvfb with a window manager: the splash, a puzzle begun, its solution shown, the
+#      solved board checked, the size changed in the settings, the statistics, the help, and
+#      closing through the question, with screenshots;
+#   3. a puzzle printed from the game to a CUPS PDF queue, which Wine offers as a Windows printer,
+#      and the page's squares measured: 0.6 inch.
+#   tools/windows_check.sh [stage...]    stages: tests game (default: both)
+# Screenshots and pages land in $CHECK_OUT (a fresh temporary folder by default).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+
+CACHE=${RUNDFANG_WINDOWS_CACHE:-$HOME/.cache/rundfang-windows}
+BUILD=${RUNDFANG_WINDOWS_BUILD:-$ROOT/build-windows}
+ZIP=$BUILD/rundfang-windows.zip
+OUT=${CHECK_OUT:-$(mktemp -d /tmp/rundfang-windows-check.XXXXXX)}
+mkdir -p "$OUT"
+
+PACKAGES=(wine wine64 fonts-wine xvfb xauth openbox xdotool x11-utils imagemagick unzip
+          cups cups-bsd printer-driver-cups-pdf poppler-utils python3)
+
+SUDO=()
+[ "$(id -u)" -eq 0 ] || SUDO=(sudo)
+say() { printf '== %s\n' "$*"; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+install_packages() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    say "installing ${missing[*]}"
+    "${SUDO[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+check_tests() {
+    [ -f "$BUILD/CTestTestfile.cmake" ] || fail "no cross build in $BUILD (run tools/windows_build.sh)"
+    say "every test program under Wine, offscreen"
+    (cd "$BUILD" && RUNDFANG_WINDOWS_CACHE=$CACHE QT_QPA_PLATFORM=offscreen \
+        ctest --output-on-failure --timeout 900 -j 2) | tee "$OUT/ctest.log"
+}
+
+# --- the game on Xvfb with openbox ---------------------------------------------------------
+
+XVFB_PID=
+WM_PID=
+CUPSD_PID=
+GAME_PID=
+cleanup() {
+    [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+    [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
+    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    [ -n "$CUPSD_PID" ] && kill "$CUPSD_PID" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+start_cups() {
+    # No service manager here: the scheduler is started for the check and stopped after it.
+    if ! lpstat -r 2>/dev/null | grep -q "is running"; then
+        /usr/sbin/cupsd -f &
+        CUPSD_PID=$!
+        for _ in $(seq 30); do
+            lpstat -r 2>/dev/null | grep -q "is running" && break
+            sleep 1
+        done
+    fi
+    lpstat -r | grep -q "is running" || fail "cupsd did not start"
+    lpstat -p PDF >/dev/null 2>&1 || lpadmin -p PDF -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
+    lpadmin -d PDF
+    mkdir -p "$HOME/PDF"
+    rm -f "$HOME"/PDF/*.pdf
+}
+
+start_desktop() {
+    exec {DISPLAY_FD}<> <(:)
+    Xvfb -displayfd "$DISPLAY_FD" -screen 0 1024x768x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    local number
+    read -r -t 10 -u "$DISPLAY_FD" number || fail "Xvfb did not start"
+    export DISPLAY=:$number
+    openbox >"$OUT/openbox.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+}
+
+shot() { import -display "$DISPLAY" -window root "$OUT/$1.png"; }
+pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | tr 'A-F' 'a-f'; }
+# The visible window whose title is exactly $1, waiting for it up to $2 tenths of a second.
+window() {
+    local id=
+    for _ in $(seq "${2:-100}"); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    echo "$id"
+}
+# The client area's absolute corner (xwininfo, not counting the window manager's frame).
+corner() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}'; }
+click() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; sleep 0.5; }
+away() { xdotool mousemove --sync $((X + 600)) $((Y + 400)); sleep 0.5; }
+cell() { echo $((X + 8 + $1 * 30 + 14)) $((Y + 48 + $2 * 30 + 14)); }
+green_or_red() { case "$1" in 00ff00 | 008000 | ff0000 | 800000) return 0 ;; esac; return 1; }
+
+check_game() {
+    [ -f "$ZIP" ] || fail "no $ZIP (run tools/windows_build.sh)"
+    start_cups
+    start_desktop
+
+    say "unpacking the zip into an empty folder and starting rundfang.exe from there"
+    local folder=$OUT/unpacked
+    rm -rf "$folder"
+    mkdir -p "$folder"
+    (cd "$folder" && unzip -q "$ZIP")
+    # A fresh Windows: its own prefix, nothing on the DLL path but the program's own folder.
+    export WINEPREFIX=$OUT/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+    unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM
+    wineboot -i >/dev/null 2>&1
+    wineserver -w
+    say "printers Wine sees: $(wine reg query 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Print\Printers' 2>/dev/null | grep -c 'Printers\\' || true)"
+    (cd "$folder/rundfang-windows" && exec wine rundfang.exe) >"$OUT/game.log" 2>&1 &
+    GAME_PID=$!
+
+    # 1. The splash first, then the maximised main window with an empty board of size 3.
+    local main
+    main=$(window Rundfang 300)
+    [ -n "$main" ] || fail "the main window did not appear (see $OUT/game.log)"
+    sleep 1
+    shot 01-splash
+    local centre
+    centre=$(pixel "$OUT/01-splash.png" 512 474)
+    [ "$centre" != "008040" ] || fail "no splash over the main window"
+    sleep 3.5
+    shot 02-empty-board
+    read -r X Y < <(corner "$main")
+    eval "$(xwininfo -id "$main" | awk '/^  Width:/ {print "WIDTH=" $2} /^  Height:/ {print "HEIGHT=" $2}')"
+    echo "main window: ${WIDTH}x${HEIGHT} at $X,$Y"
+    [ "$WIDTH" -ge 640 ] && [ "$HEIGHT" -ge 480 ] || fail "main window smaller than 640 x 480"
+    # shellcheck disable=SC2046
+    [ "$(pixel "$OUT/02-empty-board.png" $(cell 1 1))" = ffffff ] || fail "no empty board"
+
+    # 2. A puzzle begun, its solution shown, the solution played in and checked: winner balls.
+    click 26 20                                      # bbBegynd
+    click 290 20                                     # bbVis
+    away
+    shot 03-solution-shown
+    local solution_ball
+    solution_ball=$(pixel "$OUT/03-solution-shown.png" $((X + 8 + 150 + 20 + 30 + 14)) $((Y + 80 + 14)))
+    green_or_red "$solution_ball" || fail "no ball in the solution (#$solution_ball)"
+    # The first size-3 puzzle's solution is FTT/FFT/TTF.
+    for c in "2 1" "3 1" "3 2" "1 3" "2 3"; do
+        # shellcheck disable=SC2086
+        set -- $c
+        click $((8 + $1 * 30 + 14)) $((48 + $2 * 30 + 14))
+    done
+    click 250 20                                     # bbCheck
+    away
+    shot 04-solved
+    local winner
+    # shellcheck disable=SC2046
+    winner=$(pixel "$OUT/04-solved.png" $(cell 2 1))
+    [ "$winner" = 00ff00 ] || [ "$winner" = 008000 ] || fail "no winner ball after solving (#$winner)"
+
+    # 3. A new puzzle printed to the default printer, the CUPS queue.
+    click 26 20                                      # bbBegynd
+    click $((WIDTH - 216 + 18)) 20                   # bbPrint
+    local prompt
+    prompt=$(window 'Dit navn' 50)
+    [ -n "$prompt" ] || fail "no name prompt"
+    xdotool type --delay 50 'Prøve'
+    shot 05-name-prompt
+    xdotool key Return
+    sleep 1
+
+    # 4. The size changed to 5 in the settings.
+    click $((WIDTH - 176 + 18)) 20                   # bbIndstil
+    local settings
+    settings=$(window Indstillinger 50)
+    [ -n "$settings" ] || fail "no settings dialog"
+    shot 06-settings
+    xdotool key ctrl+a
+    xdotool type 5
+    xdotool key Return
+    sleep 0.7
+    shot 07-size-five
+    # shellcheck disable=SC2046
+    [ "$(pixel "$OUT/07-size-five.png" $(cell 5 5))" = ffffff ] || fail "the board did not grow to size 5"
+
+    # 5. The statistics window, closed with Escape.
+    click $((WIDTH - 136 + 18)) 20                   # bbStatistik
+    local stats
+    stats=$(window Statistik 50)
+    [ -n "$stats" ] || fail "no statistics window"
+    shot 08-statistics
+    xdotool key Escape
+    sleep 0.5
+
+    # 6. The help through the question-mark button's "Vejledning".
+    click $((WIDTH - 84 + 18)) 20                    # bbHelp
+    shot 09-help-popup
+    xdotool key Return
+    sleep 1
+    local help
+    help=$(xdotool search --onlyvisible --name 'Vejledning' 2>/dev/null | head -1 || true)
+    [ -n "$help" ] || fail "no help window"
+    shot 10-help
+    xdotool key Escape
+    sleep 0.5
+
+    # 7. Closing asks first; Enter answers Ja and the game ends.
+    click $((WIDTH - 44 + 18)) 20                    # bbAfslut
+    sleep 0.5
+    shot 11-close-question
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended without asking"
+    xdotool key Return
+    for _ in $(seq 100); do
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end after Ja"
+    local status=0
+    wait "$GAME_PID" || status=$?
+    GAME_PID=
+    [ "$status" -eq 0 ] || fail "the game ended with status $status"
+    echo "closed after Ja, status 0"
+
+    check_printed_page
+}
+
+# The printed puzzle: the queue's PDF turned into a 300 ppi grey picture, the board's squares
+# measured along the grid lines.
+check_printed_page() {
+    local pdf=
+    for _ in $(seq 120); do
+        pdf=$(find "$HOME/PDF" -name '*.pdf' | head -1)
+        [ -n "$pdf" ] && [ -z "$(lpstat -o 2>/dev/null)" ] && break
+        sleep 1
+    done
+    [ -n "$pdf" ] || fail "nothing reached the print queue"
+    cp "$pdf" "$OUT/printed-puzzle.pdf"
+    pdfinfo "$OUT/printed-puzzle.pdf" | grep -E '^(Title|Page size|Pages):'
+    pdftoppm -r 300 -gray -aa no -aaVector no "$OUT/printed-puzzle.pdf" "$OUT/printed-puzzle" 2>/dev/null
+    pdftoppm -r 75 -png "$OUT/printed-puzzle.pdf" "$OUT/printed-puzzle-small" 2>/dev/null
+    python3 "$ROOT/tools/measure_squares.py" "$OUT"/printed-puzzle-1.pgm 300
+}
+
+STAGES=("$@")
+[ ${#STAGES[@]} -gt 0 ] || STAGES=(tests game)
+install_packages
+for stage in "${STAGES[@]}"; do
+    case "$stage" in
+    tests) check_tests ;;
+    game) check_game ;;
+    *) fail "unknown stage $stage" ;;
+    esac
+done
+echo "PASS: screenshots and pages in $OUT"
