@@ -31,7 +31,9 @@ BALL_COUNTS = {"R": 243, "r": 82, "W": 136, "@": 109, ".": 55}
 
 
 def read_map(name):
-    return [s.rstrip("\n") for s in open(os.path.join(ART, "maps", name + ".txt")) if not s.startswith("#")]
+    rows = [s.rstrip("\n") for s in open(os.path.join(ART, "maps", name + ".txt")) if not s.startswith("#")]
+    assert len({len(r) for r in rows}) == 1, name + ": rows of different lengths"
+    return rows
 
 
 def write(rel, data):
@@ -98,7 +100,7 @@ def ball(n):
     size = 1024
     box = lambda cx, cy, r: [size / 2 * (1 + cx - r), size / 2 * (1 + cy - r),
                              size / 2 * (1 + cx + r), size / 2 * (1 + cy + r)]
-    width = lambda w: round(size / 2 * w)
+    width = lambda w: round(size / 2 * w)      # an outline or arc grows inward from its box
     pic = Image.new("RGBA", (size, size), (0, 0, 0, 0))
     draw = ImageDraw.Draw(pic)
     draw.ellipse(box(0, 0, 1), fill=(0, 0, 0, 255))
@@ -118,7 +120,7 @@ def ball(n):
 
 
 def splash():
-    """270 x 220 with 256 colours: the ball, the title and the publisher line on grey."""
+    """270 x 220 with 256 colours: on grey the ball, the title, a tag line and the publisher."""
     w, h = 270, 220
     img = Image.new("RGB", (w, h))
     img.putdata([tuple(round(a + (b - a) * (0.75 * y / (h - 1) + 0.25 * x / (w - 1)))
@@ -129,16 +131,17 @@ def splash():
     img.paste(art, (111, 23), art)
     font = lambda name, px: ImageFont.truetype(FONTS + name, px, layout_engine=ImageFont.Layout.BASIC)
 
-    def text(s, f, y, colour, relief=None, offset=2):
+    def text(s, f, y, colour, relief=None):
         mask = Image.new("L", (w, h))
         ImageDraw.Draw(mask).text((w / 2, y), s, font=f, fill=255, anchor="ms")
         if relief:
-            img.paste(relief, (offset, offset), mask.point(lambda a: a * 3 // 4))
+            img.paste(relief, (2, 2), mask.point(lambda a: a * 3 // 4))
         img.paste(colour, (0, 0), mask)
 
     blue = Image.new("RGB", (1, h))                # deep blue, lighter toward the top of the letters
     blue.putdata([tuple(round(a + (b - a) * min(1, max(0, (y - 94) / 47)))
                         for a, b in zip((40, 80, 235), (0, 20, 150))) for y in range(h)])
+    # The title leaves about a sixth of the width free on either side.
     text("Rundfang", font("LiberationSans-Bold.ttf", 40), 123, blue.resize((w, h)), shadow)
     text("Et logisk kuglespil", font("LiberationSans-Regular.ttf", 14), 151, (30, 30, 45))
     draw = ImageDraw.Draw(img)
