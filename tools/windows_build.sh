@@ -97,7 +97,9 @@ build_qt() {
     say "configuring qtbase for $TRIPLE in $CACHE/qt-build"
     # Only Core, Gui, Widgets, PrintSupport and Test with the windows, offscreen and minimal
     # platform plugins; the third-party libraries come from the source itself.
-    # Debian's source has dropped the tablet SDK headers, so tablet events are off.
+    # Debian's source has dropped the tablet SDK headers, so tablet events are off. OpenGL is
+    # off through its configure input: the feature alone leaves dynamic GL on, which the
+    # Windows platform plugin of 6.4.2 cannot compile without OpenGL.
     cmake -S "$src" -B "$CACHE/qt-build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
         -DCMAKE_BUILD_TYPE=Release \
@@ -106,7 +108,8 @@ build_qt() {
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
         -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
-        -DFEATURE_opengl=OFF -DFEATURE_network=OFF -DFEATURE_vulkan=OFF \
+        -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF \
+        -DFEATURE_network=OFF -DFEATURE_vulkan=OFF \
         -DFEATURE_tabletevent=OFF \
         -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
         -DFEATURE_system_libpng=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_doubleconversion=OFF \
