@@ -3,9 +3,13 @@
 # designs one and solves it, changes the size, opens the help and closes the game.
 #   tools/xvfb_smoke.sh [path/to/rundfang] [--update-docs]
 # Screenshots land in $SMOKE_OUT (a fresh temporary folder by default): the splash, the empty board,
-# a puzzle in progress. --update-docs copies the last one to docs/screenshot.png. The same program
-# is then started with the offscreen platform, where it must come up and wait without a crash.
-# Needs Xvfb, xdotool and ImageMagick (import, convert).
+# a puzzle in progress. --update-docs copies the last one to docs/screenshot.png. Then, where openbox
+# is installed, the game runs again under that window manager: every question shows an empty title,
+# and the question, the settings, the name prompt, the statistics and About stand centred on the
+# screen by their outer size, frame included. Last, the same program is started with the offscreen
+# platform, where it must come up and wait without a crash.
+# Needs Xvfb, xdotool, ImageMagick (import, convert), and for the second run openbox, xwininfo and
+# xprop.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,8 +33,11 @@ SCREEN_H=768
 XVFB_PID=
 APP_PID=
 
+WM_PID=
+
 cleanup() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -56,17 +63,20 @@ shot() {    # shot <name>: the whole screen
 }
 
 # Xvfb picks a free display itself and tells its number.
-exec {DISPLAY_FD}<> <(:)
-Xvfb -displayfd "$DISPLAY_FD" -screen 0 ${SCREEN_W}x${SCREEN_H}x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
-XVFB_PID=$!
-read -r -t 10 -u "$DISPLAY_FD" number || fail "Xvfb did not start (see $OUT/xvfb.log)"
-DISPLAY_NUMBER=:$number
-export DISPLAY=$DISPLAY_NUMBER
-for _ in $(seq 50); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not answer on $DISPLAY_NUMBER"
+start_x() {
+    exec {DISPLAY_FD}<> <(:)
+    Xvfb -displayfd "$DISPLAY_FD" -screen 0 ${SCREEN_W}x${SCREEN_H}x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    read -r -t 10 -u "$DISPLAY_FD" number || fail "Xvfb did not start (see $OUT/xvfb.log)"
+    DISPLAY_NUMBER=:$number
+    export DISPLAY=$DISPLAY_NUMBER
+    for _ in $(seq 50); do
+        xdotool getdisplaygeometry >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not answer on $DISPLAY_NUMBER"
+}
+start_x
 
 # 1. The splash shows first, in the middle of the screen.
 QT_QPA_PLATFORM=xcb "$BIN" >"$OUT/app.log" 2>&1 &
@@ -219,9 +229,144 @@ if [ "$UPDATE_DOCS" -eq 1 ]; then
     echo "docs/screenshot.png updated"
 fi
 
-# 9. The offscreen platform: the game comes up, reaches its event loop and waits quietly.
 kill "$XVFB_PID" 2>/dev/null || true
 XVFB_PID=
+
+# 9. Under a window manager. xdotool counts a reparented window's frame twice, so positions come
+#    from xwininfo (the client's corner) and _NET_FRAME_EXTENTS (the frame around it).
+if command -v openbox >/dev/null && command -v xwininfo >/dev/null && command -v xprop >/dev/null; then
+    start_x
+    openbox --sm-disable >"$OUT/openbox.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start (see $OUT/openbox.log)"
+
+    # client <window>: sets CX, CY, CW, CH, the client's corner and size.
+    client() {
+        eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/{print "CX="$4} /Absolute upper-left Y/{print "CY="$4}
+                                         /^ *Width:/{print "CW="$2} /^ *Height:/{print "CH="$2}')"
+    }
+    # The window that has the focus once a new one, none of those named, has appeared and taken it.
+    new_window() {     # new_window <window>...
+        local w=
+        for _ in $(seq 50); do
+            w=$(xdotool getactivewindow 2>/dev/null || true)
+            if [ -n "$w" ] && ! [[ " $* " == *" $w "* ]] && xprop -id "$w" _NET_FRAME_EXTENTS 2>/dev/null | grep -q =; then
+                break
+            fi
+            w=
+            sleep 0.1
+        done
+        [ -n "$w" ] || fail "no new window besides $*"
+        sleep 0.3      # the frame settles; a window that would still move has moved by now
+        echo "$w"
+    }
+    title() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
+    # centred <window> <what>: the outer rectangle, frame included, stands in the middle of the screen.
+    centred() {
+        client "$1"
+        local l r t b
+        IFS=', ' read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')
+        local ox=$((CX - l)) oy=$((CY - t)) ow=$((CW + l + r)) oh=$((CH + t + b))
+        local dx=$((ox - (SCREEN_W / 2 - ow / 2))) dy=$((oy - (SCREEN_H / 2 - oh / 2)))
+        echo "$2: client ${CW}x${CH} at $CX,$CY, frame $l,$r,$t,$b, outer ${ow}x${oh} at $ox,$oy, off centre by $dx,$dy"
+        [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "$2 is not centred by its outer size"
+    }
+
+    # A private runtime folder, as a desktop session has, so that Qt has nothing to warn about.
+    XDG_RUNTIME_DIR=$(mktemp -d /tmp/rundfang-runtime.XXXXXX)
+    export XDG_RUNTIME_DIR
+    QT_QPA_PLATFORM=xcb "$BIN" >"$OUT/app-wm.log" 2>&1 &
+    APP_PID=$!
+    MAIN=
+    for _ in $(seq 50); do
+        MAIN=$(xdotool search --onlyvisible --name '^Rundfang$' 2>/dev/null | head -1 || true)
+        [ -n "$MAIN" ] && break
+        sleep 0.1
+    done
+    [ -n "$MAIN" ] || fail "window manager: the main window did not appear"
+    sleep 3.5      # the splash closes by its timer
+    xprop -id "$MAIN" _NET_WM_STATE | grep -q MAXIMIZED_HORZ || fail "the main window is not maximised"
+    client "$MAIN"
+    MX=$CX MY=$CY MW=$CW
+    echo "window manager: main window ${CW}x${CH} at $CX,$CY, maximised"
+    press() {   # press <client x> <client y> of the main window
+        xdotool mousemove --sync $((MX + $1)) $((MY + $2)) click 1
+    }
+
+    press $((8 + 18)) 20                         # bbBegynd: a puzzle in play
+    sleep 0.3
+    press $((8 + 18)) 20                         # again: "Ny opgave?"
+    Q=$(new_window "$MAIN")
+    shot 13-wm-question
+    [ -z "$(title "$Q" | tr -d ' ')" ] || fail "the question's title reads \"$(title "$Q")\""
+    echo "question: _NET_WM_NAME \"$(title "$Q")\""
+    centred "$Q" "question"
+    xdotool key Escape                           # Nej: the puzzle goes on
+
+    press $((MW - 176 + 18)) 20                  # bbIndstil: "Indstillinger?" first
+    Q2=$(new_window "$MAIN")
+    xdotool key Return
+    S=$(new_window "$MAIN" "$Q2")
+    [ "$(title "$S")" = "Indstillinger" ] || fail "no settings dialog (\"$(title "$S")\")"
+    shot 14-wm-settings
+    centred "$S" "settings"
+    xdotool key Escape
+
+    press $((MW - 216 + 18)) 20                  # bbPrint: the name prompt first
+    P=$(new_window "$MAIN")
+    [ "$(title "$P")" = "Skriv dit navn" ] || fail "no name prompt (\"$(title "$P")\")"
+    centred "$P" "name prompt"
+    xdotool key Escape                           # cancelled: nothing is printed
+
+    press $((MW - 136 + 18)) 20                  # bbStatistik
+    T=$(new_window "$MAIN")
+    [ "$(title "$T")" = "Spil statistik" ] || fail "no statistics (\"$(title "$T")\")"
+    shot 15-wm-statistics
+    centred "$T" "statistics"
+    client "$T"
+    xdotool mousemove --sync $((CX + CW - 88 + 40)) $((CY + 2 + 16)) click 1    # Luk
+    sleep 0.3
+
+    press $((MW - 84 + 18)) 20                   # bbHelp, then "Om Rundfang" at the menu's end
+    sleep 0.4
+    xdotool key Up Return
+    A=$(new_window "$MAIN")
+    [ "$(title "$A")" = "Om Rundfang" ] || fail "no About box (\"$(title "$A")\")"
+    centred "$A" "About"
+    xdotool key Return
+    sleep 0.3
+    shot 16-wm-after-about
+
+    press $((MW - 44 + 18)) 20                   # bbAfslut: "Ønsker du at lukke Rundfang?"
+    C=$(new_window "$MAIN")
+    shot 17-wm-close-question
+    [ -z "$(title "$C" | tr -d ' ')" ] || fail "the close question's title reads \"$(title "$C")\""
+    echo "close question: _NET_WM_NAME \"$(title "$C")\""
+    centred "$C" "close question"
+    xdotool key Return
+    for _ in $(seq 50); do
+        kill -0 "$APP_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$APP_PID" 2>/dev/null && fail "window manager: the game did not end after Ja"
+    wait "$APP_PID" && status=0 || status=$?
+    APP_PID=
+    [ "$status" -eq 0 ] || fail "window manager: the game ended with status $status"
+    [ -s "$OUT/app-wm.log" ] && fail "window manager: the game warned: $(cat "$OUT/app-wm.log")"
+    echo "window manager: closed after Ja, status 0"
+    kill "$WM_PID" 2>/dev/null || true
+    WM_PID=
+    kill "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=
+else
+    echo "SKIP: no openbox, xwininfo or xprop: the run under a window manager is left out"
+fi
+
+# 10. The offscreen platform: the game comes up, reaches its event loop and waits quietly.
 QT_QPA_PLATFORM=offscreen "$BIN" >"$OUT/offscreen.log" 2>&1 &
 APP_PID=$!
 sleep 5

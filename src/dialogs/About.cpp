@@ -1,12 +1,11 @@
 // About: the About box.
 #include "dialogs/About.h"
 
+#include "platform/centring.h"
 #include "platform/picturebutton.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QShowEvent>
 
 #include <vector>
@@ -114,9 +113,5 @@ void TfmAbout::showEvent(QShowEvent *event)
         return;
     // Every showing starts on OK, centred on the screen rather than over the main window.
     OKButton->setFocus();
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    Centring::CentreOnScreen(this);
 }

@@ -3,6 +3,7 @@
 
 #include "dialogs/Navn.h"
 #include "game/Braet.h"
+#include "platform/centring.h"
 #include "platform/helpviewer.h"
 #include "platform/modalform.h"
 #include "platform/picturebutton.h"
@@ -216,8 +217,7 @@ ModalForm *CreateMsgForm(const QString &Msg, DialogType DlgType, MsgButtons Butt
         buttons.first()->setFocus();
 
     form->setWindowTitle(CreatedTitle(DlgType));
-    form->move(screenRect.x() + screenRect.width() / 2 - form->frameGeometry().width() / 2,
-               screenRect.y() + screenRect.height() / 2 - form->frameGeometry().height() / 2);
+    Centring::CentreOnScreen(form.get());
     return form.release();
 }
 
@@ -226,7 +226,8 @@ void ScaleForm(QWidget *form, int fromPpi, int toPpi)
     if (fromPpi == toPpi || fromPpi <= 0 || toPpi <= 0)
         return;
     const double factor = double(toPpi) / fromPpi;
-    const QPoint corner = form->pos();
+    // The client's corner: the frame may not be known yet.
+    const QPoint corner = form->geometry().topLeft();
     for (QWidget *child : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         child->setGeometry(ScaledRect(child->geometry(), factor));
         ScaleFont(child, factor);
@@ -237,7 +238,7 @@ void ScaleForm(QWidget *form, int fromPpi, int toPpi)
         modal->SetClientSize(client.width(), client.height());
     else
         form->resize(client);
-    form->move(corner);
+    form->setGeometry(QRect(corner, form->size()));
 }
 
 std::uint16_t ShowMsgDialog(const QString &Msg, DialogType DlgType, MsgButtons Buttons, std::int32_t HelpCtx)

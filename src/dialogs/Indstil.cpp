@@ -2,13 +2,12 @@
 #include "dialogs/Indstil.h"
 
 #include "core/spildef.h"
+#include "platform/centring.h"
 #include "platform/currentprinter.h"
 #include "platform/picturebutton.h"
 #include "platform/spinedit.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -61,6 +60,8 @@ TfmIndstil::TfmIndstil(QWidget *parent)
     // room, the spin edit moves to the right.
     Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
     sesize->move(std::max(sesize->x(), Label1->x() + Label1->width() + 4), sesize->y());
+    // Likewise the box widens to the right until two digits fit beside its arrows.
+    sesize->resize(std::max(sesize->width(), sesize->WidthFor(QStringLiteral("12"))), sesize->height());
 
     bbPrinterSetup = new PictureButton(printerPage);
     bbPrinterSetup->setObjectName(QStringLiteral("bbPrinterSetup"));
@@ -93,10 +94,7 @@ TfmIndstil::TfmIndstil(QWidget *parent)
     setTabOrder(sesize, TabbedNotebook1);
 
     SetClientSize(281, 110);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() / 2 - height() / 2);
-    }
+    Centring::CentreOnScreen(this);
 }
 
 void TfmIndstil::bbPrinterSetupClick()
@@ -118,6 +116,8 @@ void TfmIndstil::SetNetSizeValue(int value)
 
 void TfmIndstil::showEvent(QShowEvent *event)
 {
+    if (!event->spontaneous() && !m_open)
+        Centring::CentreOnScreen(this);     // every showing, before the window is mapped
     ModalForm::showEvent(event);
     if (event->spontaneous() || m_open)
         return;

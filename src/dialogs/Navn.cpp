@@ -1,12 +1,11 @@
 // Navn: the player name prompt.
 #include "dialogs/Navn.h"
 
+#include "platform/centring.h"
 #include "platform/picturebutton.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -54,10 +53,7 @@ TfmBrugerNavn::TfmBrugerNavn(QWidget *parent)
     setTabOrder(CancelBtn, edNavn);
 
     SetClientSize(304, 76);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() / 2 - height() / 2);
-    }
+    Centring::CentreOnScreen(this);
 }
 
 void TfmBrugerNavn::FormActivate()

@@ -1,11 +1,12 @@
 // Splash: the title picture shown while the program starts.
 #include "dialogs/Splash.h"
 
+#include "platform/centring.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
-#include <QScreen>
 #include <QTimer>
 
 TfmSplash *fmSplash = nullptr;
@@ -99,10 +100,6 @@ void ShowSplash(const QImage &picture)
     fmSplash->Image1->setPixmap(QPixmap::fromImage(picture));
     if (!picture.isNull())
         fmSplash->resize(picture.width(), picture.height());
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = fmSplash->rect();
-        frame.moveCenter(screen->geometry().center());
-        fmSplash->move(frame.topLeft());
-    }
+    Centring::CentreOnScreen(fmSplash);
     fmSplash->show();
 }

@@ -4,6 +4,7 @@
 #include "core/printgeometry.h"
 #include "core/statreport.h"
 #include "dialogs/Faelles.h"
+#include "platform/centring.h"
 #include "platform/currentprinter.h"
 #include "platform/picturebutton.h"
 
@@ -11,7 +12,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QScreen>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -102,8 +102,7 @@ void TfmStatistik::FormShow()
     const int charHeight = meStat->font().pixelSize();
     const int pointSize = PrintGeometry::PointsFromPixels(std::abs(charHeight));
     resize(StatReport::ClientSize(Lines(), charHeight, pointSize));
-    if (QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    Centring::CentreOnScreen(this);
 }
 
 void TfmStatistik::FormResize()

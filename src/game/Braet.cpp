@@ -4,16 +4,15 @@
 #include "dialogs/About.h"
 #include "dialogs/Splash.h"
 #include "dialogs/Visstat.h"
+#include "platform/centring.h"
 #include "platform/picturebutton.h"
 #include "platform/stringgrid.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QScreen>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
@@ -57,11 +56,7 @@ void TfmBraet::CreateControls()
 
     // Restored size 640 x 480, centred; the frame is added once the window manager has one.
     resize(MinOuterWidth, MinOuterHeight);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = rect();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    Centring::CentreOnScreen(this);
 
     paTool = new QFrame(this);
     paTool->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -202,11 +197,7 @@ void TfmBraet::FitRestoredSize()
     m_restoredSizeFitted = true;
     m_fitOnRestore = false;
     resize(MinOuterWidth - frame.width(), MinOuterHeight - frame.height());
-    if (const QScreen *screen = this->screen()) {
-        QRect outer(QPoint(0, 0), QSize(MinOuterWidth, MinOuterHeight));
-        outer.moveCenter(screen->availableGeometry().center());
-        move(outer.topLeft());
-    }
+    Centring::CentreOnScreen(this);
 }
 
 void TfmBraet::changeEvent(QEvent *event)

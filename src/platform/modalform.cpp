@@ -5,6 +5,7 @@
 
 #include <QChildEvent>
 #include <QKeyEvent>
+#include <QWindow>
 
 ModalForm::ModalForm(QWidget *parent)
     : QDialog(parent)
@@ -24,6 +25,22 @@ int ModalForm::ShowModal()
 void ModalForm::SetClientSize(int width, int height)
 {
     setFixedSize(width, height);
+}
+
+QString ModalForm::ShownTitle(const QString &title)
+{
+    return title.isEmpty() ? QStringLiteral(" ") : title;
+}
+
+bool ModalForm::event(QEvent *event)
+{
+    const bool result = QDialog::event(event);
+    // The show event comes before the window is mapped, so the window manager never sees the name.
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowTitleChange) {
+        if (QWindow *window = windowHandle(); window && windowTitle().isEmpty())
+            window->setTitle(ShownTitle(windowTitle()));
+    }
+    return result;
 }
 
 void ModalForm::reject()

@@ -1,6 +1,7 @@
 // A modal dialog window whose picture buttons close it with their modal result. Escape presses
 // the cancel button (and does nothing without one), Enter the focused button or else the default
-// button, a plain accelerator letter its button; the close box ends it with 2.
+// button, a plain accelerator letter its button; the close box ends it with 2. An empty title
+// stays empty on the screen too.
 #pragma once
 #include <QDialog>
 
@@ -24,7 +25,12 @@ public:
 
     void reject() override;
 
+    // The title the window system shows: a blank for an empty title, for which Qt would put in
+    // the program's name.
+    static QString ShownTitle(const QString &title);
+
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void childEvent(QChildEvent *event) override;
 

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 
 #include <algorithm>
 #include <limits>
@@ -70,6 +72,19 @@ void SpinEdit::CheckRange()
     const std::optional<int> value = ReadWholeNumber(text());
     if (value && (*value < m_min || *value > m_max))
         SetValue(*value);
+}
+
+int SpinEdit::WidthFor(const QString &text) const
+{
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    option.rect = QRect(QPoint(0, 0), size());
+    const QRect field = style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, this);
+    // The line edit keeps a margin of 2 pixels each side of its text and needs one more for the
+    // text cursor after the last character.
+    const QMargins margins = lineEdit()->textMargins() + lineEdit()->contentsMargins();
+    const int needed = lineEdit()->fontMetrics().horizontalAdvance(text) + 2 * 2 + 1 + margins.left() + margins.right();
+    return width() - field.width() + needed;
 }
 
 void SpinEdit::stepBy(int steps)

@@ -32,6 +32,10 @@ public:
     // Replaces a value outside the bounds by the nearer bound; an unreadable text stays.
     void CheckRange();
 
+    // The width at which text fits beside the arrows in the box's own font and style, at the
+    // box's present height.
+    int WidthFor(const QString &text) const;
+
     // Reads an optional sign followed by digits; anything else is no whole number.
     static std::optional<int> ReadWholeNumber(const QString &text);
 

@@ -8,6 +8,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+const QColor CursorBlue(0x00, 0x00, 0xFF);
+
+}
+
 StringGrid::StringGrid(QWidget *parent)
     : QWidget(parent), m_cells(m_colCount * m_rowCount)
 {
@@ -98,9 +104,9 @@ void StringGrid::SetCursorCell(const QPoint &cell)
     if (old == m_cursor)
         return;
     if (old.x() >= 0)
-        update(CellRect(old.x(), old.y()));
+        update(CursorRect(old.x(), old.y()));
     if (m_cursor.x() >= 0) {
-        update(CellRect(m_cursor.x(), m_cursor.y()));
+        update(CursorRect(m_cursor.x(), m_cursor.y()));
         if (QAccessible::isActive() && hasFocus()) {
             QAccessibleEvent event(this, QAccessible::Focus);
             event.setChild(m_cursor.y() * m_colCount + m_cursor.x());
@@ -118,6 +124,11 @@ QRect StringGrid::CellRect(int col, int row) const
 {
     return QRect(col * (m_colWidth + GridLineWidth), row * (m_rowHeight + GridLineWidth),
                  m_colWidth, m_rowHeight);
+}
+
+QRect StringGrid::CursorRect(int col, int row) const
+{
+    return CellRect(col, row).adjusted(-GridLineWidth, -GridLineWidth, GridLineWidth, GridLineWidth);
 }
 
 QPoint StringGrid::MouseToCell(const QPoint &point) const
@@ -154,16 +165,22 @@ void StringGrid::PaintCells(QPainter &painter, const QRect &clip)
             painter.save();
             painter.setClipRect(rect);
             emit DrawCell(painter, c, r, rect);
-            if (QPoint(c, r) == m_cursor) {
-                // A blue double frame: no ball, mark or target is drawn in blue.
-                painter.setPen(QPen(QColor(0x00, 0x00, 0xFF), 2));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawRect(rect.adjusted(1, 1, -1, -1));
-                painter.setPen(QPen(Qt::white, 1));
-                painter.drawRect(rect.adjusted(3, 3, -4, -4));
-            }
             painter.restore();
         }
+    }
+    if (Contains(m_cursor.x(), m_cursor.y()) && CursorRect(m_cursor.x(), m_cursor.y()).intersects(clip)) {
+        // Blue two pixels wide on the grid line and the cell's outline, white on the gap inside:
+        // no ball, mark or target is drawn in blue, and the white keeps it apart from a ball.
+        const QRect around = CursorRect(m_cursor.x(), m_cursor.y());
+        const auto ring = [&painter](const QRect &r, const QColor &colour) {
+            painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+            painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+            painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
+            painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
+        };
+        ring(around, CursorBlue);
+        ring(around.adjusted(1, 1, -1, -1), CursorBlue);
+        ring(around.adjusted(2, 2, -2, -2), Qt::white);
     }
 }
 

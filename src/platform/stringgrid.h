@@ -45,10 +45,13 @@ public:
     // The cell under a client point; (-1, -1) for a point over no cell.
     QPoint MouseToCell(const QPoint &point) const;
 
-    // The keyboard cursor, drawn as a frame over its cell; (-1, -1) when hidden.
+    // The keyboard cursor, drawn as a frame around its cell; (-1, -1) when hidden.
     QPoint CursorCell() const { return m_cursor; }
     void SetCursorCell(const QPoint &cell);
     void HideCursor() { SetCursorCell(QPoint(-1, -1)); }
+    // What the keyboard cursor covers: the grid lines around its cell and the cell's outermost
+    // two pixels (outline and gap), never the picture inside.
+    QRect CursorRect(int col, int row) const;
 
     // How assistive technology reads a cell; by default its text.
     using Describer = std::function<QString(int col, int row)>;

@@ -1,0 +1,194 @@
+// Centring a top-level window on the screen by its outer size, with the frame estimated until the
+// window manager has framed the window.
+#include "platform/centring.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHash>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace Centring {
+
+namespace {
+
+bool Frameless(const QWidget *window)
+{
+    const Qt::WindowType type = window->windowType();
+    return window->windowFlags().testFlag(Qt::FramelessWindowHint) || type == Qt::SplashScreen
+           || type == Qt::Popup || type == Qt::ToolTip;
+}
+
+bool Maximised(const QWidget *window)
+{
+    return window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
+}
+
+// The frame around a shown window as the window system reports it now: none until the window
+// manager has framed it. Asked of the window itself, since a widget learns of its frame only when
+// it next moves.
+QMargins FrameOf(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    return handle && window->isVisible() ? handle->frameMargins() : QMargins();
+}
+
+// Puts the client area where a frame of the given size has its corner at corner. Placing the
+// client rather than the frame works alike before and after the window is first shown.
+void PlaceFrame(QWidget *window, const QPoint &corner, const QMargins &frame)
+{
+    window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
+}
+
+// The last frame seen around a window that was neither maximised nor frameless, by window type: a
+// maximised window may have lost its side borders, so it is only the last resort of an estimate.
+QHash<int, QMargins> &SeenFrames()
+{
+    static QHash<int, QMargins> frames;
+    return frames;
+}
+
+void Remember(const QWidget *window, const QMargins &frame)
+{
+    if (!frame.isNull() && !Frameless(window) && !Maximised(window))
+        SeenFrames().insert(window->windowType(), frame);
+}
+
+// The frame corner that centres a client area of the given size with the given frame.
+QPoint CentredCorner(const QWidget *window, const QSize &client, const QMargins &frame)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 640, 480);
+    const QSize outer = client.grownBy(frame);
+    return {area.x() + area.width() / 2 - outer.width() / 2, area.y() + area.height() / 2 - outer.height() / 2};
+}
+
+// Watches a window placed by an estimated frame until its real frame is known, and moves it once
+// if it does not stand centred by that frame. The window's size at centring is kept: a later change of
+// size (a dialog scaled around its corner) is not a reason to move it.
+class FrameWatch : public QObject
+{
+public:
+    FrameWatch(QWidget *window, const QSize &client)
+        : QObject(window), m_window(window), m_client(client)
+    {
+        window->installEventFilter(this);
+        // The frame may arrive with no event to the widget; it is asked for until it is known.
+        m_poll.setInterval(20);
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            if (++m_polls > MaxPolls)
+                Finish();
+            else
+                Check();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_window)
+            return false;
+        switch (event->type()) {
+        case QEvent::Show:
+            m_poll.start();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Paint:
+            Check();
+            break;
+        case QEvent::Hide:
+            Finish();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void Check()
+    {
+        if (m_done || !m_window->isVisible())
+            return;
+        if (Maximised(m_window)) {
+            Finish();
+            return;
+        }
+        const QMargins frame = FrameOf(m_window);
+        if (frame.isNull())
+            return;     // not framed yet (or never: no window manager)
+        Finish();
+        Remember(m_window, frame);
+        const QPoint corner = CentredCorner(m_window, m_client, frame);
+        if (m_window->geometry().topLeft() != corner + QPoint(frame.left(), frame.top()))
+            PlaceFrame(m_window, corner, frame);
+    }
+
+    void Finish()
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        m_poll.stop();
+        m_window->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget *m_window;
+    QSize m_client;
+    bool m_done = false;
+    QTimer m_poll;
+    int m_polls = 0;
+    // A window manager frames a new window at once; without one no frame ever comes.
+    static constexpr int MaxPolls = 150;
+};
+
+constexpr const char *WatchName = "rundfang_frame_watch";
+
+} // namespace
+
+QMargins ExpectedFrame(const QWidget *window)
+{
+    if (Frameless(window))
+        return {};
+    // A framed window of the same kind is the best guide, one seen before the next best, then any
+    // framed window.
+    for (const QWidget *other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible())
+            Remember(other, FrameOf(other));
+    }
+    if (SeenFrames().contains(window->windowType()))
+        return SeenFrames().value(window->windowType());
+    if (!SeenFrames().isEmpty())
+        return SeenFrames().begin().value();
+    // A maximised window still shows the title bar a new window will get.
+    for (const QWidget *other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible() && !Frameless(other) && !FrameOf(other).isNull())
+            return FrameOf(other);
+    }
+    return {};
+}
+
+void CentreOnScreen(QWidget *window)
+{
+    if (!window || Maximised(window))
+        return;
+    delete window->findChild<QObject *>(QString::fromLatin1(WatchName), Qt::FindDirectChildrenOnly);
+    const QMargins known = FrameOf(window);
+    if (window->isVisible() && (!known.isNull() || Frameless(window))) {
+        Remember(window, known);
+        PlaceFrame(window, CentredCorner(window, window->size(), known), known);
+        return;
+    }
+    const QMargins expected = ExpectedFrame(window);
+    PlaceFrame(window, CentredCorner(window, window->size(), expected), expected);
+    if (!Frameless(window)) {
+        auto *watch = new FrameWatch(window, window->size());
+        watch->setObjectName(QString::fromLatin1(WatchName));
+    }
+}
+
+}
