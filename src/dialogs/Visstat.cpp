@@ -127,7 +127,7 @@ bool TfmStatistik::PrintPage(QPrinter &printer)
 {
     printer.setDocName(PrintGeometry::StatisticsTitle(GameTitle, PlayerName));
     QPainter canvas;
-    if (!canvas.begin(&printer))
+    if (!CurrentPrinter::BeginJob(canvas, printer))
         return false;
     PaintPage(canvas, CurrentPrinter::PageWidth(printer), printer.logicalDpiY());
     const bool ended = canvas.end();

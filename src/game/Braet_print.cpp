@@ -60,7 +60,7 @@ bool TfmBraet::PrintPuzzlePage(QPrinter &printer)
 {
     printer.setDocName(PrintGeometry::PuzzleTitle(PlayerName));
     QPainter canvas;
-    if (!canvas.begin(&printer))
+    if (!CurrentPrinter::BeginJob(canvas, printer))
         return false;
     PaintPuzzlePage(canvas, printer.logicalDpiX());
     const bool ended = canvas.end();

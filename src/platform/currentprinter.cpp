@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -66,6 +67,14 @@ void Setup(QWidget *parent)
             ok->setText(QStringLiteral("OK"));
     }
     dialog.exec();
+}
+
+bool BeginJob(QPainter &canvas, QPrinter &printer)
+{
+    // With no printer installed Qt's printer writes a PDF file, and has none to write.
+    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty())
+        return false;
+    return canvas.begin(&printer);
 }
 
 int PageWidth(QPrinter &printer)

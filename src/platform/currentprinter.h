@@ -3,6 +3,7 @@
 #pragma once
 #include <QString>
 
+class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -23,6 +24,11 @@ QString DefaultPdfFileName();
 
 // Puts printer in place of the current printer until called with nullptr; the caller keeps it.
 void SetPrinterForTesting(QPrinter *printer);
+
+// Begins a print job on printer with canvas; false when it cannot start. A job that cannot start
+// is not tried: Qt leaves a printer whose start failed for want of a file "active" for good, and
+// such a printer refuses every later setting, so no printer chosen in the setup would take effect.
+bool BeginJob(QPainter &canvas, QPrinter &printer);
 
 // The message shown when a print job cannot start or fails.
 inline const QString FailureMessage =
