@@ -16,6 +16,14 @@ class TestKeyboardAccess : public QObject
 
     std::unique_ptr<GameFixture> game;
 
+    QImage Board() const
+    {
+        QImage image(game->window->sgNet->size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        game->window->sgNet->PaintCells(painter, image.rect());
+        return image;
+    }
+
     void Keys(std::initializer_list<Qt::Key> keys)
     {
         for (Qt::Key key : keys)
@@ -66,14 +74,60 @@ private slots:
     void cursorFrameIsDrawnInBlue()
     {
         Keys({Qt::Key_Right, Qt::Key_Right});
-        QImage image(game->window->sgNet->size(), QImage::Format_RGB32);
-        QPainter painter(&image);
-        game->window->sgNet->PaintCells(painter, image.rect());
-        painter.end();
+        const QImage image = Board();
         const QRect cell = game->window->sgNet->CellRect(2, 1);
-        QCOMPARE(image.pixelColor(cell.left() + 1, cell.center().y()), QColor(0, 0, 0xFF));
+        QCOMPARE(image.pixelColor(cell.left(), cell.center().y()), QColor(0, 0, 0xFF));
         const QRect other = game->window->sgNet->CellRect(1, 1);
         QVERIFY(image.pixelColor(other.left() + 1, other.center().y()) != QColor(0, 0, 0xFF));
+        QVERIFY(image.pixelColor(other.left(), other.center().y()) != QColor(0, 0, 0xFF));
+    }
+
+    // The cursor once cut the ball into a rounded square: it now takes the grid line and the cell's
+    // outline in blue and keeps the gap white, so the ball stays whole and the blue never meets the
+    // red or green of a ball, nor the grey of a margin.
+    void cursorLeavesTheBallWhole_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QPoint>("cell");
+        QTest::newRow("empty, inside") << "F" << QPoint(2, 2);
+        QTest::newRow("ball, inside") << "T" << QPoint(2, 2);
+        QTest::newRow("winner, inside") << "V" << QPoint(2, 2);
+        QTest::newRow("ball beside the targets") << "T" << QPoint(1, 1);
+        QTest::newRow("winner beside the marks") << "V" << QPoint(3, 3);
+    }
+
+    void cursorLeavesTheBallWhole()
+    {
+        QFETCH(QString, code);
+        QFETCH(QPoint, cell);
+        StringGrid &grid = *game->window->sgNet;
+        grid.SetCell(cell.x(), cell.y(), code);
+        const QImage without = Board();
+        grid.SetCursorCell(cell);
+        const QImage with = Board();
+        if (const QByteArray folder = qgetenv("RUNDFANG_SHOTS"); !folder.isEmpty())
+            with.scaled(with.size() * 8).save(QStringLiteral("%1/cursor-%2-%3-%4.png").arg(QString::fromLocal8Bit(folder), code).arg(cell.x()).arg(cell.y()));
+
+        const QRect around = grid.CursorRect(cell.x(), cell.y());
+        QCOMPARE(around, grid.CellRect(cell.x(), cell.y()).adjusted(-1, -1, 1, 1));
+        const auto ring = [](const QRect &r, const QPoint &p) { return r.contains(p) && !r.adjusted(1, 1, -1, -1).contains(p); };
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x) {
+                const QPoint p(x, y);
+                const QColor shown = with.pixelColor(p);
+                if (ring(around, p) || ring(around.adjusted(1, 1, -1, -1), p))
+                    QCOMPARE(shown, QColor(0, 0, 0xFF));
+                else if (ring(around.adjusted(2, 2, -2, -2), p))
+                    QCOMPARE(shown, QColor(Qt::white));
+                else
+                    QCOMPARE(shown, without.pixelColor(p));    // the ball and everything else as before
+            }
+        }
+        const QRect ball = grid.CellRect(cell.x(), cell.y()).adjusted(2, 2, -2, -2);
+        QCOMPARE(ball.size(), QSize(25, 25));
+        const QImage &bitmap = code == CellCode::Ball ? BallBitmap : WinnerBitmap;
+        if (code != QStringLiteral("F"))
+            QCOMPARE(with.copy(ball).convertToFormat(QImage::Format_RGB32), bitmap.convertToFormat(QImage::Format_RGB32));
     }
 
     // Space does what a click does, in every state.

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QStyleOptionSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -77,6 +78,50 @@ private slots:
         fmIndstil = nullptr;
     }
 
+    // In the font that stands in for MS Sans Serif, 33 pixels once showed "12" as "ı2": the box
+    // widens until both digits show beside the arrows, and its left edge stays.
+    void twoDigitsShowBesideTheArrows()
+    {
+        SpinEdit &box = *fmIndstil->sesize;
+        QVERIFY(box.x() == 80 || box.x() == fmIndstil->Label1->geometry().right() + 5);
+        box.SetText(QStringLiteral("12"));
+        const QImage shown = box.grab().toImage();
+        if (const QByteArray folder = qgetenv("RUNDFANG_SHOTS"); !folder.isEmpty())
+            shown.scaled(shown.size() * 6).save(QString::fromLocal8Bit(folder) + QStringLiteral("/sesize-12.png"));
+
+        QStyleOptionSpinBox option;
+        option.initFrom(&box);
+        option.buttonSymbols = box.buttonSymbols();
+        option.subControls = QStyle::SC_All;
+        const QRect up = box.style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, &box);
+        // Columns holding the text's dark ink, left of the arrows.
+        const auto inkColumns = [](const QImage &image, int right) {
+            QList<int> columns;
+            for (int x = 0; x < right; ++x)
+                for (int y = 0; y < image.height(); ++y)
+                    if (qGray(image.pixel(x, y)) < 100) {
+                        columns << x;
+                        break;
+                    }
+            return columns;
+        };
+        QImage alone(100, box.height(), QImage::Format_RGB32);
+        alone.fill(Qt::white);
+        {
+            QPainter painter(&alone);
+            painter.setFont(box.font());
+            painter.setPen(Qt::black);
+            painter.drawText(10, box.height() - 6, QStringLiteral("12"));
+        }
+        const QList<int> wanted = inkColumns(alone, alone.width());
+        const QList<int> got = inkColumns(shown, up.left());
+        QVERIFY(!wanted.isEmpty() && !got.isEmpty());
+        // The whole "12": as wide as the two digits drawn alone, clear of the box's left frame.
+        QVERIFY2(got.last() - got.first() >= wanted.last() - wanted.first(),
+                 qPrintable(QStringLiteral("ink %1..%2, two digits need %3").arg(got.first()).arg(got.last()).arg(wanted.last() - wanted.first())));
+        QVERIFY(got.first() > 1);
+    }
+
     void layout()
     {
         TfmIndstil &d = *fmIndstil;
@@ -94,7 +139,9 @@ private slots:
         QVERIFY(d.sesize->x() == 80 || d.sesize->x() == d.Label1->geometry().right() + 5);
         QVERIFY(d.sesize->x() > d.Label1->geometry().right());
         QCOMPARE(d.sesize->y(), 15);
-        QCOMPARE(d.sesize->size(), QSize(33, 22));
+        QCOMPARE(d.sesize->height(), 22);
+        QVERIFY(d.sesize->width() >= 33);
+        QVERIFY(d.sesize->geometry().right() < d.OKBtn->x());
         QCOMPARE(d.sesize->text(), QStringLiteral("3"));
         QCOMPARE(d.bbPrinterSetup->geometry(), QRect(7, 18, 122, 31));
         QCOMPARE(d.bbPrinterSetup->text(), QStringLiteral("Printer indstilling"));
