@@ -1,5 +1,6 @@
 # Installs the build into a fresh folder and checks what lands there: the program, the desktop
-# entry, the icons in every hicolor size and the AppStream metadata, the last two validated.
+# entry, the icons in every hicolor size, the AppStream metadata (with the project's licence) and
+# the copyright file, the entry and the metadata validated.
 set(root ${BUILD_DIR}/install-check)
 file(REMOVE_RECURSE ${root})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${root}/usr
@@ -11,7 +12,8 @@ endif()
 set(expected
     usr/bin/rundfang
     usr/share/applications/org.rundfang.Rundfang.desktop
-    usr/share/metainfo/org.rundfang.Rundfang.metainfo.xml)
+    usr/share/metainfo/org.rundfang.Rundfang.metainfo.xml
+    usr/share/doc/rundfang/copyright)
 foreach(size 16 22 24 32 48 64 128 256)
     list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/rundfang.png)
 endforeach()
@@ -33,6 +35,16 @@ execute_process(COMMAND ${APPSTREAMCLI} validate --no-net ${root}/usr/share/meta
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "appstreamcli validate: ${out}")
+endif()
+
+# The licence named alike in the metadata and the copyright file.
+file(READ ${root}/usr/share/metainfo/org.rundfang.Rundfang.metainfo.xml metainfo)
+if(NOT metainfo MATCHES "<project_license>MIT</project_license>")
+    message(FATAL_ERROR "the metadata names no MIT project licence")
+endif()
+file(READ ${root}/usr/share/doc/rundfang/copyright copyright)
+if(NOT copyright MATCHES "^MIT License" OR NOT copyright MATCHES "Copyright \\(c\\) [0-9]+ Rundfang-holdet")
+    message(FATAL_ERROR "the copyright file does not name the MIT licence and Rundfang-holdet")
 endif()
 
 # Each icon is the size its folder says.
