@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The game on Wayland, natively: on a headless Weston compositor it starts, the splash closes by
+# its timer, a puzzle is begun, its board read and its solution shown, and the game ends through
+# the close question. A headless compositor has no keyboard or mouse, so the game is driven over
+# AT-SPI (tools/atspi_check.py wayland). The game must say nothing on the way: no warning at all.
+#   tools/wayland_smoke.sh [path/to/rundfang]
+# Needs weston, qt6-wayland, dbus (dbus-run-session), at-spi2-core and python3-pyatspi; the game's
+# output goes to $WAYLAND_OUT (a fresh temporary folder by default).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BIN=$(realpath "${1:-build/src/rundfang}")
+[ -x "$BIN" ] || { echo "no program at $BIN (build first, or name it)" >&2; exit 2; }
+
+if [ -z "${RUNDFANG_OWN_BUS:-}" ]; then
+    RUNDFANG_OWN_BUS=1 exec dbus-run-session -- "$0" "$BIN"
+fi
+
+OUT=${WAYLAND_OUT:-$(mktemp -d /tmp/rundfang-wayland.XXXXXX)}
+mkdir -p "$OUT"
+XDG_RUNTIME_DIR=$(mktemp -d /tmp/rundfang-runtime.XXXXXX)
+export XDG_RUNTIME_DIR
+PIDS=()
+cleanup() {
+    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# No X server here: Qt must not fall back to one.
+unset DISPLAY
+SOCKET=rundfang-$$
+weston --backend=headless-backend.so --socket="$SOCKET" --idle-time=0 >"$OUT/weston.log" 2>&1 &
+PIDS+=($!)
+for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/$SOCKET" ] && break
+    sleep 0.1
+done
+[ -S "$XDG_RUNTIME_DIR/$SOCKET" ] || fail "weston did not start (see $OUT/weston.log)"
+echo "weston: headless, socket $SOCKET"
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$OUT/at-spi.log" 2>&1 &
+PIDS+=($!)
+
+WAYLAND_DISPLAY=$SOCKET QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$BIN" >"$OUT/app.log" 2>&1 &
+APP=$!
+PIDS+=($APP)
+/usr/bin/python3 tools/atspi_check.py wayland || fail "the check stopped (game output in $OUT/app.log)"
+
+for _ in $(seq 50); do
+    kill -0 "$APP" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$APP" 2>/dev/null && fail "the game did not end after Ja"
+wait "$APP" && status=0 || status=$?
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+if [ -s "$OUT/app.log" ]; then
+    cat "$OUT/app.log" >&2
+    fail "the game printed warnings on Wayland"
+fi
+echo "PASS: played on Wayland and ended with status 0, nothing printed"
