@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -118,14 +119,16 @@ private slots:
         QTest::addColumn<QString>("created");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("icon");
+        // What the window system is given: Qt would turn an empty title into the program's name.
+        QTest::addColumn<QString>("onScreen");
         const QString file = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
         const QString path = QCoreApplication::applicationFilePath();
-        QTest::newRow("warning") << int(dtWarning) << "Bemærk" << "Advarsel" << true;
-        QTest::newRow("error") << int(dtError) << "Fejl" << "Fejl" << true;
-        QTest::newRow("information") << int(dtInformation) << "Information" << "Information" << true;
-        QTest::newRow("question") << int(dtQuestion) << file << "" << true;
-        QTest::newRow("plain") << int(dtPlain) << file << path << false;
-        QTest::newRow("unknown type shows as plain") << 9 << file << path << false;
+        QTest::newRow("warning") << int(dtWarning) << "Bemærk" << "Advarsel" << true << "Advarsel";
+        QTest::newRow("error") << int(dtError) << "Fejl" << "Fejl" << true << "Fejl";
+        QTest::newRow("information") << int(dtInformation) << "Information" << "Information" << true << "Information";
+        QTest::newRow("question") << int(dtQuestion) << file << "" << true << " ";
+        QTest::newRow("plain") << int(dtPlain) << file << path << false << path;
+        QTest::newRow("unknown type shows as plain") << 9 << file << path << false << path;
     }
 
     void titlesAndIcons()
@@ -134,6 +137,7 @@ private slots:
         QFETCH(QString, created);
         QFETCH(QString, shown);
         QFETCH(bool, icon);
+        QFETCH(QString, onScreen);
         {
             const std::unique_ptr<ModalForm> form(CreateMsgForm(QStringLiteral("Hej"), DialogType(type), OK));
             QCOMPARE(form->windowTitle(), created);
@@ -145,12 +149,15 @@ private slots:
         }
         ModalAnswers answers;
         bool regular = false;
-        answers.Then([&regular](QWidget *dialog) {
+        QString windowTitle;
+        answers.Then([&regular, &windowTitle](QWidget *dialog) {
             regular = !dialog->font().bold();
+            windowTitle = dialog->windowHandle()->title();
             Answer::Click(QStringLiteral("OK"))(dialog);
         });
         QCOMPARE(ShowMsgDialog(QStringLiteral("Hej"), DialogType(type), OK, 0), std::uint16_t(1));
         QCOMPARE(answers.Titles(), QStringList {shown});
+        QCOMPARE(windowTitle, onScreen);
         QVERIFY(regular);
         QVERIFY(!answers.Unanswered());
     }
