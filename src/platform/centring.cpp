@@ -28,11 +28,16 @@ bool Maximised(const QWidget *window)
 
 // The frame around a shown window as the window system reports it now: none until the window
 // manager has framed it. Asked of the window itself, since a widget learns of its frame only when
-// it next moves.
+// it next moves; before the window is on the screen the answer can be nonsense (negative).
 QMargins FrameOf(const QWidget *window)
 {
     const QWindow *handle = window->windowHandle();
-    return handle && window->isVisible() ? handle->frameMargins() : QMargins();
+    if (!handle || !window->isVisible() || !handle->isExposed())
+        return {};
+    const QMargins frame = handle->frameMargins();
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+        return {};
+    return frame;
 }
 
 // Puts the client area where a frame of the given size has its corner at corner. Placing the
@@ -42,18 +47,24 @@ void PlaceFrame(QWidget *window, const QPoint &corner, const QMargins &frame)
     window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
 }
 
-// The last frame seen around a window that was neither maximised nor frameless, by window type: a
-// maximised window may have lost its side borders, so it is only the last resort of an estimate.
+// The last frame seen around a window that was neither maximised nor frameless, by the kind of
+// window: its type and whether it can be resized, for a resizable window may get a thicker border.
+// A maximised window may have lost its side borders, so it is only the last resort of an estimate.
 QHash<int, QMargins> &SeenFrames()
 {
     static QHash<int, QMargins> frames;
     return frames;
 }
 
+int KindOf(const QWidget *window)
+{
+    return int(window->windowType()) * 2 + (window->minimumSize() == window->maximumSize() ? 1 : 0);
+}
+
 void Remember(const QWidget *window, const QMargins &frame)
 {
     if (!frame.isNull() && !Frameless(window) && !Maximised(window))
-        SeenFrames().insert(window->windowType(), frame);
+        SeenFrames().insert(KindOf(window), frame);
 }
 
 // The frame corner that centres a client area of the given size with the given frame.
@@ -66,8 +77,8 @@ QPoint CentredCorner(const QWidget *window, const QSize &client, const QMargins 
 }
 
 // Watches a window placed by an estimated frame until its real frame is known, and moves it once
-// if it does not stand centred by that frame. The window's size at centring is kept: a later change of
-// size (a dialog scaled around its corner) is not a reason to move it.
+// if it does not stand centred by that frame. The window's size at centring is kept: a later change
+// of size (a dialog scaled around its corner) is not a reason to move it.
 class FrameWatch : public QObject
 {
 public:
@@ -83,6 +94,8 @@ public:
             else
                 Check();
         });
+        if (window->isVisible())
+            m_poll.start();
     }
 
 protected:
@@ -96,8 +109,11 @@ protected:
             break;
         case QEvent::Move:
         case QEvent::Resize:
-        case QEvent::Paint:
             Check();
+            break;
+        case QEvent::Paint:
+            // Not in the middle of painting: a move from here waits for the event loop.
+            QTimer::singleShot(0, this, [this] { Check(); });
             break;
         case QEvent::Hide:
             Finish();
@@ -154,14 +170,14 @@ QMargins ExpectedFrame(const QWidget *window)
 {
     if (Frameless(window))
         return {};
-    // A framed window of the same kind is the best guide, one seen before the next best, then any
-    // framed window.
+    // A framed window of the same kind, shown now or before, is the best guide, then any framed
+    // window.
     for (const QWidget *other : QApplication::topLevelWidgets()) {
         if (other != window && other->isVisible())
             Remember(other, FrameOf(other));
     }
-    if (SeenFrames().contains(window->windowType()))
-        return SeenFrames().value(window->windowType());
+    if (SeenFrames().contains(KindOf(window)))
+        return SeenFrames().value(KindOf(window));
     if (!SeenFrames().isEmpty())
         return SeenFrames().begin().value();
     // A maximised window still shows the title bar a new window will get.
