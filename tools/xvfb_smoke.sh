@@ -266,13 +266,15 @@ if command -v openbox >/dev/null && command -v xwininfo >/dev/null && command -v
     }
     title() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
     # centred <window> <what>: the outer rectangle, frame included, stands in the middle of the screen.
+    # Leaves the client's corner and size in CX, CY, CW, CH and the outer size in OW, OH.
     centred() {
         client "$1"
         local l r t b
         IFS=', ' read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')
-        local ox=$((CX - l)) oy=$((CY - t)) ow=$((CW + l + r)) oh=$((CH + t + b))
-        local dx=$((ox - (SCREEN_W / 2 - ow / 2))) dy=$((oy - (SCREEN_H / 2 - oh / 2)))
-        echo "$2: client ${CW}x${CH} at $CX,$CY, frame $l,$r,$t,$b, outer ${ow}x${oh} at $ox,$oy, off centre by $dx,$dy"
+        local ox=$((CX - l)) oy=$((CY - t))
+        OW=$((CW + l + r)) OH=$((CH + t + b))
+        local dx=$((ox - (SCREEN_W / 2 - OW / 2))) dy=$((oy - (SCREEN_H / 2 - OH / 2)))
+        echo "$2: client ${CW}x${CH} at $CX,$CY, frame $l,$r,$t,$b, outer ${OW}x${OH} at $ox,$oy, off centre by $dx,$dy"
         [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "$2 is not centred by its outer size"
     }
 
@@ -288,6 +290,14 @@ if command -v openbox >/dev/null && command -v xwininfo >/dev/null && command -v
         sleep 0.1
     done
     [ -n "$MAIN" ] || fail "window manager: the main window did not appear"
+    SPLASH=
+    for w in $(xdotool search --onlyvisible --class rundfang 2>/dev/null); do
+        client "$w"
+        [ "${CW}x${CH}" = 270x220 ] && SPLASH=$w && break
+    done
+    [ -n "$SPLASH" ] || fail "window manager: no splash"
+    centred "$SPLASH" "splash"
+    [ "${OW}x${OH}" = 270x220 ] || fail "the splash has a frame"
     sleep 3.5      # the splash closes by its timer
     xprop -id "$MAIN" _NET_WM_STATE | grep -q MAXIMIZED_HORZ || fail "the main window is not maximised"
     client "$MAIN"
@@ -341,9 +351,22 @@ if command -v openbox >/dev/null && command -v xwininfo >/dev/null && command -v
     sleep 0.3
     shot 16-wm-after-about
 
+    # Restored from maximised (a double click on the title bar), the main window is 640 x 480 with
+    # its frame, centred.
+    xdotool mousemove --sync $((SCREEN_W / 2 + 100)) $((MY / 2)) click --repeat 2 --delay 80 1
+    for _ in $(seq 30); do
+        xprop -id "$MAIN" _NET_WM_STATE | grep -q MAXIMIZED || break
+        sleep 0.1
+    done
+    sleep 0.5
+    shot 17-wm-restored
+    centred "$MAIN" "main window restored"
+    [ "${OW}x${OH}" = 640x480 ] || fail "the restored main window is not 640 x 480 with its frame"
+    MX=$CX MY=$CY MW=$CW
+
     press $((MW - 44 + 18)) 20                   # bbAfslut: "Ønsker du at lukke Rundfang?"
     C=$(new_window "$MAIN")
-    shot 17-wm-close-question
+    shot 18-wm-close-question
     [ -z "$(title "$C" | tr -d ' ')" ] || fail "the close question's title reads \"$(title "$C")\""
     echo "close question: _NET_WM_NAME \"$(title "$C")\""
     centred "$C" "close question"
