@@ -23,6 +23,8 @@ export XDG_RUNTIME_DIR
 PIDS=()
 cleanup() {
     for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # Gone before the next check starts a server of its own, perhaps on the same display number.
+    for pid in "${PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
     rm -rf "$XDG_RUNTIME_DIR"
 }
 trap cleanup EXIT

@@ -38,7 +38,16 @@ WM_PID=
 cleanup() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
     [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    stop_x
+}
+
+# Ends the X server and waits until it is gone: a server still shutting down can remove the socket
+# of the next one, which may get the same display number.
+stop_x() {
+    [ -n "$XVFB_PID" ] || return 0
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=
 }
 trap cleanup EXIT
 
@@ -229,8 +238,7 @@ if [ "$UPDATE_DOCS" -eq 1 ]; then
     echo "docs/screenshot.png updated"
 fi
 
-kill "$XVFB_PID" 2>/dev/null || true
-XVFB_PID=
+stop_x
 
 # 9. Under a window manager. xdotool counts a reparented window's frame twice, so positions come
 #    from xwininfo (the client's corner) and _NET_FRAME_EXTENTS (the frame around it).
@@ -382,9 +390,9 @@ if command -v openbox >/dev/null && command -v xwininfo >/dev/null && command -v
     [ -s "$OUT/app-wm.log" ] && fail "window manager: the game warned: $(cat "$OUT/app-wm.log")"
     echo "window manager: closed after Ja, status 0"
     kill "$WM_PID" 2>/dev/null || true
+    wait "$WM_PID" 2>/dev/null || true
     WM_PID=
-    kill "$XVFB_PID" 2>/dev/null || true
-    XVFB_PID=
+    stop_x
 else
     echo "SKIP: no openbox, xwininfo or xprop: the run under a window manager is left out"
 fi
