@@ -18,7 +18,6 @@
 #include <QWindowStateChangeEvent>
 
 TfmBraet *fmBraet = nullptr;
-const QString HelpFileName = QStringLiteral("RUNDFANG.HLP");
 
 namespace {
 
@@ -103,6 +102,7 @@ void TfmBraet::CreateControls()
     sgNet->SetColor(QColor(0x80, 0x80, 0x80));
     sgNet->SetGridLineColor(QColor(0xC0, 0xC0, 0xC0));
     sgNet->setFont(BoardFont());
+    sgNet->SetCells(&Board);
     // A click on the board takes the focus from the tool bar, so Enter then runs bbOK.
     sgNet->setFocusPolicy(Qt::StrongFocus);
     connect(sgNet, &StringGrid::DrawCell, this, &TfmBraet::sgNetDrawCell);
@@ -115,6 +115,7 @@ void TfmBraet::CreateControls()
     sgLoesning->SetDefaultRowHeight(29);
     sgLoesning->SetColor(QColor(0x80, 0x80, 0x80));
     sgLoesning->SetGridLineColor(QColor(0xC0, 0xC0, 0xC0));
+    sgLoesning->SetCells(&Solution);
     sgLoesning->setFocusPolicy(Qt::StrongFocus);
     sgLoesning->hide();
     connect(sgLoesning, &StringGrid::DrawCell, this, &TfmBraet::sgLoesningDrawCell);

@@ -99,10 +99,10 @@ private slots:
                 secondText = dialog->findChild<QLineEdit *>()->text();
                 Answer::Key(Qt::Key_Return)(dialog);
             });
-        QVERIFY(AskPlayerName());
+        QVERIFY(AskPlayerName(nullptr));
         QCOMPARE(PlayerName, QStringLiteral("Karen Blixen"));
         QCOMPARE(firstFocus, QStringLiteral("edNavn"));
-        QVERIFY(AskPlayerName());
+        QVERIFY(AskPlayerName(nullptr));
         QCOMPARE(secondFocus, QStringLiteral("OKBtn"));
         QCOMPARE(secondText, QStringLiteral("Karen Blixen"));
         QCOMPARE(PlayerName, QStringLiteral("Karen Blixen"));
@@ -141,7 +141,7 @@ private slots:
         PlayerName = QStringLiteral("Old");
         ModalAnswers answers;
         answers.Then(answer);
-        QCOMPARE(AskPlayerName(), accepted);
+        QCOMPARE(AskPlayerName(nullptr), accepted);
         QCOMPARE(PlayerName, name);
         QVERIFY(!answers.Unanswered());
     }
@@ -164,15 +164,15 @@ private slots:
             shown = dialog->findChild<QLineEdit *>()->text();
             Answer::Click(QStringLiteral("OK"))(dialog);
         });
-        QVERIFY(AskPlayerName());
+        QVERIFY(AskPlayerName(nullptr));
         QCOMPARE(shown, name);
         QCOMPARE(PlayerName, name);
     }
 
-    void ownedByTheMainWindow()
+    // The print command's prompt is owned by the main window.
+    void ownedByTheCaller()
     {
         TfmBraet window;
-        fmBraet = &window;
         ModalAnswers answers;
         QWidget *owner = nullptr;
         bool current = false;
@@ -181,12 +181,13 @@ private slots:
             current = dialog == fmBrugerNavn;
             Answer::Key(Qt::Key_Escape)(dialog);
         });
-        const bool accepted = AskPlayerName();
-        fmBraet = nullptr;
-        QVERIFY(!accepted);
+        window.PrintPuzzle();
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(answers.Answered(), 1);
         QCOMPARE(owner, &window);
         QVERIFY(current);
         QVERIFY(window.findChildren<TfmBrugerNavn *>().isEmpty());
+        QVERIFY(!fmBrugerNavn);
     }
 };
 

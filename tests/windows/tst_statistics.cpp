@@ -59,32 +59,16 @@ class TestStatistics : public QObject
     Q_OBJECT
 
     std::unique_ptr<GameFixture> game;
-    std::unique_ptr<TfmStatistik> form;
     QTemporaryDir folder;
 
 private slots:
-    void init()
-    {
-        game = std::make_unique<GameFixture>();
-        form = std::make_unique<TfmStatistik>(game->window.get());
-        fmStatistik = form.get();
-        fmStatistik->GameTitle = QStringLiteral("Rundfang");
-    }
-
-    void cleanup()
-    {
-        CurrentPrinter::SetPrinterForTesting(nullptr);
-        PlayerName.clear();
-        fmStatistik = nullptr;
-        form.reset();
-        game.reset();
-        PrintX = PrintY = LineHeight = 0;
-    }
+    void init() { game = std::make_unique<GameFixture>(); }
+    void cleanup() { game.reset(); }
 
     void standardReport()
     {
         // The design-time text of the memo never shows.
-        form->meStat->setPlainText(QStringLiteral("meStat"));
+        fmStatistik->meStat->setPlainText(QStringLiteral("meStat"));
         Seen seen;
         ModalAnswers answers;
         answers.Then(Look(seen));
@@ -96,9 +80,9 @@ private slots:
         QCOMPARE(seen.size, QSize(449, 360));
         QCOMPARE(seen.closeLeft, 361);
         QCOMPARE(seen.printLeft, 9);
-        QVERIFY(!form->isVisible());
-        QVERIFY(form->meStat->isReadOnly());
-        QVERIFY(form->meStat->font().fixedPitch() || QFontInfo(form->meStat->font()).fixedPitch());
+        QVERIFY(!fmStatistik->isVisible());
+        QVERIFY(fmStatistik->meStat->isReadOnly());
+        QVERIFY(fmStatistik->meStat->font().fixedPitch() || QFontInfo(fmStatistik->meStat->font()).fixedPitch());
     }
 
     void showingTwice()
