@@ -2,6 +2,7 @@
 // its printout through the name prompt with the window staying open.
 #include "support/gamefixture.h"
 #include "support/modalanswers.h"
+#include "support/pdfprinter.h"
 
 #include "core/statreport.h"
 #include "dialogs/Faelles.h"
@@ -149,10 +150,8 @@ private slots:
 
     void printFromWindow()
     {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setResolution(300);
-        printer.setOutputFileName(folder.filePath(QStringLiteral("window.pdf")));
+        const auto pdf = MakePdfPrinter(folder.filePath(QStringLiteral("window.pdf")));
+        QPrinter &printer = *pdf;
         CurrentPrinter::SetPrinterForTesting(&printer);
 
         bool openAfterCancel = false;
@@ -183,10 +182,9 @@ private slots:
     void printWithoutPrinter()
     {
         // Regression: a job that could not start ended silently.
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        QVERIFY(printer.printerName().isEmpty() && printer.outputFileName().isEmpty());
-        CurrentPrinter::SetPrinterForTesting(&printer);
+        const auto printer = MakeNoPrinter(true);
+        QVERIFY(printer->printerName().isEmpty() && printer->outputFileName().isEmpty());
+        CurrentPrinter::SetPrinterForTesting(printer.get());
         QString message;
         bool stillOpen = false;
         ModalAnswers answers;
