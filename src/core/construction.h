@@ -13,7 +13,7 @@ void GenerateTargets(RandomSource &random, int n, TargetArray &rows, TargetArray
 enum class PickKind { Row = 0, Column = 1 };
 
 // Lowest index 1..n among the largest values; for PickKind::Column only columns still free
-// in row `row` of `matrix` count. values is taken by copy, as the construction passes its counts.
+// in row `row` of `matrix` count. The values are only read.
 int PickLargest(const std::array<std::uint8_t, MaxNetSize + 1> &values, PickKind kind, int n,
                 const Matrix &matrix, int row);
 
