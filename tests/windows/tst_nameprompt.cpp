@@ -13,30 +13,15 @@
 
 #include <algorithm>
 
-using Action = ModalAnswers::Action;
-Q_DECLARE_METATYPE(Action)
-
 namespace {
 
 // Replaces the box's text by typing, as the player would.
 Action Type(const QString &text)
 {
-    return [text](QWidget *dialog) {
-        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("edNavn"));
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    };
+    return Answer::Type(QStringLiteral("edNavn"), text);
 }
 
-Action Steps(QList<Action> steps)
-{
-    return [steps](QWidget *dialog) {
-        for (const auto &step : steps)
-            step(dialog);
-    };
-}
+using Answer::Steps;
 
 } // namespace
 
