@@ -102,12 +102,7 @@ class TestPuzzlePrint : public QObject
 
 private slots:
     void init() { game = std::make_unique<GameFixture>(); }
-    void cleanup()
-    {
-        CurrentPrinter::SetPrinterForTesting(nullptr);
-        PlayerName.clear();
-        game.reset();
-    }
+    void cleanup() { game.reset(); }
 
     void squaresAndBalls_data()
     {

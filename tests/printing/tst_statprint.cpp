@@ -1,5 +1,6 @@
 // The statistics printout on real output: the page painted into a 300 ppi image, where the
 // opaque white text backgrounds show every line's position, and printed as a PDF file.
+#include "support/gamefixture.h"
 #include "support/pdfprinter.h"
 #include "support/runprogram.h"
 
@@ -76,15 +77,14 @@ private slots:
         std::fill(std::begin(stats), std::end(stats), SizeStat());
         stats[4] = {10, 3, 1};
         form->meStat->setPlainText(StatReport::Lines(stats).join(u'\n'));
+        ResetGlobals();
         PlayerName = QStringLiteral("Ea");
-        PrintX = PrintY = LineHeight = 0;
     }
 
     void cleanup()
     {
         form.reset();
-        PlayerName.clear();
-        PrintX = PrintY = LineHeight = 0;
+        ResetGlobals();
     }
 
     void linePositions()

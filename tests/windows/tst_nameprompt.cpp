@@ -4,6 +4,7 @@
 #include "dialogs/Navn.h"
 #include "game/Braet.h"
 #include "platform/picturebutton.h"
+#include "support/gamefixture.h"
 #include "support/modalanswers.h"
 
 #include <QLabel>
@@ -30,10 +31,10 @@ class TestNamePrompt : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { PlayerName.clear(); }
+    void init() { ResetGlobals(); }
     void cleanup()
     {
-        PlayerName.clear();
+        ResetGlobals();
         QVERIFY(!fmBrugerNavn);
     }
 

@@ -1,5 +1,6 @@
 // The printer setup and Qt's own dialogs in Danish: the setup chooses a printer or a PDF file and
 // prints nothing.
+#include "support/gamefixture.h"
 #include "support/modalanswers.h"
 #include "support/pdfprinter.h"
 
@@ -25,7 +26,7 @@ private slots:
         QVERIFY(InstallDanishTranslation(*QCoreApplication::instance()));
     }
 
-    void cleanup() { CurrentPrinter::SetPrinterForTesting(nullptr); }
+    void cleanup() { ResetGlobals(); }
 
     void danishButtons()
     {
@@ -36,8 +37,8 @@ private slots:
     void setupChoosesPdfFile()
     {
         QTemporaryDir folder;
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPrinterName(QString());
+        const auto none = MakeNoPrinter(false);
+        QPrinter &printer = *none;
         CurrentPrinter::SetPrinterForTesting(&printer);
         const QString file = folder.filePath(QStringLiteral("valgt.pdf"));
 
@@ -72,9 +73,8 @@ private slots:
 
     void cancelKeepsPrinter()
     {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QStringLiteral("/tmp/uberoert.pdf"));
+        const auto pdf = MakePdfPrinter(QStringLiteral("/tmp/uberoert.pdf"));
+        QPrinter &printer = *pdf;
         CurrentPrinter::SetPrinterForTesting(&printer);
         ModalAnswers answers;
         answers.Then(Answer::Click(QStringLiteral("Annuller")));
