@@ -294,9 +294,9 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    // Qt Test reads its limit once, before the first test function: 20 ms an event, 5 minutes at
-    // least. It only guards against a hang; a slow machine does not come near it.
-    const qint64 limitMs = std::max<qint64>(300000, qint64(EnvInt("RUNDFANG_SOAK_EVENTS", 2000)) * 20);
+    // Qt Test reads its limit once, before the first test function: 100 ms an event, 5 minutes at
+    // least. It only guards against a hang; a sanitizer build under load takes about a tenth of it.
+    const qint64 limitMs = std::max<qint64>(300000, qint64(EnvInt("RUNDFANG_SOAK_EVENTS", 2000)) * 100);
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
         qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(limitMs));
     QApplication app(argc, argv);
