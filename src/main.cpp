@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(ProgramWindowIcon());
     // Qt's own dialogs (the printer setup) speak Danish like the rest of the program.
     InstallDanishTranslation(app);
-    // The help command opens HelpFileName; nothing else is read from the command line or disk.
+    // Nothing is read from the command line or disk; the help text is among the resources.
 
     CreateWindows();
     fmBraet->showMaximized();

@@ -25,11 +25,7 @@ int main(int argc, char **argv)
         for (int p = 0; p < puzzles; ++p) {
             QElapsedTimer timer;
             timer.start();
-            int attempts = 0;
-            do {
-                ++attempts;
-                GenerateTargets(random, n, rows, cols);
-            } while (!ConstructSolution(n, rows, cols, matrix));
+            const int attempts = GenerateSolved(random, n, rows, cols, matrix);
             micros.push_back(timer.nsecsElapsed() / 1000.0);
             totalAttempts += attempts;
             worstAttempts = std::max(worstAttempts, attempts);

@@ -1,4 +1,4 @@
-// The one-letter texts in which the board lives in the cells of the board grid.
+// The one-letter texts in which the board and the solution live, one a cell (core/cellgrid.h).
 #pragma once
 #include <QString>
 

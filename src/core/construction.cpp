@@ -68,3 +68,13 @@ bool ConstructSolution(int n, const TargetArray &rows, const TargetArray &cols, 
     }
     return true;
 }
+
+int GenerateSolved(RandomSource &random, int n, TargetArray &rows, TargetArray &cols, Matrix &matrix)
+{
+    int attempts = 0;
+    do {
+        ++attempts;
+        GenerateTargets(random, n, rows, cols);
+    } while (!ConstructSolution(n, rows, cols, matrix));
+    return attempts;
+}

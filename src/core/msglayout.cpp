@@ -3,11 +3,6 @@
 
 #include <bit>
 
-int Larger(int a, int b)
-{
-    return a >= b ? a : b;
-}
-
 int MsgButtonCount(std::uint16_t buttons)
 {
     return std::popcount(static_cast<std::uint16_t>(buttons & ((1u << MsgButtonKinds) - 1)));

@@ -12,8 +12,12 @@ constexpr int MsgButtonHeight = 27;
 // Buttons 0..10 of a button set; higher bits are no buttons.
 constexpr int MsgButtonKinds = 11;
 
-// The larger of a and b (a when equal).
-int Larger(int a, int b);
+// The larger of a and b: a itself when they are equal.
+template <typename T>
+constexpr const T &Larger(const T &a, const T &b)
+{
+    return a >= b ? a : b;
+}
 
 // Number of buttons that a button set creates.
 int MsgButtonCount(std::uint16_t buttons);

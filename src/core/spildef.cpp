@@ -1,6 +1,25 @@
-// Spildef: the game data shared by the windows.
+// Spildef: the game data shared by the whole program.
 #include "core/spildef.h"
+
+#include <algorithm>
+#include <iterator>
 
 TargetArray RowTargets = {};
 TargetArray ColTargets = {};
+TGameState GameState = gsIdle;
+bool SolutionSeen = false;
+bool ConstructionOk = false;
+Matrix SolutionMatrix = {};
 SizeStat SizeStats[MaxNetSize + 1] = {};
+
+void ResetGameData()
+{
+    std::fill(std::begin(RowTargets), std::end(RowTargets), 0);
+    std::fill(std::begin(ColTargets), std::end(ColTargets), 0);
+    GameState = gsIdle;
+    SolutionSeen = false;
+    ConstructionOk = false;
+    for (auto &row : SolutionMatrix)
+        std::fill(std::begin(row), std::end(row), 0);
+    std::fill(std::begin(SizeStats), std::end(SizeStats), SizeStat());
+}

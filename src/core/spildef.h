@@ -1,4 +1,5 @@
-// Spildef: the game data shared by the windows: targets and the statistics per net size.
+// Spildef: the game data shared by the whole program: the targets, the game state and its flags,
+// the generator's matrix and the statistics per net size. Plain globals, as the rules read them.
 #pragma once
 #include <cstdint>
 
@@ -9,6 +10,16 @@ constexpr int MaxNetSize = 9;
 using TargetArray = std::uint8_t[MaxNetSize + 1];
 extern TargetArray RowTargets;
 extern TargetArray ColTargets;
+
+// [row 1..9][column 1..9]; 1 for a ball.
+using Matrix = std::uint8_t[MaxNetSize + 1][MaxNetSize + 1];
+
+enum TGameState : std::uint8_t { gsIdle = 0, gsPlaying = 1, gsDesigning = 2, gsPlayingOwn = 3 };
+
+extern TGameState GameState;
+extern bool SolutionSeen;       // the solution has been shown during the current puzzle
+extern bool ConstructionOk;     // the last construction placed every ball
+extern Matrix SolutionMatrix;   // the generator's working matrix
 
 struct SizeStat
 {
@@ -22,3 +33,6 @@ extern SizeStat SizeStats[MaxNetSize + 1];
 
 // Total number of balls of a generated puzzle of size n.
 constexpr int BallTotal(int n) { return n * n / 2 + 1; }
+
+// Every global above back to its value at program start.
+void ResetGameData();

@@ -2,7 +2,6 @@
 #include "dialogs/Faelles.h"
 
 #include "dialogs/Navn.h"
-#include "game/Braet.h"
 #include "platform/centring.h"
 #include "platform/helpviewer.h"
 #include "platform/modalform.h"
@@ -202,7 +201,7 @@ ModalForm *CreateMsgForm(const QString &Msg, DialogType DlgType, MsgButtons Butt
         QObject::connect(help, &QAbstractButton::clicked, owner, [owner] {
             const int topic = owner->property(HelpContextProperty).toInt();
             if (topic != 0)
-                HelpViewer::ShowTopic(owner, HelpFileName, topic);
+                ShowHelp(owner, topic);
         });
     }
 
@@ -259,10 +258,18 @@ bool AskYesNo(const QString &Msg)
     return ShowMsgDialog(Msg, dtQuestion, YES | NO, 0) == ModalForm::mrYes;
 }
 
-bool AskPlayerName()
+void ShowHelp(QWidget *parent, int topic)
 {
-    // A fresh form per call, owned by the main window and gone before the call returns.
-    std::unique_ptr<TfmBrugerNavn> form(new TfmBrugerNavn(fmBraet));
+    const bool shown = topic == 0 ? HelpViewer::ShowContents(parent, HelpFileName)
+                                  : HelpViewer::ShowTopic(parent, HelpFileName, topic);
+    if (!shown)
+        ShowMsgDialog(QStringLiteral("Hjælpefilen %1 kunne ikke findes.").arg(HelpFileName), dtError, OK, 0);
+}
+
+bool AskPlayerName(QWidget *parent)
+{
+    // A fresh form per call, owned by the caller's window and gone before the call returns.
+    std::unique_ptr<TfmBrugerNavn> form(new TfmBrugerNavn(parent));
     fmBrugerNavn = form.get();
     struct Forget
     {

@@ -1,5 +1,6 @@
-// Faelles: the Danish message dialog with its yes/no question, the player's name with its
-// prompt, and the painter that stretches a bitmap into a rectangle of a page.
+// Faelles: the Danish message dialog with its yes/no question, the help file shown or its absence
+// reported, the player's name with its prompt, and the painter that stretches a bitmap into a
+// rectangle of a page.
 #pragma once
 #include "core/msglayout.h"
 
@@ -46,10 +47,15 @@ bool AskYesNo(const QString &Msg);
 // fromPpi to toPpi, each rounded; the form's top-left corner stays. Nothing changes when equal.
 void ScaleForm(QWidget *form, int fromPpi, int toPpi);
 
+// Shows the program's help file (HelpFileName) at its contents, or at topic when that is not 0;
+// a missing help text is reported in a Danish message and the program goes on.
+void ShowHelp(QWidget *parent, int topic);
+
 // The player's name for printouts; empty at start, changed only by AskPlayerName.
 extern QString PlayerName;
-// Asks for the name, pre-filled with the last one; false when the player cancels.
-bool AskPlayerName();
+// Asks for the name in a prompt owned by parent, pre-filled with the last one; false when the
+// player cancels.
+bool AskPlayerName(QWidget *parent);
 
 // Paints the whole bitmap stretched into rect of the canvas.
 void StretchBitmap(QPainter &canvas, const QRect &rect, const QImage &bitmap);

@@ -117,7 +117,7 @@ void TfmStatistik::bbCloseClick()
 
 void TfmStatistik::BitBtn1Click()
 {
-    if (!AskPlayerName())
+    if (!AskPlayerName(this))
         return;
     if (!PrintPage(CurrentPrinter::Printer()))
         ShowMsgDialog(CurrentPrinter::FailureMessage, dtError, OK, 0);

@@ -17,7 +17,6 @@
 #include <QWindowStateChangeEvent>
 
 TfmBraet *fmBraet = nullptr;
-const QString HelpFileName = QStringLiteral("RUNDFANG.HLP");
 
 namespace {
 
@@ -98,6 +97,7 @@ void TfmBraet::CreateControls()
     sgNet->SetColor(QColor(0x80, 0x80, 0x80));
     sgNet->SetGridLineColor(QColor(0xC0, 0xC0, 0xC0));
     sgNet->setFont(BoardFont());
+    sgNet->SetCells(&Board);
     // A click on the board takes the focus from the tool bar, so Enter then runs bbOK.
     sgNet->setFocusPolicy(Qt::StrongFocus);
     connect(sgNet, &StringGrid::DrawCell, this, &TfmBraet::sgNetDrawCell);
@@ -110,6 +110,7 @@ void TfmBraet::CreateControls()
     sgLoesning->SetDefaultRowHeight(29);
     sgLoesning->SetColor(QColor(0x80, 0x80, 0x80));
     sgLoesning->SetGridLineColor(QColor(0xC0, 0xC0, 0xC0));
+    sgLoesning->SetCells(&Solution);
     sgLoesning->setFocusPolicy(Qt::StrongFocus);
     sgLoesning->hide();
     connect(sgLoesning, &StringGrid::DrawCell, this, &TfmBraet::sgLoesningDrawCell);

@@ -1,10 +1,13 @@
-// Braet: the main window, with the puzzle operations, the tool bar commands, the painters of the
-// board and the solution, and the puzzle printout. One class, split over files by concern:
-// Braet.cpp (creation, layout, keys, closing), Braet_puzzle.cpp (puzzle operations),
-// Braet_commands.cpp (tool bar commands), Braet_paint.cpp (painters), Braet_print.cpp (printout).
+// Braet: the main window, with the tool bar commands, the painters of the board and the solution,
+// and the puzzle printout; the rules it calls live in core/rules.h. One class, split over files by
+// concern: Braet.cpp (creation, layout, keys, closing), Braet_puzzle.cpp (puzzle operations),
+// Braet_commands.cpp (tool bar commands), Braet_keyboard.cpp (keyboard play and how assistive
+// technology reads the grids), Braet_paint.cpp (painters), Braet_print.cpp (printout) and
+// Braet_statistics.cpp (the statistics command).
 #pragma once
-#include "core/construction.h"
+#include "core/cellgrid.h"
 #include "core/random.h"
+#include "core/spildef.h"
 
 #include <QImage>
 #include <QWidget>
@@ -17,20 +20,10 @@ class QPainter;
 class QPrinter;
 class StringGrid;
 
-enum TGameState : std::uint8_t { gsIdle = 0, gsPlaying = 1, gsDesigning = 2, gsPlayingOwn = 3 };
-
-extern TGameState GameState;
-extern bool SolutionSeen;       // the solution has been shown during the current puzzle
-extern bool ConstructionOk;     // the last construction placed every ball
-extern Matrix SolutionMatrix;   // the generator's working matrix
-
 // The ball pictures, loaded once at the main window's first activation.
 extern QImage BallBitmap;       // "REDBALL": red balls on the board
 extern QImage SolutionBitmap;   // "GREENBALL": green balls on grey in the solution grid
 extern QImage WinnerBitmap;     // "WINNERBALL": green balls of a solved board
-
-// The help file that the help command shows.
-extern const QString HelpFileName;
 
 class TfmBraet : public QWidget
 {
@@ -64,6 +57,10 @@ public:
     // The random source of every generated puzzle; starts at 0 and is never reseeded.
     RandomSource Random;
 
+    // The board and the solution themselves: sgNet and sgLoesning show these cells.
+    CellGrid Board;
+    CellGrid Solution;
+
     // Creation, activation and layout.
     void FormCreate();
     void FormActivate();
@@ -75,13 +72,7 @@ public:
     void ClearBoard(bool zeroTargets);
     void BeginPuzzle(bool generate);
     void AbandonPuzzle();
-    void GeneratePuzzle();
-    void GenerateTargets();
-    void ConstructSolution();
-    void ClearMarks();
     void CheckSolution();
-    int CountRowBalls(int row) const;
-    int CountColBalls(int column) const;
     void BeginDesign();
 
     // Board mouse handlers; the point is in the grid's client pixels.

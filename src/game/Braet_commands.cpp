@@ -1,28 +1,19 @@
 // The tool bar commands of the main window and the state rules that gate them.
 #include "game/Braet.h"
 
+#include "core/rules.h"
 #include "dialogs/About.h"
 #include "dialogs/Faelles.h"
 #include "dialogs/Indstil.h"
 #include "dialogs/Visstat.h"
-#include "platform/helpviewer.h"
 #include "platform/picturebutton.h"
 #include "platform/stringgrid.h"
 
 #include <QMenu>
 
-namespace {
-
-bool InPuzzle()
-{
-    return GameState != gsIdle;
-}
-
-} // namespace
-
 void TfmBraet::bbStartClick()
 {
-    if (InPuzzle()) {
+    if (Rules::InPuzzle()) {
         if (!AskYesNo(QStringLiteral("Ny opgave?")))
             return;
         AbandonPuzzle();
@@ -32,12 +23,12 @@ void TfmBraet::bbStartClick()
 
 void TfmBraet::bbBegyndIgenClick()
 {
-    if (InPuzzle()) {
+    if (Rules::InPuzzle()) {
         if (!AskYesNo(QStringLiteral("Genstart opgaven?")))
             return;
         AbandonPuzzle();
-    } else if (RowTargets[NetSize()] == 0) {
-        return;     // no puzzle on the board to play again
+    } else if (!Rules::CanRestart(NetSize())) {
+        return;
     }
     BeginPuzzle(false);
 }
@@ -45,7 +36,7 @@ void TfmBraet::bbBegyndIgenClick()
 void TfmBraet::bbLavOpgaveClick()
 {
     sgLoesning->hide();
-    if (InPuzzle()) {
+    if (Rules::InPuzzle()) {
         if (!AskYesNo(QStringLiteral("Lav opgave?")))
             return;
         AbandonPuzzle();
@@ -55,26 +46,23 @@ void TfmBraet::bbLavOpgaveClick()
 
 void TfmBraet::bbCheckClick()
 {
-    if (GameState == gsPlaying || GameState == gsPlayingOwn)
+    if (Rules::InPlay())
         CheckSolution();
 }
 
 void TfmBraet::bbVisClick()
 {
-    if (GameState != gsPlaying && GameState != gsPlayingOwn)
+    if (!Rules::InPlay())
         return;
     sgLoesning->setVisible(sgLoesning->isHidden());
     sgLoesning->move(sgNet->x() + sgNet->width() + 20, sgLoesning->y());
-    if (!sgLoesning->isHidden()) {
-        if (!SolutionSeen && GameState == gsPlaying)
-            SizeStats[NetSize()].Seen += 1;
-        SolutionSeen = true;
-    }
+    if (!sgLoesning->isHidden())
+        Rules::SolutionShown(NetSize());
 }
 
 void TfmBraet::bbIndstilClick()
 {
-    if (InPuzzle()) {
+    if (Rules::InPuzzle()) {
         if (!AskYesNo(QStringLiteral("Indstillinger?")))
             return;
         AbandonPuzzle();
@@ -108,7 +96,7 @@ void TfmBraet::bbHelpClick()
 
 void TfmBraet::Vejledning1Click()
 {
-    HelpViewer::ShowContents(this, HelpFileName);
+    ShowHelp(this, 0);
 }
 
 void TfmBraet::OmRundfang1Click()

@@ -1,7 +1,7 @@
 // Keyboard play on the board and how assistive technology reads the board and the solution.
 #include "game/Braet.h"
 
-#include "core/cellcodes.h"
+#include "core/rules.h"
 #include "dialogs/Indstil.h"
 #include "platform/stringgrid.h"
 
@@ -16,9 +16,9 @@ void TfmBraet::BindKeyboardAndAccessibility()
 
 void TfmBraet::sgNetKeyDown(int key, Qt::KeyboardModifiers, bool &handled)
 {
-    const int last = sgNet->ColCount() - 2;     // the inner cells are 1..last each way
+    const int last = Board.ColCount() - 2;      // the inner cells are 1..last each way
     QPoint cursor = sgNet->CursorCell();
-    const bool shown = cursor.x() >= 1 && cursor.x() <= last && cursor.y() >= 1 && cursor.y() <= last;
+    const bool shown = Board.Kind(cursor.x(), cursor.y()) == CellKind::Inner;
     switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -54,36 +54,35 @@ void TfmBraet::sgNetKeyDown(int key, Qt::KeyboardModifiers, bool &handled)
 QString TfmBraet::sgNetDescribeCell(int ACol, int ARow) const
 {
     const int n = NetSize();
-    const int last = sgNet->ColCount() - 1;
-    const QString text = sgNet->Cell(ACol, ARow);
-    const bool showTargets = GameState == gsDesigning;
-    if (ACol >= 1 && ACol < last && ARow >= 1 && ARow < last) {
+    const QString text = Board.Cell(ACol, ARow);
+    const auto target = [](const QString &line, int index, int value) {
+        return Rules::TargetShown(value) ? QStringLiteral("%1 %2: mål %3").arg(line).arg(index).arg(value)
+                                         : QStringLiteral("%1 %2: intet mål").arg(line).arg(index);
+    };
+    const QString state = text == CellCode::Satisfied ? QStringLiteral("opfyldt") : QStringLiteral("ikke opfyldt");
+    switch (Board.Kind(ACol, ARow)) {
+    case CellKind::Inner: {
         const QString content = text == CellCode::Ball ? QStringLiteral("kugle")
                               : text == CellCode::Winner ? QStringLiteral("vinderkugle")
                                                          : QStringLiteral("tom");
         return QStringLiteral("Række %1, søjle %2: %3").arg(ARow).arg(ACol).arg(content);
     }
-    if (ACol == 0 && ARow >= 1 && ARow < last) {
-        const int target = ARow <= n ? RowTargets[ARow] : 0;
-        return target > 0 || showTargets ? QStringLiteral("Række %1: mål %2").arg(ARow).arg(target)
-                                         : QStringLiteral("Række %1: intet mål").arg(ARow);
-    }
-    if (ARow == 0 && ACol >= 1 && ACol < last) {
-        const int target = ACol <= n ? ColTargets[ACol] : 0;
-        return target > 0 || showTargets ? QStringLiteral("Søjle %1: mål %2").arg(ACol).arg(target)
-                                         : QStringLiteral("Søjle %1: intet mål").arg(ACol);
-    }
-    const QString state = text == CellCode::Satisfied ? QStringLiteral("opfyldt") : QStringLiteral("ikke opfyldt");
-    if (ACol == last && ARow >= 1 && ARow < last)
+    case CellKind::RowTarget:
+        return target(QStringLiteral("Række"), ARow, ARow <= n ? RowTargets[ARow] : 0);
+    case CellKind::ColTarget:
+        return target(QStringLiteral("Søjle"), ACol, ACol <= n ? ColTargets[ACol] : 0);
+    case CellKind::RowMark:
         return QStringLiteral("Række %1: %2").arg(ARow).arg(state);
-    if (ARow == last && ACol >= 1 && ACol < last)
+    case CellKind::ColMark:
         return QStringLiteral("Søjle %1: %2").arg(ACol).arg(state);
-    return QStringLiteral("Hjørne");
+    default:
+        return QStringLiteral("Hjørne");
+    }
 }
 
 QString TfmBraet::sgLoesningDescribeCell(int ACol, int ARow) const
 {
-    const QString content = sgLoesning->Cell(ACol, ARow) == CellCode::Ball ? QStringLiteral("kugle")
+    const QString content = Solution.Cell(ACol, ARow) == CellCode::Ball ? QStringLiteral("kugle")
                                                                           : QStringLiteral("tom");
     return QStringLiteral("Løsning, række %1, søjle %2: %3").arg(ARow + 1).arg(ACol + 1).arg(content);
 }

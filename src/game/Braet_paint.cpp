@@ -1,15 +1,12 @@
 // The painters of the board and the solution grid, the ball pictures, and the grids' sizes.
 #include "game/Braet.h"
 
-#include "core/cellcodes.h"
-#include "core/spildef.h"
+#include "core/rules.h"
 #include "dialogs/Indstil.h"
+#include "platform/margintext.h"
 #include "platform/stringgrid.h"
 
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QPainter>
-#include <QRawFont>
 
 #include <algorithm>
 
@@ -24,46 +21,6 @@ const QColor MarginGrey(0x80, 0x80, 0x80);
 const QColor GridSilver(0xC0, 0xC0, 0xC0);
 const QColor MarkYellow(0xFF, 0xFF, 0x00);
 const QColor TargetWhite(0xFF, 0xFF, 0xFF);
-
-// The font and character of the check mark. "Wingdings" has it at 0xFC, but only a font that
-// really is Wingdings: a stand-in would show a u-umlaut there. Elsewhere a font with a real
-// check-mark character stands in.
-struct CheckMarkFont
-{
-    QString family;
-    QChar character;
-};
-
-bool HasGlyph(const QFont &font, char32_t code)
-{
-    return QRawFont::fromFont(font).supportsCharacter(code);
-}
-
-CheckMarkFont FindCheckMarkFont()
-{
-    QFont wingdings(QStringLiteral("Wingdings"));
-    wingdings.setPixelSize(19);
-    if (QFontInfo(wingdings).family().compare(QStringLiteral("Wingdings"), Qt::CaseInsensitive) == 0
-        && (HasGlyph(wingdings, 0xFC) || HasGlyph(wingdings, 0xF0FC)))
-        return {QStringLiteral("Wingdings"), QChar(0xFC)};
-    for (const QString &family : {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QString()}) {
-        QFont font(family);
-        font.setPixelSize(19);
-        font.setBold(true);
-        for (const char16_t code : {u'\u2714', u'\u2713'}) {
-            if (family.isEmpty() || HasGlyph(font, code))
-                return {family.isEmpty() ? QFontInfo(font).family() : family, QChar(code)};
-        }
-    }
-    return {QStringLiteral("DejaVu Sans"), QChar(u'\u2714')};
-}
-
-const CheckMarkFont &CheckMark()
-{
-    // The installed fonts do not change while the program runs.
-    static const CheckMarkFont font = FindCheckMarkFont();
-    return font;
-}
 
 // A filled cell with a one-pixel outline just inside its rectangle.
 void FillOutlined(QPainter &canvas, const QRect &rect, const QColor &fill)
@@ -105,47 +62,42 @@ void TfmBraet::SizeGrids()
 
 void TfmBraet::sgNetDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect)
 {
-    const int C = sgNet->ColCount();
-    const int R = sgNet->RowCount();
-    // The targets are read only for rows and columns that exist in both the grid and the arrays.
-    const int N = std::clamp(std::min(NetSize(), std::min(C, R) - 2), 0, MaxNetSize);
-
-    QFont font = sgNet->font();
-    QColor textColour = TargetWhite;
-
-    if (ACol >= 1 && ACol <= C - 2 && ARow >= 1 && ARow <= R - 2) {
+    const CellKind kind = Board.Kind(ACol, ARow);
+    if (kind == CellKind::Inner) {
         FillOutlined(canvas, Rect, CellWhite);
-        const QString cell = sgNet->Cell(ACol, ARow);
+        const QString cell = Board.Cell(ACol, ARow);
         if (cell == CellCode::Ball)
             canvas.drawImage(Rect.left() + 2, Rect.top() + 2, BallBitmap);
         else if (cell == CellCode::Winner)
             canvas.drawImage(Rect.left() + 2, Rect.top() + 2, WinnerBitmap);
         return;
     }
-
-    if (ACol != 0 && ARow != 0) {
-        font.setFamily(CheckMark().family);
-        textColour = MarkYellow;
-    }
     FillOutlined(canvas, Rect, MarginGrey);
 
-    // Every text of a margin cell stands where an "8" would stand centred in the cell.
-    const QFontMetrics metrics(font, canvas.device());
-    const int w = metrics.horizontalAdvance(QStringLiteral("8"));
-    const int h = metrics.height();
-    const int x = Rect.left() + (Rect.width() - w) / 2;
-    const int y = Rect.top() + (Rect.height() - h) / 2;
-
+    // The targets are read only for rows and columns that exist in both the board and the arrays.
+    const int n = std::min(NetSize(), MaxNetSize);
+    const auto target = [n](int index, const TargetArray &targets) {
+        return index <= n && Rules::TargetShown(targets[index]) ? QString::number(targets[index]) : QString();
+    };
+    QFont font = sgNet->font();
+    QColor textColour = TargetWhite;
     QString text;
-    if (ACol == 0 && ARow >= 1 && ARow <= N) {
-        if (RowTargets[ARow] > 0 || GameState == gsDesigning)
-            text = QString::number(RowTargets[ARow]);
-    } else if (ARow == 0 && ACol >= 1 && ACol <= N) {
-        if (ColTargets[ACol] > 0 || GameState == gsDesigning)
-            text = QString::number(ColTargets[ACol]);
-    } else if (((ACol == C - 1 && ARow >= 1 && ARow <= R - 2) || (ARow == R - 1 && ACol >= 1 && ACol <= C - 2))
-               && sgNet->Cell(ACol, ARow) == CellCode::Satisfied) {
-        text = CheckMark().character;
+    switch (kind) {
+    case CellKind::RowTarget:
+        text = target(ARow, RowTargets);
+        break;
+    case CellKind::ColTarget:
+        text = target(ACol, ColTargets);
+        break;
+    case CellKind::RowMark:
+    case CellKind::ColMark:
+        font.setFamily(CheckMark().family);
+        textColour = MarkYellow;
+        if (Board.Cell(ACol, ARow) == CellCode::Satisfied)
+            text = CheckMark().text;
+        break;
+    default:
+        break;
     }
     if (text.isEmpty())
         return;
@@ -155,12 +107,12 @@ void TfmBraet::sgNetDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &
     // The text is written on the cell's own grey.
     canvas.setBackgroundMode(Qt::OpaqueMode);
     canvas.setBackground(MarginGrey);
-    canvas.drawText(x, y + metrics.ascent(), text);
+    DrawAtCentredEight(canvas, Rect, text);
 }
 
 void TfmBraet::sgLoesningDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect)
 {
     FillOutlined(canvas, Rect, MarginGrey);
-    if (sgLoesning->Cell(ACol, ARow) == CellCode::Ball)
+    if (Solution.Cell(ACol, ARow) == CellCode::Ball)
         canvas.drawImage(Rect.left() + 2, Rect.top() + 2, SolutionBitmap);
 }

@@ -1,15 +1,13 @@
 // The puzzle printout: the title and the net of squares with balls, targets and check marks.
 #include "game/Braet.h"
 
-#include "core/cellcodes.h"
 #include "core/printgeometry.h"
-#include "core/spildef.h"
+#include "core/rules.h"
 #include "dialogs/Faelles.h"
 #include "dialogs/Indstil.h"
 #include "platform/currentprinter.h"
-#include "platform/stringgrid.h"
+#include "platform/margintext.h"
 
-#include <QFontDatabase>
 #include <QPainter>
 #include <QPrinter>
 
@@ -17,40 +15,11 @@ namespace {
 
 const QColor BorderGrey(128, 128, 128);
 
-// The check mark of the mark squares. Wingdings draws one for 0xFC; where that font is missing,
-// a font with the Unicode check mark stands in, so the mark never turns into a "ü".
-struct MarkGlyph
-{
-    QString family;
-    QString text;
-};
-
-MarkGlyph CheckMark()
-{
-    static const MarkGlyph mark = [] {
-        if (QFontDatabase::families().contains(QStringLiteral("Wingdings")))
-            return MarkGlyph{QStringLiteral("Wingdings"), QString(QChar(0xFC))};
-        return MarkGlyph{QStringLiteral("DejaVu Sans"), QString(QChar(0x2714))};
-    }();
-    return mark;
-}
-
-// Prints text centred in the square as an "8" of the current font would be.
-void PrintCentred(QPainter &canvas, const QRect &square, const QString &text)
-{
-    const QFontMetrics metrics = canvas.fontMetrics();
-    const int w = metrics.horizontalAdvance(QStringLiteral("8"));
-    const int h = metrics.height();
-    const int x = square.left() + (square.width() - w) / 2;
-    const int y = square.top() + (square.height() - h) / 2;
-    canvas.drawText(QPointF(x, y + QFontMetricsF(canvas.font(), canvas.device()).ascent()), text);
-}
-
-}
+} // namespace
 
 void TfmBraet::PrintPuzzle()
 {
-    if (!AskPlayerName())
+    if (!AskPlayerName(this))
         return;
     if (!PrintPuzzlePage(CurrentPrinter::Printer()))
         ShowMsgDialog(CurrentPrinter::FailureMessage, dtError, OK, 0);
@@ -91,7 +60,7 @@ void TfmBraet::PaintPuzzlePage(QPainter &canvas, int resolution)
                     PrintGeometry::PuzzleTitle(PlayerName));
 
     const QPen outline(Qt::black, 1);
-    const MarkGlyph mark = CheckMark();
+    const CheckMarkGlyph &mark = CheckMark();
     QColor textColour = Qt::white;
     for (int col = 0; col <= n + 1; ++col) {
         for (int row = 0; row <= n + 1; ++row) {
@@ -99,12 +68,12 @@ void TfmBraet::PaintPuzzlePage(QPainter &canvas, int resolution)
             // A 1-pixel outline of QRect(x, y, c - 1, c - 1) covers exactly the c x c square.
             const QRect outlined = square.adjusted(0, 0, -1, -1);
             canvas.setPen(outline);
-            const bool inner = col >= 1 && col <= n && row >= 1 && row <= n;
-            if (inner) {
+            const CellKind kind = ClassifyCell(col, row, n + 2, n + 2);
+            if (kind == CellKind::Inner) {
                 canvas.setBrush(Qt::white);
                 canvas.drawRect(outlined);
                 const QRect ball = square.adjusted(size.e, size.e, -size.e, -size.e);
-                const QString cell = sgNet->Cell(col, row);
+                const QString cell = Board.Cell(col, row);
                 if (cell == CellCode::Ball)
                     StretchBitmap(canvas, ball, BallBitmap);
                 else if (cell == CellCode::Winner)
@@ -130,18 +99,18 @@ void TfmBraet::PaintPuzzlePage(QPainter &canvas, int resolution)
                 continue;
 
             QString text;
-            if (col == 0 && row >= 1 && row <= n)
+            if (kind == CellKind::RowTarget)
                 text = QString::number(RowTargets[row]);
-            else if (row == 0 && col >= 1 && col <= n)
+            else if (kind == CellKind::ColTarget)
                 text = QString::number(ColTargets[col]);
-            else if (((col == n + 1 && row >= 1 && row <= n) || (row == n + 1 && col >= 1 && col <= n))
-                     && sgNet->Cell(col, row) == CellCode::Satisfied)
+            else if ((kind == CellKind::RowMark || kind == CellKind::ColMark)
+                     && Board.Cell(col, row) == CellCode::Satisfied)
                 text = mark.text;
             if (text.isEmpty())
                 continue;
             canvas.setPen(textColour);
             canvas.setBackground(BorderGrey);
-            PrintCentred(canvas, square, text);
+            DrawAtCentredEight(canvas, square, text);
         }
     }
     canvas.restore();

@@ -6,9 +6,11 @@
 #include "dialogs/Splash.h"
 #include "dialogs/Visstat.h"
 #include "game/Braet.h"
+#include "platform/helpviewer.h"
 
 void CreateWindows()
 {
+    HelpFileName = QStringLiteral("RUNDFANG.HLP");
     fmBraet = new TfmBraet;
     fmIndstil = new TfmIndstil(fmBraet);
     fmAbout = new TfmAbout(fmBraet);

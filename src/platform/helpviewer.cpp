@@ -1,8 +1,6 @@
 // Our help viewer: the Danish help text from the resources in a text browser.
 #include "platform/helpviewer.h"
 
-#include "dialogs/Faelles.h"
-
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
@@ -13,16 +11,17 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+QString HelpFileName;
+
 namespace {
 
-void Show(QWidget *parent, const QString &helpFile, const QString &anchor)
+bool Show(QWidget *parent, const QString &helpFile, const QString &anchor)
 {
     HelpWindow window(parent);
-    if (!window.Open(HelpViewer::ContentResource(helpFile), anchor)) {
-        ShowMsgDialog(QStringLiteral("Hjælpefilen %1 kunne ikke findes.").arg(helpFile), dtError, OK, 0);
-        return;
-    }
+    if (!window.Open(HelpViewer::ContentResource(helpFile), anchor))
+        return false;
     window.exec();
+    return true;
 }
 
 } // namespace
@@ -39,14 +38,14 @@ QString TopicAnchor(int topic)
     return QStringLiteral("emne%1").arg(topic);
 }
 
-void ShowContents(QWidget *parent, const QString &helpFile)
+bool ShowContents(QWidget *parent, const QString &helpFile)
 {
-    Show(parent, helpFile, QString());
+    return Show(parent, helpFile, QString());
 }
 
-void ShowTopic(QWidget *parent, const QString &helpFile, int topic)
+bool ShowTopic(QWidget *parent, const QString &helpFile, int topic)
 {
-    Show(parent, helpFile, TopicAnchor(topic));
+    return Show(parent, helpFile, TopicAnchor(topic));
 }
 
 } // namespace HelpViewer

@@ -1,6 +1,6 @@
 // Our help viewer: shows the program's help text by help file name, at its contents or a topic.
 // A help file name "NAME.HLP" stands for the resource ":/help/name.html", whose topic n is the
-// anchor "emne<n>". A missing help text is reported in a Danish message and the program goes on.
+// anchor "emne<n>". A missing help text shows nothing; the caller is told and reports it.
 #pragma once
 #include <QDialog>
 #include <QString>
@@ -8,9 +8,13 @@
 class QTextBrowser;
 class QWidget;
 
+// The program's help file, set at start.
+extern QString HelpFileName;
+
 namespace HelpViewer {
-void ShowContents(QWidget *parent, const QString &helpFile);
-void ShowTopic(QWidget *parent, const QString &helpFile, int topic);
+// Both show the help text modally; false, with nothing shown, when helpFile has no help text.
+[[nodiscard]] bool ShowContents(QWidget *parent, const QString &helpFile);
+[[nodiscard]] bool ShowTopic(QWidget *parent, const QString &helpFile, int topic);
 
 // The resource that holds the help text of helpFile.
 QString ContentResource(const QString &helpFile);

@@ -15,25 +15,33 @@ const QColor CursorBlue(0x00, 0x00, 0xFF);
 }
 
 StringGrid::StringGrid(QWidget *parent)
-    : QWidget(parent), m_cells(m_colCount * m_rowCount)
+    : QWidget(parent), m_ownCells(new CellGrid(5, 5, this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     AccessibleGrid::InstallFactory();
+    SetCells(nullptr);
 }
 
-void StringGrid::Resize(int cols, int rows)
+void StringGrid::SetCells(CellGrid *cells)
 {
-    cols = std::max(cols, 0);
-    rows = std::max(rows, 0);
-    QVector<QString> cells(cols * rows);
-    for (int c = 0; c < std::min(cols, m_colCount); ++c)
-        for (int r = 0; r < std::min(rows, m_rowCount); ++r)
-            cells[c * rows + r] = m_cells[c * m_rowCount + r];
-    m_cells = std::move(cells);
-    m_colCount = cols;
-    m_rowCount = rows;
-    if (m_cursor.x() >= cols || m_cursor.y() >= rows)
+    if (m_cells)
+        disconnect(m_cells, nullptr, this, nullptr);
+    m_cells = cells ? cells : m_ownCells;
+    connect(m_cells, &CellGrid::CellChanged, this, &StringGrid::CellChanged);
+    connect(m_cells, &CellGrid::Resized, this, &StringGrid::CellsResized);
+    CellsResized();
+}
+
+CellGrid *StringGrid::Cells() const
+{
+    // Cells given by the owner may go before the grid does, as the owner is taken down.
+    return m_cells ? m_cells.data() : m_ownCells;
+}
+
+void StringGrid::CellsResized()
+{
+    if (m_cursor.x() >= ColCount() || m_cursor.y() >= RowCount())
         m_cursor = QPoint(-1, -1);
     if (QAccessible::isActive()) {
         QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
@@ -42,8 +50,8 @@ void StringGrid::Resize(int cols, int rows)
     update();
 }
 
-void StringGrid::SetColCount(int count) { Resize(count, m_rowCount); }
-void StringGrid::SetRowCount(int count) { Resize(m_colCount, count); }
+void StringGrid::SetColCount(int count) { Cells()->Resize(count, RowCount()); }
+void StringGrid::SetRowCount(int count) { Cells()->Resize(ColCount(), count); }
 
 void StringGrid::SetDefaultColWidth(int width)
 {
@@ -71,29 +79,16 @@ void StringGrid::SetColor(const QColor &color)
 
 bool StringGrid::Contains(int col, int row) const
 {
-    return col >= 0 && row >= 0 && col < m_colCount && row < m_rowCount;
+    return col >= 0 && row >= 0 && col < ColCount() && row < RowCount();
 }
 
-QString StringGrid::Cell(int col, int row) const
+void StringGrid::CellChanged(int col, int row)
 {
-    return Contains(col, row) ? m_cells[col * m_rowCount + row] : QString();
-}
-
-void StringGrid::SetCell(int col, int row, const QString &text)
-{
-    if (!Contains(col, row))
-        return;
-    m_cells[col * m_rowCount + row] = text;
     update(CellRect(col, row));
-    NotifyAccessibility(col, row);
-}
-
-void StringGrid::NotifyAccessibility(int col, int row)
-{
     if (!QAccessible::isActive())
         return;
     QAccessibleEvent event(this, QAccessible::NameChanged);
-    event.setChild(row * m_colCount + col);
+    event.setChild(row * ColCount() + col);
     QAccessible::updateAccessibility(&event);
 }
 
@@ -109,7 +104,7 @@ void StringGrid::SetCursorCell(const QPoint &cell)
         update(CursorRect(m_cursor.x(), m_cursor.y()));
         if (QAccessible::isActive() && hasFocus()) {
             QAccessibleEvent event(this, QAccessible::Focus);
-            event.setChild(m_cursor.y() * m_colCount + m_cursor.x());
+            event.setChild(m_cursor.y() * ColCount() + m_cursor.x());
             QAccessible::updateAccessibility(&event);
         }
     }
@@ -148,17 +143,19 @@ void StringGrid::PaintCells(QPainter &painter, const QRect &clip)
     painter.fillRect(clip, m_color);
     painter.save();
     painter.setPen(m_gridLineColor);
-    for (int c = 0; c < m_colCount; ++c) {
+    const int cols = ColCount();
+    const int rows = RowCount();
+    for (int c = 0; c < cols; ++c) {
         const int x = (c + 1) * (m_colWidth + GridLineWidth) - 1;
-        painter.fillRect(QRect(x, 0, GridLineWidth, m_rowCount * (m_rowHeight + GridLineWidth)), m_gridLineColor);
+        painter.fillRect(QRect(x, 0, GridLineWidth, rows * (m_rowHeight + GridLineWidth)), m_gridLineColor);
     }
-    for (int r = 0; r < m_rowCount; ++r) {
+    for (int r = 0; r < rows; ++r) {
         const int y = (r + 1) * (m_rowHeight + GridLineWidth) - 1;
-        painter.fillRect(QRect(0, y, m_colCount * (m_colWidth + GridLineWidth), GridLineWidth), m_gridLineColor);
+        painter.fillRect(QRect(0, y, cols * (m_colWidth + GridLineWidth), GridLineWidth), m_gridLineColor);
     }
     painter.restore();
-    for (int c = 0; c < m_colCount; ++c) {
-        for (int r = 0; r < m_rowCount; ++r) {
+    for (int c = 0; c < cols; ++c) {
+        for (int r = 0; r < rows; ++r) {
             const QRect rect = CellRect(c, r);
             if (!rect.intersects(clip))
                 continue;

@@ -1,10 +1,12 @@
 // An owner-drawn grid of text cells: the grid lays the cells out, its owner paints each one.
+// The texts live in a CellGrid that the grid shows, its own or one its owner gives it.
 #pragma once
+#include "core/cellgrid.h"
+
 #include <QColor>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
-#include <QStringList>
-#include <QVector>
 #include <QWidget>
 
 #include <functional>
@@ -18,8 +20,12 @@ class StringGrid : public QWidget
 public:
     explicit StringGrid(QWidget *parent = nullptr);
 
-    int ColCount() const { return m_colCount; }
-    int RowCount() const { return m_rowCount; }
+    // Shows cells from now on, and follows their changes; null shows the grid's own cells again.
+    void SetCells(CellGrid *cells);
+    CellGrid *Cells() const;
+
+    int ColCount() const { return Cells()->ColCount(); }
+    int RowCount() const { return Cells()->RowCount(); }
     // Cells that a larger count adds start with empty text; the widget's size is left alone.
     void SetColCount(int count);
     void SetRowCount(int count);
@@ -36,9 +42,9 @@ public:
     void SetColor(const QColor &color);
 
     // Column first, both from 0. Reading outside the grid gives empty text.
-    QString Cell(int col, int row) const;
-    // Repaints exactly the written cell.
-    void SetCell(int col, int row, const QString &text);
+    QString Cell(int col, int row) const { return Cells()->Cell(col, row); }
+    // A written cell repaints exactly itself, whoever writes it.
+    void SetCell(int col, int row, const QString &text) { Cells()->SetCell(col, row, text); }
 
     // The cell's rectangle in client pixels, without the grid line that follows it.
     QRect CellRect(int col, int row) const;
@@ -77,16 +83,15 @@ protected:
 
 private:
     bool Contains(int col, int row) const;
-    void Resize(int cols, int rows);
-    void NotifyAccessibility(int col, int row);
+    void CellChanged(int col, int row);
+    void CellsResized();
 
-    int m_colCount = 5;
-    int m_rowCount = 5;
+    CellGrid *m_ownCells = nullptr;
+    QPointer<CellGrid> m_cells;
     int m_colWidth = 64;
     int m_rowHeight = 24;
     QColor m_gridLineColor = QColor(0xC0, 0xC0, 0xC0);
     QColor m_color = Qt::white;
-    QVector<QString> m_cells;   // column after column
     QPoint m_cursor = QPoint(-1, -1);
     Describer m_describer;
 };

@@ -7,7 +7,7 @@
 
 namespace {
 
-// The targets and solution of one generation run, as the window's GeneratePuzzle makes them.
+// The targets and solution of one generation run.
 struct Generated
 {
     TargetArray rows = {};
@@ -19,10 +19,7 @@ struct Generated
 Generated Generate(RandomSource &random, int n)
 {
     Generated g;
-    do {
-        ++g.attempts;
-        GenerateTargets(random, n, g.rows, g.cols);
-    } while (!ConstructSolution(n, g.rows, g.cols, g.matrix));
+    g.attempts = GenerateSolved(random, n, g.rows, g.cols, g.matrix);
     return g;
 }
 

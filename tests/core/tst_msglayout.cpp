@@ -105,7 +105,11 @@ private slots:
     {
         QCOMPARE(Larger(3, 7), 7);
         QCOMPARE(Larger(-2, -9), -2);
-        QCOMPARE(Larger(5, 5), 5);
+        // On a tie the first argument itself comes back.
+        const int first = 5;
+        const int second = 5;
+        QCOMPARE(&Larger(first, second), &first);
+        QCOMPARE(&Larger(second, first), &second);
     }
 };
 

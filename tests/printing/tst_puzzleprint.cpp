@@ -2,6 +2,7 @@
 // printed as PDF files, in every game state, and the prompt and failure paths of the print command.
 #include "support/gamefixture.h"
 #include "support/modalanswers.h"
+#include "support/pdfprinter.h"
 #include "support/runprogram.h"
 
 #include "core/printgeometry.h"
@@ -80,17 +81,6 @@ class TestPuzzlePrint : public QObject
     std::unique_ptr<GameFixture> game;
     QTemporaryDir folder;
 
-    // A PDF printer at resolution writing into the test's folder.
-    std::unique_ptr<QPrinter> PdfPrinter(const QString &name, int resolution = 300)
-    {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setResolution(resolution);
-        printer->setPageSize(QPageSize(QPageSize::A4));
-        printer->setOutputFileName(folder.filePath(name));
-        return printer;
-    }
-
     // A solved 3 x 3 board in gsIdle: winner balls, every mark cell "H".
     void Solve()
     {
@@ -112,12 +102,7 @@ class TestPuzzlePrint : public QObject
 
 private slots:
     void init() { game = std::make_unique<GameFixture>(); }
-    void cleanup()
-    {
-        CurrentPrinter::SetPrinterForTesting(nullptr);
-        PlayerName.clear();
-        game.reset();
-    }
+    void cleanup() { game.reset(); }
 
     void squaresAndBalls_data()
     {
@@ -273,7 +258,7 @@ private slots:
         w.BeginPuzzle(true);
         w.sgNet->SetCell(4, 1, CellCode::Satisfied);
         PlayerName = QStringLiteral("Ea");
-        auto printer = PdfPrinter(QStringLiteral("puzzle.pdf"));
+        auto printer = MakePdfPrinter(folder.filePath(QStringLiteral("puzzle.pdf")));
         QVERIFY(w.PrintPuzzlePage(*printer));
         QCOMPARE(printer->docName(), QStringLiteral("Rundfang (Ea)"));
         const QString info = RunProgram(QStringLiteral("pdfinfo"), {printer->outputFileName()});
@@ -292,7 +277,7 @@ private slots:
     {
         TfmBraet &w = *game->window;
         w.BeginPuzzle(true);
-        auto printer = PdfPrinter(QStringLiteral("command.pdf"));
+        auto printer = MakePdfPrinter(folder.filePath(QStringLiteral("command.pdf")));
         CurrentPrinter::SetPrinterForTesting(printer.get());
 
         // Cancelling the name prompt starts no job.
@@ -346,15 +331,10 @@ private slots:
         w.BeginPuzzle(true);
         game->Click(1, 1);
         const QString board = game->Board();
-        // As on a machine with no printer installed: no printer name and no file. (Setting an
-        // empty file name would switch back to the system's default printer, if it has one.)
-        QPrinter printer(QPrinter::HighResolution);
-        if (pdf)
-            printer.setOutputFormat(QPrinter::PdfFormat);
-        else
-            printer.setPrinterName(QString());
-        QVERIFY(printer.printerName().isEmpty() && printer.outputFileName().isEmpty());
-        CurrentPrinter::SetPrinterForTesting(&printer);
+        // As on a machine with no printer installed: no printer name and no file.
+        const auto printer = MakeNoPrinter(pdf);
+        QVERIFY(printer->printerName().isEmpty() && printer->outputFileName().isEmpty());
+        CurrentPrinter::SetPrinterForTesting(printer.get());
 
         ModalAnswers answers;
         QString message;

@@ -1,5 +1,7 @@
 // The statistics printout on real output: the page painted into a 300 ppi image, where the
 // opaque white text backgrounds show every line's position, and printed as a PDF file.
+#include "support/gamefixture.h"
+#include "support/pdfprinter.h"
 #include "support/runprogram.h"
 
 #include "core/printgeometry.h"
@@ -75,15 +77,14 @@ private slots:
         std::fill(std::begin(stats), std::end(stats), SizeStat());
         stats[4] = {10, 3, 1};
         form->meStat->setPlainText(StatReport::Lines(stats).join(u'\n'));
+        ResetGlobals();
         PlayerName = QStringLiteral("Ea");
-        PrintX = PrintY = LineHeight = 0;
     }
 
     void cleanup()
     {
         form.reset();
-        PlayerName.clear();
-        PrintX = PrintY = LineHeight = 0;
+        ResetGlobals();
     }
 
     void linePositions()
@@ -170,12 +171,9 @@ private slots:
     void pdfPage()
     {
         QTemporaryDir folder;
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setResolution(300);
-        printer.setOutputFileName(folder.filePath(QStringLiteral("stat.pdf")));
         // A4 at 300 ppi is 2479 pixels wide: the same margins of 275 as a 2480-pixel page.
-        printer.setPageSize(QPageSize(QPageSize::A4));
+        const auto pdf = MakePdfPrinter(folder.filePath(QStringLiteral("stat.pdf")));
+        QPrinter &printer = *pdf;
         printer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QCOMPARE(printer.paperRect(QPrinter::DevicePixel).toRect().width(), 2479);
 

@@ -1,49 +1,61 @@
-// A fresh main window and settings dialog with the game data at their start values.
+// The program's windows as start-up creates them, with every global at its start value before and
+// after: the one reset of the tests, and the board read and written in the notation of
+// boardnotation.h.
 #pragma once
-#include "core/cellcodes.h"
+#include "support/boardnotation.h"
+
+#include "core/rules.h"
+#include "dialogs/Faelles.h"
 #include "dialogs/Indstil.h"
+#include "dialogs/Splash.h"
+#include "dialogs/Visstat.h"
 #include "game/Braet.h"
+#include "game/Program.h"
+#include "platform/currentprinter.h"
+#include "platform/helpviewer.h"
 #include "platform/stringgrid.h"
 
-#include <QStringList>
 #include <QTest>
 
-#include <memory>
-
-inline void ResetGameData()
+// Every global of the program back to its value at start, windows aside.
+inline void ResetGlobals()
 {
-    std::fill(std::begin(RowTargets), std::end(RowTargets), 0);
-    std::fill(std::begin(ColTargets), std::end(ColTargets), 0);
-    for (SizeStat &stat : SizeStats)
-        stat = SizeStat();
-    GameState = gsIdle;
-    SolutionSeen = false;
-    ConstructionOk = false;
-    for (auto &row : SolutionMatrix)
-        std::fill(std::begin(row), std::end(row), 0);
+    ResetGameData();
+    PlayerName.clear();
+    PrintX = PrintY = LineHeight = 0;
+    BallBitmap = SolutionBitmap = WinnerBitmap = QImage();
+    HelpFileName.clear();
+    CurrentPrinter::SetPrinterForTesting(nullptr);
 }
 
 struct GameFixture
 {
-    GameFixture()
+    enum class Start { Activated, Created };
+
+    // Activated: shown as a test wants it, 800 x 600, with its one-time set-up done; Created: as
+    // start-up leaves it before the main window is shown, the splash closed.
+    explicit GameFixture(Start start = Start::Activated)
     {
-        ResetGameData();
-        window = std::make_unique<TfmBraet>();
-        fmBraet = window.get();
-        settings = std::make_unique<TfmIndstil>();
-        fmIndstil = settings.get();
+        ResetGlobals();
+        CreateWindows();
+        window = fmBraet;
+        if (start == Start::Created) {
+            if (fmSplash)
+                fmSplash->Timer1Timer();    // out of the way of activation
+            return;
+        }
         window->resize(800, 600);
         window->FormActivate();
     }
 
     ~GameFixture()
     {
-        fmIndstil = nullptr;
-        fmBraet = nullptr;
-        settings.reset();
-        window.reset();
-        ResetGameData();
+        DestroyWindows();
+        ResetGlobals();
     }
+
+    GameFixture(const GameFixture &) = delete;
+    GameFixture &operator=(const GameFixture &) = delete;
 
     // Changes the net size as the settings dialog's OK would, without the dialog.
     void SetSize(int n)
@@ -53,57 +65,10 @@ struct GameFixture
         window->SizeGrids();
     }
 
-    // The inner cells as rows of codes, "T" and "F" etc., empty text shown as '.': "TFT/FFT/...".
-    QString Board() const
-    {
-        QStringList rows;
-        const int n = NetSize();
-        for (int r = 1; r <= n; ++r) {
-            QString row;
-            for (int c = 1; c <= n; ++c) {
-                const QString cell = window->sgNet->Cell(c, r);
-                row += cell.isEmpty() ? QStringLiteral(".") : cell;
-            }
-            rows << row;
-        }
-        return rows.join(u'/');
-    }
-
-    // Writes a board in the same notation into the inner cells.
-    void SetBoard(const QString &board)
-    {
-        const QStringList rows = board.split(u'/');
-        for (int r = 0; r < rows.size(); ++r)
-            for (int c = 0; c < rows[r].size(); ++c)
-                window->sgNet->SetCell(c + 1, r + 1, rows[r][c] == u'.' ? QString() : QString(rows[r][c]));
-    }
-
-    // The solution grid in the same notation.
-    QString Solution() const
-    {
-        QStringList rows;
-        const StringGrid *grid = window->sgLoesning;
-        for (int r = 0; r < grid->RowCount(); ++r) {
-            QString row;
-            for (int c = 0; c < grid->ColCount(); ++c)
-                row += grid->Cell(c, r).isEmpty() ? QStringLiteral(".") : grid->Cell(c, r);
-            rows << row;
-        }
-        return rows.join(u'/');
-    }
-
-    // The marks: row marks top to bottom, then column marks left to right, 'H' or '.'.
-    QString Marks() const
-    {
-        const int n = NetSize();
-        QString marks;
-        for (int r = 1; r <= n; ++r)
-            marks += window->sgNet->Cell(n + 1, r) == CellCode::Satisfied ? u'H' : u'.';
-        marks += u'|';
-        for (int c = 1; c <= n; ++c)
-            marks += window->sgNet->Cell(c, n + 1) == CellCode::Satisfied ? u'H' : u'.';
-        return marks;
-    }
+    QString Board() const { return Notation::Inner(window->Board); }
+    void SetBoard(const QString &board) { Notation::SetInner(window->Board, board); }
+    QString Solution() const { return Notation::Whole(window->Solution); }
+    QString Marks() const { return Notation::Marks(window->Board); }
 
     QPoint CellCentre(int col, int row) const { return window->sgNet->CellRect(col, row).center(); }
 
@@ -122,6 +87,5 @@ struct GameFixture
         window->sgNetMouseUp(button, Qt::NoModifier, CellCentre(col, row));
     }
 
-    std::unique_ptr<TfmBraet> window;
-    std::unique_ptr<TfmIndstil> settings;
+    TfmBraet *window = nullptr;
 };

@@ -96,6 +96,10 @@ private:
     QList<QPointer<QWidget>> m_dialogs;
 };
 
+// An answer as a value, for the columns of a test's data table.
+using Action = ModalAnswers::Action;
+Q_DECLARE_METATYPE(Action)
+
 // Common answers.
 namespace Answer {
 // Clicks the button whose caption (without '&') is `caption`.
@@ -104,6 +108,14 @@ ModalAnswers::Action Click(const QString &caption);
 ModalAnswers::Action Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Writes name into the name prompt's box, as pasted, and clicks OK.
 ModalAnswers::Action EnterName(const QString &name);
+// Replaces the text of the dialog's child `box` (a line edit or spin box) by typing text.
+ModalAnswers::Action Type(const QString &box, const QString &text);
+// Closes the dialog as its close box does.
+ModalAnswers::Action CloseBox();
+// Fails the test when an earlier step has closed the dialog.
+ModalAnswers::Action StillOpen();
+// Several steps on the same dialog, in order.
+ModalAnswers::Action Steps(QList<ModalAnswers::Action> steps);
 }
 
 // The text of a message dialog; empty for any other window.
@@ -121,6 +133,36 @@ inline ModalAnswers::Action Answer::EnterName(const QString &name)
         if (auto *edit = dialog->findChild<QLineEdit *>())
             edit->setText(name);
         Answer::Click(QStringLiteral("OK"))(dialog);
+    };
+}
+
+inline ModalAnswers::Action Answer::Type(const QString &box, const QString &text)
+{
+    return [box, text](QWidget *dialog) {
+        auto *edit = dialog->findChild<QWidget *>(box);
+        QVERIFY2(edit, qPrintable(box));
+        edit->setFocus();
+        QMetaObject::invokeMethod(edit, "selectAll");
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    };
+}
+
+inline ModalAnswers::Action Answer::CloseBox()
+{
+    return [](QWidget *dialog) { dialog->close(); };
+}
+
+inline ModalAnswers::Action Answer::StillOpen()
+{
+    return [](QWidget *dialog) { QVERIFY2(dialog->isVisible(), "the dialog closed too early"); };
+}
+
+inline ModalAnswers::Action Answer::Steps(QList<ModalAnswers::Action> steps)
+{
+    return [steps](QWidget *dialog) {
+        for (const auto &step : steps)
+            step(dialog);
     };
 }
 

@@ -1,14 +1,28 @@
-// A printer that writes a PDF file at a chosen resolution, for printing on real output in tests.
+// Printers for tests on real output: one that writes an A4 PDF file at a chosen resolution, and
+// one as on a machine with no printer installed.
 #pragma once
 #include <QPrinter>
 
 #include <memory>
 
-inline std::unique_ptr<QPrinter> MakePdfPrinter(const QString &file, int resolution)
+inline std::unique_ptr<QPrinter> MakePdfPrinter(const QString &file, int resolution = 300)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setResolution(resolution);
+    printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setOutputFileName(file);
+    return printer;
+}
+
+// No printer name and no file, so no job can start. (Setting an empty file name would switch back
+// to the system's default printer, if it has one.) pdf: a PDF printer rather than a native one.
+inline std::unique_ptr<QPrinter> MakeNoPrinter(bool pdf)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (pdf)
+        printer->setOutputFormat(QPrinter::PdfFormat);
+    else
+        printer->setPrinterName(QString());
     return printer;
 }

@@ -14,6 +14,8 @@
 #include "platform/picturebutton.h"
 #include "platform/spinedit.h"
 
+#include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -36,17 +38,9 @@ private slots:
     {
         game = std::make_unique<GameFixture>();
         game->window->show();
-        fmStatistik = new TfmStatistik(game->window.get());
-        fmStatistik->GameTitle = QStringLiteral("Rundfang");
     }
 
-    void cleanup()
-    {
-        CurrentPrinter::SetPrinterForTesting(nullptr);
-        fmStatistik = nullptr;
-        game.reset();
-        PlayerName.clear();
-    }
+    void cleanup() { game.reset(); }
 
     void sizeTyped_data()
     {
@@ -142,12 +136,13 @@ private slots:
 
     void printingThatCannotHappen_data()
     {
-        QTest::addColumn<QString>("file");      // empty: a printer with no name and no file
+        // Empty: a printer with no name and no file; else a file in the test's folder.
+        QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("statistics");
         QTest::newRow("no printer, puzzle") << "" << false;
         QTest::newRow("no printer, statistics") << "" << true;
-        QTest::newRow("refused job, puzzle") << "/nonexistent-folder/rundfang.pdf" << false;
-        QTest::newRow("refused job, statistics") << "/nonexistent-folder/rundfang.pdf" << true;
+        QTest::newRow("refused job, puzzle") << "missing-folder/rundfang.pdf" << false;
+        QTest::newRow("refused job, statistics") << "missing-folder/rundfang.pdf" << true;
     }
 
     void printingThatCannotHappen()
@@ -158,10 +153,18 @@ private slots:
         w.BeginPuzzle(true);
         game->Click(2, 2);
         const QString board = game->Board();
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        CurrentPrinter::SetPrinterForTesting(&printer);
+        // Whatever a job that cannot happen might leave behind, it would land in the folder.
+        QTemporaryDir folder;
+        struct Back
+        {
+            QString path = QDir::currentPath();
+            ~Back() { QDir::setCurrent(path); }
+        } back;
+        QVERIFY(QDir::setCurrent(folder.path()));
+        const auto printer = MakeNoPrinter(true);
+        if (!file.isEmpty())
+            printer->setOutputFileName(folder.filePath(file));
+        CurrentPrinter::SetPrinterForTesting(printer.get());
 
         QString message;
         QString title;
@@ -183,11 +186,11 @@ private slots:
         QCOMPARE(answers.Pending(), 0);
         QCOMPARE(title, QStringLiteral("Fejl"));
         QCOMPARE(message, CurrentPrinter::FailureMessage);
-        QVERIFY(!file.isEmpty() || !QFile::exists(file));
+        QVERIFY(QDir(folder.path()).isEmpty());
         QCOMPARE(GameState, gsPlaying);
-        QCOMPARE(game->Board(), board);
+        QCOMPARE(game->Board(), board);     // FFF/FTF/FFF on targets 212|122
         w.bbCheck->click();     // the game goes on
-        QCOMPARE(game->Marks().size(), 7);
+        QCOMPARE(game->Marks(), QStringLiteral(".H.|..."));
     }
 
     void helpTextMissing()
@@ -198,7 +201,8 @@ private slots:
             message = MessageOf(dialog);
             Answer::Click(QStringLiteral("OK"))(dialog);
         });
-        HelpViewer::ShowContents(game->window.get(), QStringLiteral("MANGLER.HLP"));
+        HelpFileName = QStringLiteral("MANGLER.HLP");
+        game->window->Vejledning1->trigger();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(message, QStringLiteral("Hjælpefilen MANGLER.HLP kunne ikke findes."));
         QVERIFY(game->window->isVisible());

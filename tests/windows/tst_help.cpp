@@ -44,7 +44,7 @@ private slots:
         ModalAnswers answers;
         Seen seen;
         answers.Then(Look(seen));
-        HelpViewer::ShowContents(nullptr, QStringLiteral("RUNDFANG.HLP"));
+        QVERIFY(HelpViewer::ShowContents(nullptr, QStringLiteral("RUNDFANG.HLP")));
         QVERIFY(!answers.Unanswered());
         QCOMPARE(seen.title, QStringLiteral("Rundfang - Vejledning"));
         QCOMPARE(seen.scroll, 0);
@@ -94,7 +94,7 @@ private slots:
         ModalAnswers answers;
         Seen seen;
         answers.Then(Look(seen));
-        HelpViewer::ShowTopic(nullptr, file, topic);
+        QVERIFY(HelpViewer::ShowTopic(nullptr, file, topic));
         QVERIFY(!answers.Unanswered());
         QCOMPARE(seen.title, QStringLiteral("Rundfang - Vejledning"));
         QCOMPARE(seen.scroll > 0, scrolled);
@@ -110,13 +110,21 @@ private slots:
     void missingHelpFileGivesADanishMessage()
     {
         QFETCH(QString, file);
+        // The viewer shows nothing and says so; the program's help command reports it.
+        ModalAnswers quiet(500);
+        QVERIFY(!HelpViewer::ShowContents(nullptr, file));
+        QVERIFY(!HelpViewer::ShowTopic(nullptr, file, 3));
+        QCOMPARE(quiet.Titles(), QStringList());
+        QVERIFY(!quiet.Unanswered());
+
+        HelpFileName = file;
         ModalAnswers answers;
         QString message;
         answers.Then([&message](QWidget *dialog) {
             message = dialog->findChild<QLabel *>(QStringLiteral("Message"))->text();
             Answer::Key(Qt::Key_Return)(dialog);
         });
-        HelpViewer::ShowContents(nullptr, file);
+        ShowHelp(nullptr, 0);
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Titles(), QStringList {QStringLiteral("Fejl")});
         QCOMPARE(message, QStringLiteral("Hjælpefilen %1 kunne ikke findes.").arg(file));
@@ -124,6 +132,7 @@ private slots:
 
     void messageHelpButtonOpensTheTopic()
     {
+        HelpFileName = QStringLiteral("RUNDFANG.HLP");
         ModalAnswers answers;
         Seen seen;
         // The click runs from the event loop, so the help window's own modal loop can be answered.

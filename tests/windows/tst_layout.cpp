@@ -12,36 +12,15 @@
 
 namespace {
 
-// A main window as start-up makes it: created, the settings and statistics windows after it,
-// not yet shown and not yet activated.
-struct StartUp
+// A main window as start-up makes it: created, the settings, About and statistics windows after
+// it, not yet shown and not yet activated.
+struct StartUp : GameFixture
 {
     StartUp()
+        : GameFixture(Start::Created)
     {
-        ResetGameData();
         GameState = gsPlaying;      // so that the set-up visibly sets gsIdle
-        window = std::make_unique<TfmBraet>();
-        fmBraet = window.get();
-        settings = std::make_unique<TfmIndstil>();
-        fmIndstil = settings.get();
-        statistics = std::make_unique<TfmStatistik>();
-        fmStatistik = statistics.get();
-        if (fmSplash)
-            fmSplash->Timer1Timer();    // out of the way of activation
     }
-    ~StartUp()
-    {
-        fmStatistik = nullptr;
-        fmIndstil = nullptr;
-        fmBraet = nullptr;
-        statistics.reset();
-        settings.reset();
-        window.reset();
-        ResetGameData();
-    }
-    std::unique_ptr<TfmBraet> window;
-    std::unique_ptr<TfmIndstil> settings;
-    std::unique_ptr<TfmStatistik> statistics;
 };
 
 } // namespace
@@ -51,16 +30,10 @@ class TestLayout : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        BallBitmap = SolutionBitmap = WinnerBitmap = QImage();
-        ResetGameData();
-    }
-
     void controlsStandWhereTheyBelong()
     {
         StartUp start;
-        TfmBraet *w = start.window.get();
+        TfmBraet *w = start.window;
         QCOMPARE(w->windowTitle(), QStringLiteral("Rundfang"));
         QVERIFY(w->autoFillBackground());
         QCOMPARE(w->palette().color(QPalette::Window), QColor(0x00, 0x80, 0x40));
@@ -119,7 +92,7 @@ private slots:
     void tabOrderRunsOverTheToolBarThenTheGrids()
     {
         StartUp start;
-        TfmBraet *w = start.window.get();
+        TfmBraet *w = start.window;
         w->bbOK->show();
         w->sgLoesning->show();
         const QList<QWidget *> order {w->bbAfslut, w->bbHelp, w->bbStatistik, w->bbBegynd, w->bbIndstil,
@@ -132,7 +105,7 @@ private slots:
     void firstShowingRunsTheSetUpOnce()
     {
         StartUp start;
-        TfmBraet *w = start.window.get();
+        TfmBraet *w = start.window;
         QVERIFY(!w->SetUpDone());
         QVERIFY(BallBitmap.isNull());
         w->show();
@@ -200,7 +173,7 @@ private slots:
     {
         QFETCH(int, width);
         StartUp start;
-        TfmBraet *w = start.window.get();
+        TfmBraet *w = start.window;
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         w->resize(width, 600);
@@ -232,7 +205,7 @@ private slots:
         QFETCH(bool, narrow);
         QFETCH(bool, low);
         StartUp start;
-        TfmBraet *w = start.window.get();
+        TfmBraet *w = start.window;
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QSize frame = w->frameGeometry().size() - w->size();
@@ -247,7 +220,7 @@ private slots:
     void opensMaximisedFromARestoredOuterSizeOf640By480()
     {
         StartUp start;
-        TfmBraet *w = start.window.get();
+        TfmBraet *w = start.window;
         w->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QTRY_VERIFY(w->isMaximized());
@@ -274,7 +247,7 @@ private slots:
     {
         QFETCH(QString, focus);
         GameFixture game;
-        TfmBraet *w = game.window.get();
+        TfmBraet *w = game.window;
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w));
         QWidget *target = focus == "bbCheck" ? static_cast<QWidget *>(w->bbCheck)
@@ -290,7 +263,7 @@ private slots:
     void enterRunsOkFromTheBoardButNotFromAToolButton()
     {
         GameFixture game;
-        TfmBraet *w = game.window.get();
+        TfmBraet *w = game.window;
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w));
         w->bbLavOpgaveClick();
@@ -320,7 +293,7 @@ private slots:
     void closingAsksAndClosesOnlyOnJa()
     {
         GameFixture game;
-        TfmBraet *w = game.window.get();
+        TfmBraet *w = game.window;
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         {

@@ -24,24 +24,10 @@ QStringList Names(const QWidget *form)
     return names;
 }
 
-ModalAnswers::Action CloseBox()
-{
-    return [](QWidget *dialog) { dialog->close(); };
-}
-
-// Several steps on the same dialog, in order.
-ModalAnswers::Action Steps(QList<ModalAnswers::Action> steps)
-{
-    return [steps](QWidget *dialog) {
-        for (const auto &step : steps)
-            step(dialog);
-    };
-}
+using Answer::CloseBox;
+using Answer::Steps;
 
 } // namespace
-
-using Action = ModalAnswers::Action;
-Q_DECLARE_METATYPE(Action)
 
 class TestMsgDialog : public QObject
 {

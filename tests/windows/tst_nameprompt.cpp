@@ -4,6 +4,7 @@
 #include "dialogs/Navn.h"
 #include "game/Braet.h"
 #include "platform/picturebutton.h"
+#include "support/gamefixture.h"
 #include "support/modalanswers.h"
 
 #include <QLabel>
@@ -13,30 +14,15 @@
 
 #include <algorithm>
 
-using Action = ModalAnswers::Action;
-Q_DECLARE_METATYPE(Action)
-
 namespace {
 
 // Replaces the box's text by typing, as the player would.
 Action Type(const QString &text)
 {
-    return [text](QWidget *dialog) {
-        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("edNavn"));
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    };
+    return Answer::Type(QStringLiteral("edNavn"), text);
 }
 
-Action Steps(QList<Action> steps)
-{
-    return [steps](QWidget *dialog) {
-        for (const auto &step : steps)
-            step(dialog);
-    };
-}
+using Answer::Steps;
 
 } // namespace
 
@@ -45,10 +31,10 @@ class TestNamePrompt : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { PlayerName.clear(); }
+    void init() { ResetGlobals(); }
     void cleanup()
     {
-        PlayerName.clear();
+        ResetGlobals();
         QVERIFY(!fmBrugerNavn);
     }
 
@@ -99,10 +85,10 @@ private slots:
                 secondText = dialog->findChild<QLineEdit *>()->text();
                 Answer::Key(Qt::Key_Return)(dialog);
             });
-        QVERIFY(AskPlayerName());
+        QVERIFY(AskPlayerName(nullptr));
         QCOMPARE(PlayerName, QStringLiteral("Karen Blixen"));
         QCOMPARE(firstFocus, QStringLiteral("edNavn"));
-        QVERIFY(AskPlayerName());
+        QVERIFY(AskPlayerName(nullptr));
         QCOMPARE(secondFocus, QStringLiteral("OKBtn"));
         QCOMPARE(secondText, QStringLiteral("Karen Blixen"));
         QCOMPARE(PlayerName, QStringLiteral("Karen Blixen"));
@@ -141,7 +127,7 @@ private slots:
         PlayerName = QStringLiteral("Old");
         ModalAnswers answers;
         answers.Then(answer);
-        QCOMPARE(AskPlayerName(), accepted);
+        QCOMPARE(AskPlayerName(nullptr), accepted);
         QCOMPARE(PlayerName, name);
         QVERIFY(!answers.Unanswered());
     }
@@ -164,15 +150,15 @@ private slots:
             shown = dialog->findChild<QLineEdit *>()->text();
             Answer::Click(QStringLiteral("OK"))(dialog);
         });
-        QVERIFY(AskPlayerName());
+        QVERIFY(AskPlayerName(nullptr));
         QCOMPARE(shown, name);
         QCOMPARE(PlayerName, name);
     }
 
-    void ownedByTheMainWindow()
+    // The print command's prompt is owned by the main window.
+    void ownedByTheCaller()
     {
         TfmBraet window;
-        fmBraet = &window;
         ModalAnswers answers;
         QWidget *owner = nullptr;
         bool current = false;
@@ -181,12 +167,13 @@ private slots:
             current = dialog == fmBrugerNavn;
             Answer::Key(Qt::Key_Escape)(dialog);
         });
-        const bool accepted = AskPlayerName();
-        fmBraet = nullptr;
-        QVERIFY(!accepted);
+        window.PrintPuzzle();
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(answers.Answered(), 1);
         QCOMPARE(owner, &window);
         QVERIFY(current);
         QVERIFY(window.findChildren<TfmBrugerNavn *>().isEmpty());
+        QVERIFY(!fmBrugerNavn);
     }
 };
 

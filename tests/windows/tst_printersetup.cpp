@@ -1,6 +1,8 @@
 // The printer setup and Qt's own dialogs in Danish: the setup chooses a printer or a PDF file and
 // prints nothing.
+#include "support/gamefixture.h"
 #include "support/modalanswers.h"
+#include "support/pdfprinter.h"
 
 #include "platform/currentprinter.h"
 #include "platform/translation.h"
@@ -26,7 +28,7 @@ private slots:
         QVERIFY(InstallDanishTranslation(*QCoreApplication::instance()));
     }
 
-    void cleanup() { CurrentPrinter::SetPrinterForTesting(nullptr); }
+    void cleanup() { ResetGlobals(); }
 
     void danishButtons()
     {
@@ -37,8 +39,8 @@ private slots:
     void setupChoosesPdfFile()
     {
         QTemporaryDir folder;
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPrinterName(QString());
+        const auto none = MakeNoPrinter(false);
+        QPrinter &printer = *none;
         CurrentPrinter::SetPrinterForTesting(&printer);
         const QString file = folder.filePath(QStringLiteral("valgt.pdf"));
 
@@ -75,9 +77,8 @@ private slots:
 
     void cancelKeepsPrinter()
     {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QDir::temp().filePath(QStringLiteral("uberoert.pdf")));
+        const auto pdf = MakePdfPrinter(QDir::temp().filePath(QStringLiteral("uberoert.pdf")));
+        QPrinter &printer = *pdf;
         CurrentPrinter::SetPrinterForTesting(&printer);
         ModalAnswers answers;
         answers.Then(Answer::Click(QStringLiteral("Annuller")));
@@ -86,13 +87,30 @@ private slots:
         QCOMPARE(printer.outputFileName(), QDir::temp().filePath(QStringLiteral("uberoert.pdf")));
     }
 
-    void pageWidthFallsBackToA4()
+    void pageWidth_data()
     {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setResolution(300);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        QCOMPARE(CurrentPrinter::PageWidth(printer), 2479);
+        QTest::addColumn<int>("resolution");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<int>("width");
+        QTest::newRow("A4 page, 300 ppi") << 300 << true << 2479;
+        QTest::newRow("A4 page, 600 ppi") << 600 << true << 4958;
+        // A page whose size reads as nothing: an A4 width of 8.27 inch at the resolution.
+        QTest::newRow("unreadable page, 300 ppi") << 300 << false << 2481;
+        QTest::newRow("unreadable page, 600 ppi") << 600 << false << 4962;
+    }
+
+    void pageWidth()
+    {
+        QFETCH(int, resolution);
+        QFETCH(bool, readable);
+        QFETCH(int, width);
+        QTemporaryDir folder;
+        const auto printer = MakePdfPrinter(folder.filePath(QStringLiteral("page.pdf")), resolution);
+        if (!readable) {
+            printer->setPageSize(QPageSize(QSizeF(0.001, 0.001), QPageSize::Millimeter));
+            QCOMPARE(printer->paperRect(QPrinter::DevicePixel).toRect().width(), 0);
+        }
+        QCOMPARE(CurrentPrinter::PageWidth(*printer), width);
     }
 };
 

@@ -93,9 +93,7 @@ private slots:
         Matrix matrix = {};
         for (int k = 0; k < sizes.size(); ++k) {
             const int n = sizes[k];
-            do
-                GenerateTargets(fresh, n, rows, cols);
-            while (!::ConstructSolution(n, rows, cols, matrix));
+            GenerateSolved(fresh, n, rows, cols, matrix);
             QList<int> t;
             for (int i = 1; i <= n; ++i)
                 t << rows[i] << cols[i];
@@ -162,10 +160,10 @@ private slots:
     {
         game->window->BeginDesign();
         game->Click(2, 2);
-        QVERIFY(game->window->bbOK->isVisibleTo(game->window.get()));
+        QVERIFY(game->window->bbOK->isVisibleTo(game->window));
         game->window->AbandonPuzzle();
         QCOMPARE(GameState, gsIdle);
-        QVERIFY(!game->window->bbOK->isVisibleTo(game->window.get()));
+        QVERIFY(!game->window->bbOK->isVisibleTo(game->window));
         QCOMPARE(game->Board(), QStringLiteral("FFF/FTF/FFF"));
         QCOMPARE(int(RowTargets[2]), 1);
     }
@@ -201,7 +199,7 @@ private slots:
         QCOMPARE(game->Marks() == QStringLiteral("...|..."), pressClears);
         if (!pressClears)
             QCOMPARE(game->Marks(), marks);
-        QCOMPARE(game->window->sgLoesning->isVisibleTo(game->window.get()), !pressClears);
+        QCOMPARE(game->window->sgLoesning->isVisibleTo(game->window), !pressClears);
 
         game->Release(2, 3);
         QCOMPARE(game->window->sgNet->Cell(2, 3), toggles ? CellCode::Ball : CellCode::NoBall);
@@ -360,7 +358,7 @@ private slots:
         QCOMPARE(GameState, gsPlayingOwn);
         QCOMPARE(game->Solution(), QStringLiteral("TTT/FFF/TFF"));
         QCOMPARE(game->Board(), QStringLiteral("FFF/FFF/FFF"));
-        QVERIFY(!game->window->bbOK->isVisibleTo(game->window.get()));
+        QVERIFY(!game->window->bbOK->isVisibleTo(game->window));
         QCOMPARE(QList<int>({RowTargets[1], RowTargets[2], RowTargets[3]}), (QList<int> {3, 0, 1}));
         QCOMPARE(SizeStats[3].Given, 0);
 

@@ -17,21 +17,12 @@
 #include <algorithm>
 #include <memory>
 
-using Action = ModalAnswers::Action;
-Q_DECLARE_METATYPE(Action)
-
 namespace {
 
 // Replaces the text of the size box by typing it.
 Action Type(const QString &text)
 {
-    return [text](QWidget *dialog) {
-        auto *box = dialog->findChild<SpinEdit *>(QStringLiteral("sesize"));
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, text);
-    };
+    return Answer::Type(QStringLiteral("sesize"), text);
 }
 
 Action Key(int key)
@@ -41,24 +32,9 @@ Action Key(int key)
     };
 }
 
-Action Steps(QList<Action> steps)
-{
-    return [steps](QWidget *dialog) {
-        for (const auto &step : steps)
-            step(dialog);
-    };
-}
-
-// Fails the test when an earlier step has closed the dialog.
-Action StillOpen()
-{
-    return [](QWidget *dialog) { QVERIFY2(dialog->isVisible(), "the dialog closed too early"); };
-}
-
-Action CloseBox()
-{
-    return [](QWidget *dialog) { dialog->close(); };
-}
+using Answer::CloseBox;
+using Answer::StillOpen;
+using Answer::Steps;
 
 } // namespace
 

@@ -1,12 +1,14 @@
 // A seeded soak of the real main window: random player events over every net size, with the
 // invariants of the game checked after each one. A failure prints the seed and the events so
-// the run can be replayed. RUNDFANG_SOAK_EVENTS sets the events per size (CI runs a short soak),
-// RUNDFANG_SOAK_SEED the first seed.
+// the run can be replayed. RUNDFANG_SOAK_EVENTS sets the events per size (2000 when unset, as in
+// the test suite; the README gives a long soak), RUNDFANG_SOAK_SEED the first seed. Qt Test's
+// time limit per test function is set from the number of events, so a long soak runs to its end.
 #include "support/gamefixture.h"
 #include "support/modalanswers.h"
 #include "support/pdfprinter.h"
 #include "support/typing.h"
 
+#include "core/rules.h"
 #include "dialogs/About.h"
 #include "dialogs/Splash.h"
 #include "dialogs/Visstat.h"
@@ -151,16 +153,11 @@ private slots:
         const int events = EnvInt("RUNDFANG_SOAK_EVENTS", 2000);
         const unsigned seed = unsigned(EnvInt("RUNDFANG_SOAK_SEED", 20261215)) + unsigned(size);
 
+        GameFixture game;
         QTemporaryDir pdfDir;
         const auto pdf = MakePdfPrinter(pdfDir.filePath(QStringLiteral("soak.pdf")), 75);
         CurrentPrinter::SetPrinterForTesting(pdf.get());
-
-        GameFixture game;
         TfmBraet &w = *game.window;
-        auto *about = new TfmAbout(&w);
-        auto *statistics = new TfmStatistik(&w);
-        fmAbout = about;
-        fmStatistik = statistics;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         game.SetSize(size);
@@ -247,7 +244,8 @@ private slots:
             }
             if (GameState == gsDesigning) {
                 for (int i = 1; i <= n; ++i)
-                    check(RowTargets[i] == game.window->CountRowBalls(i) && ColTargets[i] == game.window->CountColBalls(i),
+                    check(RowTargets[i] == Rules::CountRowBalls(w.Board, n, i)
+                              && ColTargets[i] == Rules::CountColBalls(w.Board, n, i),
                           "design targets differ from the ball counts");
             }
             if (w.Random.RandomState != randomState) {
@@ -285,8 +283,6 @@ private slots:
         }
 
         CurrentPrinter::SetPrinterForTesting(nullptr);
-        fmAbout = nullptr;
-        fmStatistik = nullptr;
         if (!failure.isEmpty()) {
             qInfo().noquote() << "soak failed with seed" << seed << "after these events:\n" << log.lines.join(u'\n');
             QFAIL(qPrintable(QStringLiteral("%1 (seed %2)").arg(failure).arg(seed)));
@@ -296,5 +292,15 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSoak)
+int main(int argc, char *argv[])
+{
+    // Qt Test reads its limit once, before the first test function: 100 ms an event, 5 minutes at
+    // least. It only guards against a hang; a sanitizer build under load takes about a tenth of it.
+    const qint64 limitMs = std::max<qint64>(300000, qint64(EnvInt("RUNDFANG_SOAK_EVENTS", 2000)) * 100);
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(limitMs));
+    QApplication app(argc, argv);
+    TestSoak soak;
+    return QTest::qExec(&soak, argc, argv);
+}
 #include "tst_soak.moc"

@@ -2,6 +2,7 @@
 // its printout through the name prompt with the window staying open.
 #include "support/gamefixture.h"
 #include "support/modalanswers.h"
+#include "support/pdfprinter.h"
 
 #include "core/statreport.h"
 #include "dialogs/Faelles.h"
@@ -59,32 +60,16 @@ class TestStatistics : public QObject
     Q_OBJECT
 
     std::unique_ptr<GameFixture> game;
-    std::unique_ptr<TfmStatistik> form;
     QTemporaryDir folder;
 
 private slots:
-    void init()
-    {
-        game = std::make_unique<GameFixture>();
-        form = std::make_unique<TfmStatistik>(game->window.get());
-        fmStatistik = form.get();
-        fmStatistik->GameTitle = QStringLiteral("Rundfang");
-    }
-
-    void cleanup()
-    {
-        CurrentPrinter::SetPrinterForTesting(nullptr);
-        PlayerName.clear();
-        fmStatistik = nullptr;
-        form.reset();
-        game.reset();
-        PrintX = PrintY = LineHeight = 0;
-    }
+    void init() { game = std::make_unique<GameFixture>(); }
+    void cleanup() { game.reset(); }
 
     void standardReport()
     {
         // The design-time text of the memo never shows.
-        form->meStat->setPlainText(QStringLiteral("meStat"));
+        fmStatistik->meStat->setPlainText(QStringLiteral("meStat"));
         Seen seen;
         ModalAnswers answers;
         answers.Then(Look(seen));
@@ -96,9 +81,9 @@ private slots:
         QCOMPARE(seen.size, QSize(449, 360));
         QCOMPARE(seen.closeLeft, 361);
         QCOMPARE(seen.printLeft, 9);
-        QVERIFY(!form->isVisible());
-        QVERIFY(form->meStat->isReadOnly());
-        QVERIFY(form->meStat->font().fixedPitch() || QFontInfo(form->meStat->font()).fixedPitch());
+        QVERIFY(!fmStatistik->isVisible());
+        QVERIFY(fmStatistik->meStat->isReadOnly());
+        QVERIFY(fmStatistik->meStat->font().fixedPitch() || QFontInfo(fmStatistik->meStat->font()).fixedPitch());
     }
 
     void showingTwice()
@@ -165,10 +150,8 @@ private slots:
 
     void printFromWindow()
     {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setResolution(300);
-        printer.setOutputFileName(folder.filePath(QStringLiteral("window.pdf")));
+        const auto pdf = MakePdfPrinter(folder.filePath(QStringLiteral("window.pdf")));
+        QPrinter &printer = *pdf;
         CurrentPrinter::SetPrinterForTesting(&printer);
 
         bool openAfterCancel = false;
@@ -199,10 +182,9 @@ private slots:
     void printWithoutPrinter()
     {
         // Regression: a job that could not start ended silently.
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        QVERIFY(printer.printerName().isEmpty() && printer.outputFileName().isEmpty());
-        CurrentPrinter::SetPrinterForTesting(&printer);
+        const auto printer = MakeNoPrinter(true);
+        QVERIFY(printer->printerName().isEmpty() && printer->outputFileName().isEmpty());
+        CurrentPrinter::SetPrinterForTesting(printer.get());
         QString message;
         bool stillOpen = false;
         ModalAnswers answers;

@@ -1,6 +1,8 @@
-// The check mark drawn with a real "Wingdings" font, where one is installed (Debian: fonts-wine,
-// outside fontconfig's path, so registered here by file).
+// The check mark drawn with a real "Wingdings" font on the screen and on paper alike, where one is
+// installed (Debian: fonts-wine, outside fontconfig's path, so registered here by file).
 #include "support/gamefixture.h"
+
+#include "core/printgeometry.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -71,6 +73,50 @@ private slots:
             painter.drawText(x, y + metrics.ascent(), QString(QChar(0xFC)));
         }
         QCOMPARE(cell, expected);
+    }
+
+    // Regression: the printout took any font named "Wingdings" without asking for the glyph, while
+    // the screen checked it; both now take the one check mark chosen for the program.
+    void printedMarkIsWingdingsTick()
+    {
+        GameFixture game;
+        GameState = gsPlaying;
+        game.window->sgNet->SetCell(4, 2, CellCode::Satisfied);
+        constexpr int Resolution = 300;
+        const PrintGeometry::PuzzleSizes size = PrintGeometry::Puzzle(Resolution, 14);
+        const int dotsPerMeter = qRound(Resolution / 0.0254);
+        auto pageImage = [&](int width, int height) {
+            QImage image(width, height, QImage::Format_RGB32);
+            image.setDotsPerMeterX(dotsPerMeter);
+            image.setDotsPerMeterY(dotsPerMeter);
+            image.fill(Qt::white);
+            return image;
+        };
+        QImage page = pageImage(size.c * 7, size.c * 9);
+        {
+            QPainter painter(&page);
+            game.window->PaintPuzzlePage(painter, Resolution);
+        }
+        const QRect square(size.c * 5, size.c * 5, size.c, size.c);
+        const QRect inside(1, 1, size.c - 2, size.c - 2);
+        const QImage printed = page.copy(square).copy(inside);
+
+        // Character 0xFC of bold Wingdings in the digits' size, black, where a centred "8" stands.
+        QImage expected = pageImage(size.c, size.c);
+        {
+            QPainter painter(&expected);
+            painter.fillRect(expected.rect(), Grey);
+            QFont wingdings(QStringLiteral("Wingdings"));
+            wingdings.setBold(true);
+            wingdings.setPointSizeF(size.d);
+            painter.setFont(wingdings);
+            painter.setPen(Qt::black);
+            const QFontMetrics metrics(wingdings, &expected);
+            const int x = (size.c - metrics.horizontalAdvance(QStringLiteral("8"))) / 2;
+            const int y = (size.c - metrics.height()) / 2;
+            painter.drawText(x, y + metrics.ascent(), QString(QChar(0xFC)));
+        }
+        QCOMPARE(printed, expected.copy(inside));
     }
 };
 

@@ -1,0 +1,182 @@
+// The rules of the puzzle on the board's cells and the game data.
+#include "core/rules.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace Rules {
+
+namespace {
+
+void ZeroTargets()
+{
+    std::fill(std::begin(RowTargets), std::end(RowTargets), 0);
+    std::fill(std::begin(ColTargets), std::end(ColTargets), 0);
+}
+
+} // namespace
+
+bool InPuzzle()
+{
+    return GameState != gsIdle;
+}
+
+bool InPlay()
+{
+    return GameState == gsPlaying || GameState == gsPlayingOwn;
+}
+
+bool CanRestart(int n)
+{
+    // A generated puzzle has every target at least 1; at start and after a change of size all are 0.
+    return RowTargets[n] != 0;
+}
+
+bool TargetShown(int target)
+{
+    return target > 0 || GameState == gsDesigning;
+}
+
+void ClearBoard(CellGrid &board, bool zeroTargets)
+{
+    for (int c = 0; c < board.ColCount(); ++c)
+        for (int r = 0; r < board.RowCount(); ++r)
+            board.SetCell(c, r, CellCode::NoBall);
+    if (zeroTargets)
+        ZeroTargets();
+}
+
+int GeneratePuzzle(RandomSource &random, int n, CellGrid &solution)
+{
+    const int attempts = GenerateSolved(random, n, RowTargets, ColTargets, SolutionMatrix);
+    ConstructionOk = true;
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c)
+            solution.SetCell(c - 1, r - 1, SolutionMatrix[r][c] == 1 ? CellCode::Ball : CellCode::NoBall);
+    return attempts;
+}
+
+void BeginPuzzle(bool generate, RandomSource &random, int n, CellGrid &board, CellGrid &solution)
+{
+    ClearBoard(board, generate);
+    if (generate)
+        GeneratePuzzle(random, n, solution);
+    GameState = gsPlaying;
+    SizeStats[n].Given += 1;
+    SolutionSeen = false;
+}
+
+void AbandonPuzzle()
+{
+    GameState = gsIdle;
+}
+
+void ClearMarks(CellGrid &board, int n)
+{
+    for (int r = 1; r <= n; ++r)
+        board.SetCell(n + 1, r, QString());
+    for (int c = 1; c <= n; ++c)
+        board.SetCell(c, n + 1, QString());
+}
+
+int CountRowBalls(const CellGrid &board, int n, int row)
+{
+    int count = 0;
+    for (int c = 1; c <= n; ++c)
+        count += board.Cell(c, row) == CellCode::Ball ? 1 : 0;
+    return count;
+}
+
+int CountColBalls(const CellGrid &board, int n, int column)
+{
+    int count = 0;
+    for (int r = 1; r <= n; ++r)
+        count += board.Cell(column, r) == CellCode::Ball ? 1 : 0;
+    return count;
+}
+
+bool CheckSolution(CellGrid &board, int n)
+{
+    int satisfiedRows = 0;
+    int satisfiedCols = 0;
+    ClearMarks(board, n);
+    for (int r = 1; r <= n; ++r) {
+        if (CountRowBalls(board, n, r) == RowTargets[r]) {
+            board.SetCell(n + 1, r, CellCode::Satisfied);
+            ++satisfiedRows;
+        }
+    }
+    for (int c = 1; c <= n; ++c) {
+        if (CountColBalls(board, n, c) == ColTargets[c]) {
+            board.SetCell(c, n + 1, CellCode::Satisfied);
+            ++satisfiedCols;
+        }
+    }
+    if (satisfiedRows != n || satisfiedCols != n)
+        return false;
+    if (GameState == gsPlaying)
+        SizeStats[n].Solved += 1;
+    for (int c = 1; c <= n; ++c)
+        for (int r = 1; r <= n; ++r)
+            if (board.Cell(c, r) == CellCode::Ball)
+                board.SetCell(c, r, CellCode::Winner);
+    GameState = gsIdle;
+    return true;
+}
+
+std::optional<Toggle> ToggleCell(CellGrid &board, int col, int row)
+{
+    if (GameState != gsPlaying && GameState != gsDesigning && GameState != gsPlayingOwn)
+        return std::nullopt;
+    if (board.Kind(col, row) != CellKind::Inner)
+        return std::nullopt;
+    Toggle toggle {col, row, board.Cell(col, row), 0};
+    const bool ball = toggle.before != CellCode::Ball;
+    board.SetCell(col, row, ball ? CellCode::Ball : CellCode::NoBall);
+    if (GameState == gsDesigning) {
+        // Only the toggle writes inner cells during a design, so a target never leaves 0..N.
+        toggle.targetStep = ball ? 1 : -1;
+        RowTargets[row] = static_cast<std::uint8_t>(RowTargets[row] + toggle.targetStep);
+        ColTargets[col] = static_cast<std::uint8_t>(ColTargets[col] + toggle.targetStep);
+    }
+    return toggle;
+}
+
+bool DesignHasBall(const CellGrid &board)
+{
+    for (int c = 1; c <= board.ColCount() - 2; ++c)
+        for (int r = 1; r <= board.RowCount() - 2; ++r)
+            if (board.Cell(c, r) != CellCode::NoBall)
+                return true;
+    return false;
+}
+
+void BeginDesign(CellGrid &board, int n)
+{
+    ClearMarks(board, n);
+    for (int c = 1; c <= n; ++c)
+        for (int r = 1; r <= n; ++r)
+            board.SetCell(c, r, CellCode::NoBall);
+    ZeroTargets();
+    GameState = gsDesigning;
+}
+
+void HandOver(CellGrid &board, CellGrid &solution, int n)
+{
+    for (int c = 1; c <= n; ++c) {
+        for (int r = 1; r <= n; ++r) {
+            solution.SetCell(c - 1, r - 1, board.Cell(c, r));
+            board.SetCell(c, r, CellCode::NoBall);
+        }
+    }
+    GameState = gsPlayingOwn;
+}
+
+void SolutionShown(int n)
+{
+    if (!SolutionSeen && GameState == gsPlaying)
+        SizeStats[n].Seen += 1;
+    SolutionSeen = true;
+}
+
+}

@@ -1,0 +1,76 @@
+// The rules of the puzzle on the board's cells and the game data: beginning, generating,
+// checking, toggling, designing, handing over and counting. No windows: the main window calls
+// these and repaints. N is the net size, 3..9; the board has N + 2 columns and rows, the
+// solution N of each.
+#pragma once
+#include "core/cellcodes.h"
+#include "core/cellgrid.h"
+#include "core/construction.h"
+#include "core/random.h"
+#include "core/spildef.h"
+
+#include <optional>
+
+namespace Rules {
+
+// Which commands the state lets act.
+bool InPuzzle();        // a puzzle or design is in progress: commands that discard it ask first
+bool InPlay();          // a puzzle is being solved: check, show solution, a press clears the marks
+bool CanRestart(int n); // from gsIdle: a puzzle is on the board to play again
+// A target is shown in the margin when above 0, and every target while designing.
+bool TargetShown(int target);
+
+// Every cell of the board "F", target, mark and corner cells included; with zeroTargets all nine
+// entries of both target arrays 0.
+void ClearBoard(CellGrid &board, bool zeroTargets);
+
+// New targets and a solution for them, into the targets, SolutionMatrix and solution; draws
+// again until a construction succeeds. Returns the number of attempts.
+int GeneratePuzzle(RandomSource &random, int n, CellGrid &solution);
+
+// A new puzzle (generate) or the same one again on an empty board: gsPlaying, Given counted,
+// SolutionSeen cleared.
+void BeginPuzzle(bool generate, RandomSource &random, int n, CellGrid &board, CellGrid &solution);
+
+// Back to gsIdle; the board, the targets and the solution stay.
+void AbandonPuzzle();
+
+// Blanks the row and column marks.
+void ClearMarks(CellGrid &board, int n);
+// Balls ("T" only) in row 1..n, in column 1..n.
+int CountRowBalls(const CellGrid &board, int n, int row);
+int CountColBalls(const CellGrid &board, int n, int column);
+
+// Marks every row and column whose balls meet its target. When all do, the balls become winner
+// balls, a generated puzzle counts as solved and the puzzle ends; returns true then.
+bool CheckSolution(CellGrid &board, int n);
+
+// A toggled cell: what it held and the step its targets took (+1, -1, or 0 outside a design).
+// Writing `before` back and stepping the targets back by targetStep undoes it.
+struct Toggle
+{
+    int col = 0;
+    int row = 0;
+    QString before;
+    int targetStep = 0;
+};
+
+// Toggles inner cell [col, row] between "T" and "F" (any other text becomes "T") while a puzzle
+// or a design is in progress; in a design the targets follow the ball. Nothing happens, and
+// nothing is returned, in gsIdle or for a cell that is not inner.
+std::optional<Toggle> ToggleCell(CellGrid &board, int col, int row);
+
+// A design that may be handed over: some inner cell holds a text other than "F".
+bool DesignHasBall(const CellGrid &board);
+
+// An empty board with zero targets to design on: gsDesigning.
+void BeginDesign(CellGrid &board, int n);
+
+// The design becomes the solution and the puzzle is played on an empty board: gsPlayingOwn.
+// The targets stay as the design left them; nothing is counted.
+void HandOver(CellGrid &board, CellGrid &solution, int n);
+
+// The solution has just been shown: a generated puzzle counts as seen, once.
+void SolutionShown(int n);
+
+}

@@ -1,0 +1,423 @@
+// The rules of the puzzle on a board with no window: tables of boards in the notation of
+// boardnotation.h ("FTT/FFT/TTF", targets "212|122", marks "HH.|..H").
+#include "support/boardnotation.h"
+
+#include "core/rules.h"
+
+#include <QTest>
+
+namespace {
+
+// A board of net size n with its frame, and its solution grid, all cells "F"; the game data at
+// their start values.
+struct Game
+{
+    explicit Game(int size = 3)
+        : n(size), board(size + 2, size + 2), solution(size, size)
+    {
+        ResetGameData();
+        Rules::ClearBoard(board, true);
+        Rules::ClearBoard(solution, false);
+    }
+    ~Game() { ResetGameData(); }
+
+    QString Board() const { return Notation::Inner(board); }
+    QString Solution() const { return Notation::Whole(solution); }
+
+    int n;
+    CellGrid board;
+    CellGrid solution;
+    RandomSource random;
+};
+
+} // namespace
+
+class TestRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void classify_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("kind");
+        // A board of 5 x 5 cells: net size 3.
+        QTest::newRow("inner, top left") << 1 << 1 << int(CellKind::Inner);
+        QTest::newRow("inner, bottom right") << 3 << 3 << int(CellKind::Inner);
+        QTest::newRow("row target") << 0 << 2 << int(CellKind::RowTarget);
+        QTest::newRow("column target") << 3 << 0 << int(CellKind::ColTarget);
+        QTest::newRow("row mark") << 4 << 1 << int(CellKind::RowMark);
+        QTest::newRow("column mark") << 2 << 4 << int(CellKind::ColMark);
+        QTest::newRow("corner 0,0") << 0 << 0 << int(CellKind::Corner);
+        QTest::newRow("corner 4,0") << 4 << 0 << int(CellKind::Corner);
+        QTest::newRow("corner 0,4") << 0 << 4 << int(CellKind::Corner);
+        QTest::newRow("corner 4,4") << 4 << 4 << int(CellKind::Corner);
+        QTest::newRow("no cell, -1") << -1 << -1 << int(CellKind::Outside);
+        QTest::newRow("no cell, right") << 5 << 2 << int(CellKind::Outside);
+        QTest::newRow("no cell, below") << 2 << 5 << int(CellKind::Outside);
+    }
+
+    void classify()
+    {
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(int, kind);
+        QCOMPARE(int(ClassifyCell(col, row, 5, 5)), kind);
+        Game game;
+        QCOMPARE(int(game.board.Kind(col, row)), kind);
+    }
+
+    void stateGates_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("inPuzzle");
+        QTest::addColumn<bool>("inPlay");
+        QTest::addColumn<bool>("zeroShown");
+        QTest::newRow("idle") << int(gsIdle) << false << false << false;
+        QTest::newRow("playing") << int(gsPlaying) << true << true << false;
+        QTest::newRow("designing") << int(gsDesigning) << true << false << true;
+        QTest::newRow("playing own") << int(gsPlayingOwn) << true << true << false;
+    }
+
+    void stateGates()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, inPuzzle);
+        QFETCH(bool, inPlay);
+        QFETCH(bool, zeroShown);
+        Game game;
+        GameState = TGameState(state);
+        QCOMPARE(Rules::InPuzzle(), inPuzzle);
+        QCOMPARE(Rules::InPlay(), inPlay);
+        QCOMPARE(Rules::TargetShown(0), zeroShown);
+        QVERIFY(Rules::TargetShown(1));
+    }
+
+    void clearBoard_data()
+    {
+        QTest::addColumn<bool>("zero");
+        QTest::newRow("zeroing the targets") << true;
+        QTest::newRow("keeping the targets") << false;
+    }
+
+    void clearBoard()
+    {
+        QFETCH(bool, zero);
+        Game game;
+        Notation::SetBlock(game.board, 0, QStringLiteral("....H/.TVT./.F.TH/.VTT./HH.H."));
+        Notation::SetBlock(game.solution, 0, QStringLiteral("TFT/FTF/TTT"));
+        std::fill(std::begin(RowTargets), std::end(RowTargets), 7);    // entries beyond N too
+        std::fill(std::begin(ColTargets), std::end(ColTargets), 2);
+        GameState = gsPlaying;
+        Rules::ClearBoard(game.board, zero);
+        QCOMPARE(Notation::Block(game.board, 0, 5), QStringLiteral("FFFFF/FFFFF/FFFFF/FFFFF/FFFFF"));
+        QCOMPARE(game.Solution(), QStringLiteral("TFT/FTF/TTT"));
+        for (int i = 0; i <= MaxNetSize; ++i)
+            QVERIFY(RowTargets[i] == (zero ? 0 : 7) && ColTargets[i] == (zero ? 0 : 2));
+        QCOMPARE(GameState, gsPlaying);     // clearing is no change of state
+    }
+
+    void firstPuzzleOfSizeThree()
+    {
+        Game game;
+        Notation::SetInner(game.board, QStringLiteral("TTT/VVV/..."));
+        SolutionSeen = true;
+        Rules::BeginPuzzle(true, game.random, 3, game.board, game.solution);
+        QCOMPARE(Notation::Targets(3), QStringLiteral("212|122"));
+        QCOMPARE(game.Solution(), QStringLiteral("FTT/FFT/TTF"));
+        QCOMPARE(Notation::Block(game.board, 0, 5), QStringLiteral("FFFFF/FFFFF/FFFFF/FFFFF/FFFFF"));
+        QCOMPARE(GameState, gsPlaying);
+        QCOMPARE(SizeStats[3].Given, 1);
+        QVERIFY(ConstructionOk);
+        QVERIFY(!SolutionSeen);
+        QCOMPARE(int(SolutionMatrix[1][2]), 1);
+        // Six draws in all.
+        RandomSource sixDraws;
+        for (int i = 0; i < 6; ++i)
+            sixDraws.RandomBelow(2);
+        QCOMPARE(game.random.RandomState, sixDraws.RandomState);
+    }
+
+    void firstPuzzleOfSizeSevenTakesTwoAttempts()
+    {
+        Game game(7);
+        QCOMPARE(Rules::GeneratePuzzle(game.random, 7, game.solution), 2);
+        QCOMPARE(Notation::Targets(7), QStringLiteral("4141546|1536442"));
+        QVERIFY(ConstructionOk);
+        // The solution meets the second targets.
+        for (int i = 1; i <= 7; ++i) {
+            int rowBalls = 0;
+            int colBalls = 0;
+            for (int j = 1; j <= 7; ++j) {
+                rowBalls += game.solution.Cell(j - 1, i - 1) == CellCode::Ball;
+                colBalls += game.solution.Cell(i - 1, j - 1) == CellCode::Ball;
+            }
+            QCOMPARE(rowBalls, int(RowTargets[i]));
+            QCOMPARE(colBalls, int(ColTargets[i]));
+        }
+    }
+
+    void restartKeepsTargetsAndSolution()
+    {
+        Game game;
+        Rules::BeginPuzzle(true, game.random, 3, game.board, game.solution);
+        Rules::ToggleCell(game.board, 1, 1);
+        Rules::SolutionShown(3);
+        const std::uint32_t state = game.random.RandomState;
+        QVERIFY(Rules::CanRestart(3));
+
+        Rules::BeginPuzzle(false, game.random, 3, game.board, game.solution);
+        QCOMPARE(game.Board(), QStringLiteral("FFF/FFF/FFF"));
+        QCOMPARE(game.Solution(), QStringLiteral("FTT/FFT/TTF"));
+        QCOMPARE(Notation::Targets(3), QStringLiteral("212|122"));
+        QCOMPARE(game.random.RandomState, state);   // nothing drawn
+        QCOMPARE(SizeStats[3].Given, 2);
+        QVERIFY(!SolutionSeen);
+        // So showing the solution of the restarted puzzle counts again.
+        Rules::SolutionShown(3);
+        QCOMPARE(SizeStats[3].Seen, 2);
+    }
+
+    void restartNeedsAPuzzle()
+    {
+        Game game;
+        QVERIFY(!Rules::CanRestart(3));     // at start every target is 0
+        Notation::SetTargets(QStringLiteral("230|111"));
+        QVERIFY(!Rules::CanRestart(3));     // a design whose last row holds no ball
+        QVERIFY(Rules::CanRestart(2));
+    }
+
+    void abandonKeepsEverything()
+    {
+        Game game;
+        Rules::BeginPuzzle(true, game.random, 3, game.board, game.solution);
+        Rules::ToggleCell(game.board, 2, 2);
+        Rules::AbandonPuzzle();
+        QCOMPARE(GameState, gsIdle);
+        QCOMPARE(game.Board(), QStringLiteral("FFF/FTF/FFF"));
+        QCOMPARE(Notation::Targets(3), QStringLiteral("212|122"));
+        QCOMPARE(game.Solution(), QStringLiteral("FTT/FFT/TTF"));
+    }
+
+    void check_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("targets");
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<QString>("marks");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("solved");
+        const int playing = gsPlaying;
+        const int own = gsPlayingOwn;
+        QTest::newRow("the solution") << playing << "212|122" << "FTT/FFT/TTF" << "HHH|HHH" << "FVV/FFV/VVF" << 1;
+        QTest::newRow("another arrangement") << playing << "212|122" << "TTF/FFT/FTT" << "HHH|HHH" << "VVF/FFV/FVV" << 1;
+        QTest::newRow("own puzzle counts nothing") << own << "212|122" << "FTT/FFT/TTF" << "HHH|HHH" << "FVV/FFV/VVF" << 0;
+        QTest::newRow("rows right, two columns wrong") << playing << "212|122" << "TFT/FFT/TTF" << "HHH|..H" << "TFT/FFT/TTF" << 0;
+        QTest::newRow("nothing right") << playing << "212|122" << "FFF/FFF/FFF" << "...|..." << "FFF/FFF/FFF" << 0;
+        QTest::newRow("winner balls and empty text are no balls") << playing << "212|122" << "VVF/.FT/FFF"
+                                                                  << ".H.|..." << "VVF/.FT/FFF" << 0;
+        QTest::newRow("a target of 0 is met by an empty line") << own << "301|211" << "FFF/FFF/FFF" << ".H.|..." << "FFF/FFF/FFF" << 0;
+        QTest::newRow("a design with full and empty lines") << own << "301|211" << "TTT/FFF/TFF" << "HHH|HHH" << "VVV/FFF/VFF" << 0;
+    }
+
+    void check()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, targets);
+        QFETCH(QString, board);
+        QFETCH(QString, marks);
+        QFETCH(QString, after);
+        QFETCH(int, solved);
+        Game game;
+        GameState = TGameState(state);
+        Notation::SetTargets(targets);
+        Notation::SetInner(game.board, board);
+        // Stale marks of every kind: a check leaves only its own.
+        for (int i = 1; i <= 3; ++i) {
+            game.board.SetCell(4, i, CellCode::Satisfied);
+            game.board.SetCell(i, 4, CellCode::NoBall);
+        }
+        game.board.SetCell(4, 4, CellCode::Satisfied);
+        const bool done = marks == QLatin1String("HHH|HHH");
+
+        QCOMPARE(Rules::CheckSolution(game.board, 3), done);
+        QCOMPARE(Notation::Marks(game.board), marks);
+        for (int i = 1; i <= 3; ++i) {
+            for (const QString &mark : {game.board.Cell(4, i), game.board.Cell(i, 4)})
+                QVERIFY(mark == CellCode::Satisfied || mark.isEmpty());
+        }
+        QCOMPARE(game.board.Cell(4, 4), CellCode::Satisfied);      // corners untouched
+        QCOMPARE(game.Board(), after);
+        QCOMPARE(Notation::Targets(3), targets);
+        QCOMPARE(GameState, done ? gsIdle : TGameState(state));
+        QCOMPARE(SizeStats[3].Solved, solved);
+        QCOMPARE(SizeStats[3].Given, 0);
+        if (!done) {
+            // The same unsolved board checked again gets the same marks.
+            QVERIFY(!Rules::CheckSolution(game.board, 3));
+            QCOMPARE(Notation::Marks(game.board), marks);
+        }
+    }
+
+    void toggle_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("targets");
+        const QString before = QStringLiteral("TFV/.FF/FFF");
+        const QString unchanged = QStringLiteral("212|122");
+        QTest::newRow("idle: nothing") << int(gsIdle) << 1 << 1 << before << unchanged;
+        QTest::newRow("playing: ball off") << int(gsPlaying) << 1 << 1 << "FFV/.FF/FFF" << unchanged;
+        QTest::newRow("playing: ball on") << int(gsPlaying) << 2 << 3 << "TFV/.FF/FTF" << unchanged;
+        QTest::newRow("playing: winner ball becomes a ball") << int(gsPlaying) << 3 << 1 << "TFT/.FF/FFF" << unchanged;
+        QTest::newRow("playing: empty text becomes a ball") << int(gsPlaying) << 1 << 2 << "TFV/TFF/FFF" << unchanged;
+        QTest::newRow("playing own: ball on") << int(gsPlayingOwn) << 3 << 3 << "TFV/.FF/FFT" << unchanged;
+        QTest::newRow("designing: targets follow a ball on") << int(gsDesigning) << 3 << 2 << "TFV/.FT/FFF" << "222|123";
+        QTest::newRow("designing: targets follow a ball off") << int(gsDesigning) << 1 << 1 << "FFV/.FF/FFF" << "112|022";
+        for (const QPoint cell : {QPoint(0, 1), QPoint(2, 0), QPoint(4, 2), QPoint(1, 4), QPoint(0, 0), QPoint(4, 4),
+                                  QPoint(-1, -1), QPoint(5, 1)}) {
+            QTest::addRow("playing: no inner cell at %d,%d", cell.x(), cell.y())
+                << int(gsPlaying) << cell.x() << cell.y() << before << unchanged;
+        }
+    }
+
+    void toggle()
+    {
+        QFETCH(int, state);
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(QString, after);
+        QFETCH(QString, targets);
+        Game game;
+        GameState = TGameState(state);
+        Notation::SetTargets(QStringLiteral("212|122"));
+        Notation::SetInner(game.board, QStringLiteral("TFV/.FF/FFF"));
+        const QString frame = Notation::Block(game.board, 0, 5);
+        const QString cell = game.board.Cell(col, row);
+
+        const std::optional<Rules::Toggle> toggle = Rules::ToggleCell(game.board, col, row);
+        QCOMPARE(game.Board(), after);
+        QCOMPARE(Notation::Targets(3), targets);
+        QCOMPARE(int(GameState), state);
+        QCOMPARE(toggle.has_value(), after != QLatin1String("TFV/.FF/FFF"));
+        if (!toggle) {
+            QCOMPARE(Notation::Block(game.board, 0, 5), frame);
+            return;
+        }
+        // What a toggle tells is enough to take it back.
+        QCOMPARE(toggle->before, cell);
+        game.board.SetCell(toggle->col, toggle->row, toggle->before);
+        RowTargets[toggle->row] = std::uint8_t(RowTargets[toggle->row] - toggle->targetStep);
+        ColTargets[toggle->col] = std::uint8_t(ColTargets[toggle->col] - toggle->targetStep);
+        QCOMPARE(Notation::Block(game.board, 0, 5), frame);
+        QCOMPARE(Notation::Targets(3), QStringLiteral("212|122"));
+    }
+
+    // While designing, the targets are the ball counts of the rows and columns.
+    void designTargetsFollowTheBalls()
+    {
+        Game game(5);
+        Rules::BeginDesign(game.board, 5);
+        RandomSource draws;
+        bool everHadBall = false;
+        for (int step = 0; step < 400; ++step) {
+            QVERIFY(Rules::ToggleCell(game.board, draws.RandomBelow(5) + 1, draws.RandomBelow(5) + 1));
+            bool anyBall = false;
+            for (int i = 1; i <= 5; ++i) {
+                QCOMPARE(int(RowTargets[i]), Rules::CountRowBalls(game.board, 5, i));
+                QCOMPARE(int(ColTargets[i]), Rules::CountColBalls(game.board, 5, i));
+                anyBall = anyBall || RowTargets[i] > 0;
+            }
+            QCOMPARE(Rules::DesignHasBall(game.board), anyBall);
+            everHadBall = everHadBall || anyBall;
+        }
+        QVERIFY(everHadBall);
+    }
+
+    void beginDesign()
+    {
+        Game game;
+        Rules::BeginPuzzle(true, game.random, 3, game.board, game.solution);
+        Notation::SetInner(game.board, QStringLiteral("TVF/.TT/FFF"));
+        Rules::CheckSolution(game.board, 3);
+        QCOMPARE(Notation::Marks(game.board), QStringLiteral("...|H.."));
+        SolutionSeen = true;
+
+        Rules::BeginDesign(game.board, 3);
+        QCOMPARE(GameState, gsDesigning);
+        QCOMPARE(game.Board(), QStringLiteral("FFF/FFF/FFF"));
+        QCOMPARE(game.board.Cell(1, 4), QString());
+        for (int i = 0; i <= MaxNetSize; ++i)
+            QVERIFY(RowTargets[i] == 0 && ColTargets[i] == 0);
+        QVERIFY(!Rules::DesignHasBall(game.board));
+        // The solution, the flag and the counters stay.
+        QCOMPARE(game.Solution(), QStringLiteral("FTT/FFT/TTF"));
+        QVERIFY(SolutionSeen);
+        QCOMPARE(SizeStats[3].Given, 1);
+    }
+
+    void handOverMakesTheDesignThePuzzle()
+    {
+        Game game;
+        Rules::BeginDesign(game.board, 3);
+        for (const QPoint cell : {QPoint(1, 1), QPoint(2, 1), QPoint(3, 1), QPoint(1, 3)})
+            Rules::ToggleCell(game.board, cell.x(), cell.y());      // row 1 full, row 2 empty
+        QVERIFY(Rules::DesignHasBall(game.board));
+        Rules::HandOver(game.board, game.solution, 3);
+        QCOMPARE(GameState, gsPlayingOwn);
+        QCOMPARE(game.Solution(), QStringLiteral("TTT/FFF/TFF"));
+        QCOMPARE(game.Board(), QStringLiteral("FFF/FFF/FFF"));
+        QCOMPARE(Notation::Targets(3), QStringLiteral("301|211"));
+        QCOMPARE(SizeStats[3].Given, 0);
+        // A toggle while playing it leaves the targets alone.
+        Rules::ToggleCell(game.board, 2, 2);
+        QCOMPARE(Notation::Targets(3), QStringLiteral("301|211"));
+    }
+
+    void seenCounting_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("seenBefore");
+        QTest::addColumn<int>("seen");
+        QTest::newRow("first showing of a generated puzzle") << int(gsPlaying) << false << 1;
+        QTest::newRow("shown before") << int(gsPlaying) << true << 0;
+        QTest::newRow("own design") << int(gsPlayingOwn) << false << 0;
+    }
+
+    void seenCounting()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, seenBefore);
+        QFETCH(int, seen);
+        Game game;
+        GameState = TGameState(state);
+        SolutionSeen = seenBefore;
+        Rules::SolutionShown(3);
+        QCOMPARE(SizeStats[3].Seen, seen);
+        QVERIFY(SolutionSeen);
+        Rules::SolutionShown(3);
+        QCOMPARE(SizeStats[3].Seen, seen);
+    }
+
+    // A restarted design is played like a generated puzzle: counted when solved.
+    void restartedDesignCountsLikeAGeneratedPuzzle()
+    {
+        Game game;
+        Rules::BeginDesign(game.board, 3);
+        Rules::ToggleCell(game.board, 1, 3);
+        Rules::HandOver(game.board, game.solution, 3);
+        Rules::AbandonPuzzle();
+        Rules::BeginPuzzle(false, game.random, 3, game.board, game.solution);
+        QCOMPARE(GameState, gsPlaying);
+        QCOMPARE(SizeStats[3].Given, 1);
+        Notation::SetInner(game.board, QStringLiteral("FFF/FFF/TFF"));
+        QVERIFY(Rules::CheckSolution(game.board, 3));
+        QCOMPARE(SizeStats[3].Solved, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRules)
+#include "tst_rules.moc"

@@ -1,0 +1,102 @@
+// The check mark where a font calls itself "Wingdings" but has no check mark at 0xFC (made by
+// tests/data/make_notwingdings.py). Regression: the printout took the font by its name alone and
+// printed the u-umlaut that another font lends for 0xFC, while the screen showed a tick.
+#include "support/gamefixture.h"
+
+#include "core/printgeometry.h"
+#include "platform/margintext.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QPainter>
+#include <QRawFont>
+
+namespace {
+
+// The rows and columns of image that hold a pixel passing ink.
+QRect InkBounds(const QImage &image, bool (*ink)(QRgb))
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (ink(image.pixel(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// A tick's top is the end of its long stroke, on the right; a u-umlaut has a dot on the left there.
+bool LooksLikeATick(const QImage &image, bool (*ink)(QRgb))
+{
+    const QRect tick = InkBounds(image, ink);
+    if (tick.width() < 6 || tick.height() < 6)
+        return false;
+    for (int y = tick.top(); y < tick.top() + tick.height() / 4; ++y)
+        for (int x = tick.left(); x < tick.center().x() - 1; ++x)
+            if (ink(image.pixel(x, y)))
+                return false;
+    return true;
+}
+
+bool IsYellow(QRgb p) { return qRed(p) > 0x80 && qBlue(p) + 40 < qRed(p); }
+bool IsBlack(QRgb p) { return qRed(p) < 0x60 && qGreen(p) < 0x60 && qBlue(p) < 0x60; }
+
+} // namespace
+
+class TestCheckMarkFont : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        const QString file = QFINDTESTDATA("data/notwingdings.ttf");
+        QVERIFY(QFontDatabase::addApplicationFont(file) >= 0);
+        QFont font(QStringLiteral("Wingdings"));
+        font.setPixelSize(19);
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Wingdings"));
+        QVERIFY(!QRawFont::fromFont(font).supportsCharacter(0xFC));
+        QVERIFY(!QRawFont::fromFont(font).supportsCharacter(0xF0FC));
+    }
+
+    void markIsNotTakenFromThatFont()
+    {
+        QVERIFY(CheckMark().family != QLatin1String("Wingdings"));
+        QVERIFY(CheckMark().text == QString(QChar(0x2714)) || CheckMark().text == QString(QChar(0x2713)));
+    }
+
+    void screenShowsATick()
+    {
+        GameFixture game;
+        GameState = gsPlaying;
+        game.window->sgNet->SetCell(4, 2, CellCode::Satisfied);
+        QImage board(game.window->sgNet->size(), QImage::Format_RGB32);
+        {
+            QPainter painter(&board);
+            game.window->sgNet->PaintCells(painter, board.rect());
+        }
+        QVERIFY(LooksLikeATick(board.copy(game.window->sgNet->CellRect(4, 2).adjusted(1, 1, -1, -1)), IsYellow));
+    }
+
+    void paperShowsATick()
+    {
+        GameFixture game;
+        GameState = gsPlaying;
+        game.window->sgNet->SetCell(4, 2, CellCode::Satisfied);
+        constexpr int Resolution = 300;
+        const PrintGeometry::PuzzleSizes size = PrintGeometry::Puzzle(Resolution, 14);
+        QImage page(size.c * 7, size.c * 9, QImage::Format_RGB32);
+        const int dotsPerMeter = qRound(Resolution / 0.0254);
+        page.setDotsPerMeterX(dotsPerMeter);
+        page.setDotsPerMeterY(dotsPerMeter);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            game.window->PaintPuzzlePage(painter, Resolution);
+        }
+        const QImage square = page.copy(QRect(size.c * 5, size.c * 5, size.c, size.c).adjusted(2, 2, -2, -2));
+        QVERIFY(LooksLikeATick(square, IsBlack));
+    }
+};
+
+QTEST_MAIN(TestCheckMarkFont)
+#include "tst_checkmarkfont.moc"
