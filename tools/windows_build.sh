@@ -121,6 +121,12 @@ build_qt() {
     cmake --install "$CACHE/qt-build" >"$CACHE/qt-install.log"
 }
 
+# Qt's own Danish texts where the cross-built Qt looks for them, for the tests under Wine.
+install_translation() {
+    mkdir -p "$QT_PREFIX/translations"
+    cp /usr/share/qt6/translations/qtbase_da.qm "$QT_PREFIX/translations/"
+}
+
 configure_game() {
     cmake -S "$ROOT" -B "$BUILD" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
@@ -169,7 +175,10 @@ package_game() {
     say "assembling $dest and $name.zip"
     rm -rf "$dest" "$BUILD/$name.zip"
     mkdir -p "$dest/platforms" "$dest/styles" "$dest/translations"
-    x86_64-w64-mingw32-strip -o "$dest/rundfang.exe" "$BUILD/src/rundfang.exe"
+    local exe
+    exe=$(find "$BUILD" -maxdepth 2 -name rundfang.exe -newer "$BUILD/CMakeCache.txt" | head -n 1)
+    [ -n "$exe" ] || { echo "no rundfang.exe in $BUILD (run the game stage)" >&2; exit 1; }
+    x86_64-w64-mingw32-strip -o "$dest/rundfang.exe" "$exe"
     cp "$QT_PREFIX/plugins/platforms/qwindows.dll" "$dest/platforms/"
     if compgen -G "$QT_PREFIX/plugins/styles/*.dll" >/dev/null; then
         cp "$QT_PREFIX"/plugins/styles/*.dll "$dest/styles/"
@@ -198,7 +207,7 @@ package_game() {
 case_stage() {
     case "$1" in
     packages) install_packages ;;
-    qt) build_qt ;;
+    qt) build_qt; install_translation ;;
     game) build_game ;;
     test) test_game ;;
     package) package_game ;;

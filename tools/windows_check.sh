@@ -111,6 +111,14 @@ away() { xdotool mousemove --sync $((X + 600)) $((Y + 400)); sleep 0.5; }
 cell() { echo $((X + 8 + $1 * 30 + 14)) $((Y + 48 + $2 * 30 + 14)); }
 green_or_red() { case "$1" in 00ff00 | 008000 | ff0000 | 800000) return 0 ;; esac; return 1; }
 
+# Windows has Arial and Courier New; Wine stands in the metric-compatible Liberation fonts for them,
+# as the game's Debian package does through fontconfig.
+windows_fonts() {
+    local key='HKCU\Software\Wine\Fonts\Replacements'
+    wine reg add "$key" /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
+    wine reg add "$key" /v 'Courier New' /d 'Liberation Mono' /f >/dev/null 2>&1
+}
+
 check_game() {
     [ -f "$ZIP" ] || fail "no $ZIP (run tools/windows_build.sh)"
     start_cups
@@ -125,15 +133,14 @@ check_game() {
     export WINEPREFIX=$OUT/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
     unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM
     wineboot -i >/dev/null 2>&1
+    windows_fonts
     wineserver -w
-    say "printers Wine sees: $(wine reg query 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Print\Printers' 2>/dev/null | grep -c 'Printers\\' || true)"
     (cd "$folder/rundfang-windows" && exec wine rundfang.exe) >"$OUT/game.log" 2>&1 &
     GAME_PID=$!
 
-    # 1. The splash first, then the maximised main window with an empty board of size 3.
-    local main
-    main=$(window Rundfang 300)
-    [ -n "$main" ] || fail "the main window did not appear (see $OUT/game.log)"
+    # 1. The splash first, then the maximised main window with an empty board of size 3. Both
+    #    carry the program's name on Windows, so the main window is the larger one.
+    [ -n "$(window Rundfang 300)" ] || fail "no window appeared (see $OUT/game.log)"
     sleep 1
     shot 01-splash
     local centre
@@ -141,6 +148,11 @@ check_game() {
     [ "$centre" != "008040" ] || fail "no splash over the main window"
     sleep 3.5
     shot 02-empty-board
+    local main= candidate
+    for candidate in $(xdotool search --onlyvisible --name '^Rundfang$'); do
+        [ "$(xwininfo -id "$candidate" | awk '/^  Width:/ {print $2}')" -ge 640 ] && main=$candidate
+    done
+    [ -n "$main" ] || fail "no main window of at least 640 pixels"
     read -r X Y < <(corner "$main")
     eval "$(xwininfo -id "$main" | awk '/^  Width:/ {print "WIDTH=" $2} /^  Height:/ {print "HEIGHT=" $2}')"
     echo "main window: ${WIDTH}x${HEIGHT} at $X,$Y"
@@ -174,52 +186,65 @@ check_game() {
     click 26 20                                      # bbBegynd
     click $((WIDTH - 216 + 18)) 20                   # bbPrint
     local prompt
-    prompt=$(window 'Dit navn' 50)
+    prompt=$(window 'Skriv dit navn' 50)
     [ -n "$prompt" ] || fail "no name prompt"
-    xdotool type --delay 50 'Prøve'
+    xdotool type --delay 50 'Ea'
     shot 05-name-prompt
     xdotool key Return
-    sleep 1
+    sleep 2
+    shot 06-printed
+    [ -z "$(window 'Skriv dit navn' 1)" ] || fail "the name prompt is still open"
+    # Every dialog opens in the middle of the screen: green there means none is left open.
+    [ "$(pixel "$OUT/06-printed.png" 512 384)" = 008040 ] || fail "a window left open after printing (see $OUT/06-printed.png)"
 
-    # 4. The size changed to 5 in the settings.
+    # 4. The size changed to 5 in the settings, after the question that a puzzle in play asks
+    #    (a blank title bar) answered Ja.
     click $((WIDTH - 176 + 18)) 20                   # bbIndstil
+    shot 07-settings-question
+    [ "$(pixel "$OUT/07-settings-question.png" 512 384)" != 008040 ] || fail "no question before the settings"
+    xdotool key Return
     local settings
     settings=$(window Indstillinger 50)
-    [ -n "$settings" ] || fail "no settings dialog"
-    shot 06-settings
+    [ -n "$settings" ] || { shot 07-no-settings-dialog; fail "no settings dialog"; }
+    shot 07-settings-dialog
     xdotool key ctrl+a
     xdotool type 5
-    xdotool key Return
+    local sx sy
+    read -r sx sy < <(corner "$settings")
+    xdotool mousemove --sync $((sx + 192 + 38)) $((sy + 36 + 11)) click 1    # OKBtn
     sleep 0.7
-    shot 07-size-five
+    shot 08-size-five
     # shellcheck disable=SC2046
-    [ "$(pixel "$OUT/07-size-five.png" $(cell 5 5))" = ffffff ] || fail "the board did not grow to size 5"
+    [ "$(pixel "$OUT/08-size-five.png" $(cell 5 5))" = ffffff ] || fail "the board did not grow to size 5"
 
-    # 5. The statistics window, closed with Escape.
+    # 5. The statistics window, closed by Luk.
     click $((WIDTH - 136 + 18)) 20                   # bbStatistik
     local stats
-    stats=$(window Statistik 50)
+    stats=$(window 'Spil statistik' 50)
     [ -n "$stats" ] || fail "no statistics window"
-    shot 08-statistics
-    xdotool key Escape
+    shot 09-statistics
+    read -r sx sy < <(corner "$stats")
+    xdotool mousemove --sync $((sx + 377 + 40)) $((sy + 2 + 16)) click 1       # bbClose
     sleep 0.5
+    [ -z "$(window 'Spil statistik' 1)" ] || fail "Luk did not close the statistics"
 
     # 6. The help through the question-mark button's "Vejledning".
     click $((WIDTH - 84 + 18)) 20                    # bbHelp
-    shot 09-help-popup
-    xdotool key Return
+    shot 10-help-popup
+    # The popup opens under the button, kept inside the screen: its first item "Vejledning".
+    click $((WIDTH - 64)) $((2 + 36 + 2 + 12))
     sleep 1
     local help
     help=$(xdotool search --onlyvisible --name 'Vejledning' 2>/dev/null | head -1 || true)
     [ -n "$help" ] || fail "no help window"
-    shot 10-help
+    shot 11-help
     xdotool key Escape
     sleep 0.5
 
     # 7. Closing asks first; Enter answers Ja and the game ends.
     click $((WIDTH - 44 + 18)) 20                    # bbAfslut
     sleep 0.5
-    shot 11-close-question
+    shot 12-close-question
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended without asking"
     xdotool key Return
     for _ in $(seq 100); do
@@ -246,6 +271,7 @@ check_printed_page() {
         sleep 1
     done
     [ -n "$pdf" ] || fail "nothing reached the print queue"
+    say "printers Wine saw: $(wine reg query 'HKLM\System\CurrentControlSet\Control\Print\Printers' 2>/dev/null | tr -d '\r' | sed -n 's/.*\\Printers\\//p' | tr '\n' ' ')"
     cp "$pdf" "$OUT/printed-puzzle.pdf"
     pdfinfo "$OUT/printed-puzzle.pdf" | grep -E '^(Title|Page size|Pages):'
     pdftoppm -r 300 -gray -aa no -aaVector no "$OUT/printed-puzzle.pdf" "$OUT/printed-puzzle" 2>/dev/null

@@ -8,6 +8,8 @@ QT_PREFIX=${RUNDFANG_WINDOWS_QT:-$CACHE/qt-6.4.2-mingw64}
 export WINEPREFIX=${WINEPREFIX:-$CACHE/wineprefix}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# Without a console window Qt logs to the debugger; a test run under CTest wants the output.
+export QT_FORCE_STDERR_LOGGING=${QT_FORCE_STDERR_LOGGING:-1}
 
 # Wine maps the root folder to drive Z:.
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
@@ -20,4 +22,16 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot -i >/dev/null 2>&1
     wineserver -w
 fi
-exec wine "$@"
+# Wine does not hand QT_* variables from Linux to a Windows program (QT_QPA_PLATFORM among
+# them), so cmd sets them again inside Windows; it also passes the program's exit code back.
+# (A value with blanks would reach cmd quoted together with its "&&"; ours have none.)
+words=()
+while IFS= read -r -d '' entry; do
+    case "$entry" in
+    QT_*=*) words+=(set "$entry&&") ;;
+    esac
+done < <(env -0)
+program=$1
+shift
+[ -e "$program" ] && program=$(winpath "$(realpath "$program")")
+exec wine cmd /c "${words[@]}" "$program" "$@"
