@@ -3,6 +3,7 @@
 // puzzle and for the statistics, however the settings dialog is closed afterwards.
 #include "support/gamefixture.h"
 #include "support/modalanswers.h"
+#include "support/pdfprinter.h"
 #include "support/runprogram.h"
 
 #include "dialogs/Faelles.h"
@@ -68,7 +69,8 @@ private slots:
         statistics->GameTitle = QStringLiteral("Rundfang");
         statistics->meStat->setPlainText(QStringLiteral("Net  Givet  Løst  Set"));
         game->window->BeginPuzzle(true);
-        noPrinter = std::make_unique<QPrinter>(QPrinterInfo(), QPrinter::HighResolution);
+        // As on a machine with no printer, whatever this one has installed: PDF output, no file.
+        noPrinter = MakeNoPrinter(true);
         CurrentPrinter::SetPrinterForTesting(noPrinter.get());
         PlayerName.clear();
     }
