@@ -22,7 +22,7 @@ JOBS=$(nproc)
 
 PACKAGES=(g++ cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
           g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
-          wine wine64 fonts-wine zip unzip)
+          wine wine64 fonts-wine fonts-liberation2 fonts-dejavu-core python3-fonttools zip unzip)
 
 SUDO=()
 [ "$(id -u)" -eq 0 ] || SUDO=(sudo)
@@ -143,11 +143,43 @@ build_game() {
     cmake --build "$BUILD" --parallel "$JOBS"
 }
 
+# Qt's offscreen platform on Windows reads its fonts from one folder (QT_QPA_FONTDIR) rather than
+# from Windows. The folder stands in for a Windows fonts folder: Wine's own Windows fonts (MS Sans
+# Serif, Wingdings, ...), DejaVu for what they lack, and the metric-compatible Liberation fonts
+# under the names Arial and Courier New, which the tests only ever use here.
+font_folder() {
+    local fonts=$CACHE/fonts
+    [ -f "$fonts/complete" ] && return 0
+    rm -rf "$fonts"
+    mkdir -p "$fonts"
+    cp /usr/share/wine/fonts/*.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf "$fonts/"
+    /usr/bin/python3 - "$fonts" <<'PY'
+import glob, os, sys
+from fontTools.ttLib import TTFont
+names = {"Liberation Sans": "Arial", "Liberation Mono": "Courier New"}
+for path in glob.glob("/usr/share/fonts/truetype/liberation2/Liberation*.ttf"):
+    font = TTFont(path)
+    family = font["name"].getDebugName(1)
+    if family not in names:
+        continue
+    for record in font["name"].names:
+        if record.nameID in (1, 3, 4, 6, 16):
+            text = record.toUnicode().replace(family, names[family])
+            if record.nameID == 6:
+                text = text.replace(" ", "")
+            record.string = text
+    font.save(os.path.join(sys.argv[1], os.path.basename(path).replace("Liberation", "Standin")))
+PY
+    touch "$fonts/complete"
+}
+
 # Every test program under Wine on the offscreen platform, through the emulator CTest knows.
 test_game() {
     say "running the tests under Wine"
+    font_folder
     RUNDFANG_WINDOWS_CACHE=$CACHE "$ROOT/tools/wine_run.sh" cmd /c exit >/dev/null 2>&1 || true
     (cd "$BUILD" && RUNDFANG_WINDOWS_CACHE=$CACHE QT_QPA_PLATFORM=offscreen \
+        QT_QPA_FONTDIR="Z:${CACHE//\//\\}\\fonts" \
         ctest --output-on-failure --timeout 900 -j "$JOBS")
 }
 

@@ -49,6 +49,10 @@ class TestCheckMarkFont : public QObject
 private slots:
     void initTestCase()
     {
+        // The stand-in can take the name only where no real Wingdings is installed (Windows has one).
+        QFont installed(QStringLiteral("Wingdings"));
+        if (QFontInfo(installed).family() == QStringLiteral("Wingdings") && QRawFont::fromFont(installed).supportsCharacter(0xF0FC))
+            QSKIP("a real Wingdings is installed; a font may not take its name");
         const QString file = QFINDTESTDATA("data/notwingdings.ttf");
         QVERIFY(QFontDatabase::addApplicationFont(file) >= 0);
         QFont font(QStringLiteral("Wingdings"));

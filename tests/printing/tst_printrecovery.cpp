@@ -101,6 +101,8 @@ private slots:
 
     void setupAfterAFailurePrintsThePage()
     {
+        SKIP_WITH_NATIVE_PRINT_DIALOG();
+        SKIP_WITHOUT_PROGRAM("pdftotext");
         QFETCH(QString, printout);
         QFETCH(QString, closing);
         QFETCH(QString, title);

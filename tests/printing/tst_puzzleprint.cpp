@@ -254,6 +254,7 @@ private slots:
 
     void pdfPage()
     {
+        SKIP_WITHOUT_PROGRAM("pdftotext");
         TfmBraet &w = *game->window;
         w.BeginPuzzle(true);
         w.sgNet->SetCell(4, 1, CellCode::Satisfied);

@@ -170,6 +170,7 @@ private slots:
 
     void pdfPage()
     {
+        SKIP_WITHOUT_PROGRAM("pdftotext");
         QTemporaryDir folder;
         // A4 at 300 ppi is 2479 pixels wide: the same margins of 275 as a 2480-pixel page.
         const auto pdf = MakePdfPrinter(folder.filePath(QStringLiteral("stat.pdf")));

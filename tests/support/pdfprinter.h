@@ -2,6 +2,15 @@
 // one as on a machine with no printer installed.
 #pragma once
 #include <QPrinter>
+#include <QTest>
+
+// Windows' print dialog is the system's own, not a Qt window: a test cannot answer it, and it takes
+// no PDF printer. tools/windows_check.sh opens it in the game instead.
+#ifdef Q_OS_WIN
+#define SKIP_WITH_NATIVE_PRINT_DIALOG() QSKIP("Windows' own print dialog cannot be answered from a test")
+#else
+#define SKIP_WITH_NATIVE_PRINT_DIALOG() (void)0
+#endif
 
 #include <memory>
 

@@ -38,6 +38,7 @@ private slots:
 
     void setupChoosesPdfFile()
     {
+        SKIP_WITH_NATIVE_PRINT_DIALOG();
         QTemporaryDir folder;
         const auto none = MakeNoPrinter(false);
         QPrinter &printer = *none;
@@ -77,6 +78,7 @@ private slots:
 
     void cancelKeepsPrinter()
     {
+        SKIP_WITH_NATIVE_PRINT_DIALOG();
         const auto pdf = MakePdfPrinter(QDir::temp().filePath(QStringLiteral("uberoert.pdf")));
         QPrinter &printer = *pdf;
         CurrentPrinter::SetPrinterForTesting(&printer);

@@ -4,6 +4,7 @@
 #include "platform/picturebutton.h"
 #include "platform/spinedit.h"
 #include "support/modalanswers.h"
+#include "support/pdfprinter.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -262,6 +263,7 @@ private slots:
 
     void printerSetupLeavesTheDialogOpen()
     {
+        SKIP_WITH_NATIVE_PRINT_DIALOG();
         fmIndstil->TabbedNotebook1->setCurrentIndex(1);
         ModalAnswers answers;
         bool open = false;
