@@ -197,8 +197,8 @@ check_game() {
     # Every dialog opens in the middle of the screen: green there means none is left open.
     [ "$(pixel "$OUT/06-printed.png" 512 384)" = 008040 ] || fail "a window left open after printing (see $OUT/06-printed.png)"
 
-    # 4. The size changed to 5 in the settings, after the question that a puzzle in play asks
-    #    (a blank title bar) answered Ja.
+    # 4. The settings, after the question that a puzzle in play asks (a blank title bar) answered
+    #    Ja: the printer setup opened and closed, then the size changed to 5.
     click $((WIDTH - 176 + 18)) 20                   # bbIndstil
     shot 07-settings-question
     [ "$(pixel "$OUT/07-settings-question.png" 512 384)" != 008040 ] || fail "no question before the settings"
@@ -207,10 +207,26 @@ check_game() {
     settings=$(window Indstillinger 50)
     [ -n "$settings" ] || { shot 07-no-settings-dialog; fail "no settings dialog"; }
     shot 07-settings-dialog
-    xdotool key ctrl+a
-    xdotool type 5
     local sx sy
     read -r sx sy < <(corner "$settings")
+    # The page "Printer": its button opens Windows' own print dialog; Escape closes it unchanged.
+    local before after
+    before=$(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)
+    xdotool mousemove --sync $((sx + 68)) $((sy + 12)) click 1                  # tab "Printer"
+    sleep 0.5
+    xdotool mousemove --sync $((sx + 70)) $((sy + 57)) click 1                  # bbPrinterSetup
+    sleep 2
+    after=$(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)
+    shot 07-printer-setup
+    [ "$after" -gt "$before" ] || fail "no print dialog (see $OUT/07-printer-setup.png)"
+    xdotool key Escape
+    sleep 1
+    [ -n "$(window Indstillinger 10)" ] || fail "the settings closed with the print dialog"
+    xdotool mousemove --sync $((sx + 20)) $((sy + 12)) click 1                  # tab "Net"
+    sleep 0.5
+    xdotool mousemove --sync $((sx + 95)) $((sy + 47)) click 1                  # sesize
+    xdotool key ctrl+a
+    xdotool type 5
     xdotool mousemove --sync $((sx + 192 + 38)) $((sy + 36 + 11)) click 1    # OKBtn
     sleep 0.7
     shot 08-size-five
