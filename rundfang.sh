@@ -10,18 +10,8 @@ PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n desktop-file-
           fonts-liberation2 fonts-dejavu-core fonts-wine poppler-utils xvfb xauth xdotool imagemagick
           openbox x11-utils dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 weston qt6-wayland)
 
-install_missing() {
-    local missing=()
-    for p in "${PACKAGES[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-}
+# shellcheck source=tools/install_missing.sh
+source tools/install_missing.sh
 
 build() {   # build <dir> <target> [cmake options...]
     local dir=$1 target=$2; shift 2
@@ -35,12 +25,12 @@ run_tests() {   # run_tests <dir>
 
 case "${1:-}" in
 play)
-    install_missing
+    install_missing "${PACKAGES[@]}"
     build build-play rundfang -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
     exec ./build-play/src/rundfang
     ;;
 test)
-    install_missing
+    install_missing "${PACKAGES[@]}"
     build build all -DCMAKE_BUILD_TYPE=RelWithDebInfo
     run_tests build
     build build-sanitize all -DCMAKE_BUILD_TYPE=Debug -DRUNDFANG_SANITIZE=ON

@@ -11,6 +11,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
+# shellcheck source=install_missing.sh
+source tools/install_missing.sh
 
 CACHE=${RUNDFANG_WINDOWS_CACHE:-$HOME/.cache/rundfang-windows}
 BUILD=${RUNDFANG_WINDOWS_BUILD:-$ROOT/build-windows}
@@ -29,16 +31,7 @@ SUDO=()
 
 say() { printf '== %s\n' "$*"; }
 
-install_packages() {
-    local missing=()
-    for p in "${PACKAGES[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    say "installing ${missing[*]}"
-    "${SUDO[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-}
+install_packages() { install_missing "${PACKAGES[@]}"; }
 
 # apt-get source needs deb-src entries. They are derived from the machine's own deb entries
 # (same URIs, suites and signing keys), so no address is written here.

@@ -12,6 +12,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
+# shellcheck source=install_missing.sh
+source tools/install_missing.sh
 
 CACHE=${RUNDFANG_WINDOWS_CACHE:-$HOME/.cache/rundfang-windows}
 BUILD=${RUNDFANG_WINDOWS_BUILD:-$ROOT/build-windows}
@@ -22,27 +24,14 @@ mkdir -p "$OUT"
 PACKAGES=(wine wine64 fonts-wine xvfb xauth openbox xdotool x11-utils imagemagick unzip
           cups cups-bsd printer-driver-cups-pdf poppler-utils python3)
 
-SUDO=()
-[ "$(id -u)" -eq 0 ] || SUDO=(sudo)
 say() { printf '== %s\n' "$*"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-install_packages() {
-    local missing=()
-    for p in "${PACKAGES[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    say "installing ${missing[*]}"
-    "${SUDO[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-}
+install_packages() { install_missing "${PACKAGES[@]}"; }
 
 check_tests() {
     [ -f "$BUILD/CTestTestfile.cmake" ] || fail "no cross build in $BUILD (run tools/windows_build.sh)"
-    say "every test program under Wine, offscreen"
-    (cd "$BUILD" && RUNDFANG_WINDOWS_CACHE=$CACHE QT_QPA_PLATFORM=offscreen \
-        ctest --output-on-failure --timeout 900 -j 2) | tee "$OUT/ctest.log"
+    RUNDFANG_WINDOWS_CACHE=$CACHE RUNDFANG_WINDOWS_BUILD=$BUILD "$ROOT/tools/windows_build.sh" test | tee "$OUT/ctest.log"
 }
 
 # --- the game on Xvfb with openbox ---------------------------------------------------------
