@@ -1,6 +1,8 @@
 // The rules of the puzzle on the board's cells and the game data.
 #include "core/rules.h"
 
+#include "core/history.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -12,6 +14,12 @@ void ZeroTargets()
 {
     std::fill(std::begin(RowTargets), std::end(RowTargets), 0);
     std::fill(std::begin(ColTargets), std::end(ColTargets), 0);
+}
+
+void StepTargets(int col, int row, int step)
+{
+    RowTargets[row] = static_cast<std::uint8_t>(RowTargets[row] + step);
+    ColTargets[col] = static_cast<std::uint8_t>(ColTargets[col] + step);
 }
 
 } // namespace
@@ -62,6 +70,7 @@ void BeginPuzzle(bool generate, RandomSource &random, int n, CellGrid &board, Ce
     if (generate)
         GeneratePuzzle(random, n, solution);
     GameState = gsPlaying;
+    Moves.Clear();
     SizeStats[n].Given += 1;
     SolutionSeen = false;
 }
@@ -69,6 +78,7 @@ void BeginPuzzle(bool generate, RandomSource &random, int n, CellGrid &board, Ce
 void AbandonPuzzle()
 {
     GameState = gsIdle;
+    Moves.Clear();
 }
 
 void ClearMarks(CellGrid &board, int n)
@@ -121,6 +131,7 @@ bool CheckSolution(CellGrid &board, int n)
             if (board.Cell(c, r) == CellCode::Ball)
                 board.SetCell(c, r, CellCode::Winner);
     GameState = gsIdle;
+    Moves.Clear();
     return true;
 }
 
@@ -134,12 +145,43 @@ std::optional<Toggle> ToggleCell(CellGrid &board, int col, int row)
     const bool ball = toggle.before != CellCode::Ball;
     board.SetCell(col, row, ball ? CellCode::Ball : CellCode::NoBall);
     if (GameState == gsDesigning) {
-        // Only the toggle writes inner cells during a design, so a target never leaves 0..N.
+        // Only the toggle, its undo and its redo write inner cells during a design, so a target
+        // never leaves 0..N.
         toggle.targetStep = ball ? 1 : -1;
-        RowTargets[row] = static_cast<std::uint8_t>(RowTargets[row] + toggle.targetStep);
-        ColTargets[col] = static_cast<std::uint8_t>(ColTargets[col] + toggle.targetStep);
+        StepTargets(col, row, toggle.targetStep);
     }
+    Moves.Record(toggle, board.Cell(col, row));
     return toggle;
+}
+
+bool CanUndo()
+{
+    return InPuzzle() && Moves.CanUndo();
+}
+
+bool CanRedo()
+{
+    return InPuzzle() && Moves.CanRedo();
+}
+
+std::optional<Toggle> UndoToggle(CellGrid &board)
+{
+    if (!CanUndo())
+        return std::nullopt;
+    const MoveHistory::Move move = *Moves.TakeUndo();
+    board.SetCell(move.toggle.col, move.toggle.row, move.toggle.before);
+    StepTargets(move.toggle.col, move.toggle.row, -move.toggle.targetStep);
+    return move.toggle;
+}
+
+std::optional<Toggle> RedoToggle(CellGrid &board)
+{
+    if (!CanRedo())
+        return std::nullopt;
+    const MoveHistory::Move move = *Moves.TakeRedo();
+    board.SetCell(move.toggle.col, move.toggle.row, move.after);
+    StepTargets(move.toggle.col, move.toggle.row, move.toggle.targetStep);
+    return move.toggle;
 }
 
 bool DesignHasBall(const CellGrid &board)
@@ -159,6 +201,7 @@ void BeginDesign(CellGrid &board, int n)
             board.SetCell(c, r, CellCode::NoBall);
     ZeroTargets();
     GameState = gsDesigning;
+    Moves.Clear();
 }
 
 void HandOver(CellGrid &board, CellGrid &solution, int n)
@@ -170,6 +213,7 @@ void HandOver(CellGrid &board, CellGrid &solution, int n)
         }
     }
     GameState = gsPlayingOwn;
+    Moves.Clear();
 }
 
 void SolutionShown(int n)

@@ -1,7 +1,7 @@
 // The rules of the puzzle on the board's cells and the game data: beginning, generating,
-// checking, toggling, designing, handing over and counting. No windows: the main window calls
-// these and repaints. N is the net size, 3..9; the board has N + 2 columns and rows, the
-// solution N of each.
+// checking, toggling and taking toggles back, designing, handing over and counting. No windows:
+// the main window calls these and repaints. N is the net size, 3..9; the board has N + 2 columns
+// and rows, the solution N of each.
 #pragma once
 #include "core/cellcodes.h"
 #include "core/cellgrid.h"
@@ -32,7 +32,7 @@ int GeneratePuzzle(RandomSource &random, int n, CellGrid &solution);
 // SolutionSeen cleared.
 void BeginPuzzle(bool generate, RandomSource &random, int n, CellGrid &board, CellGrid &solution);
 
-// Back to gsIdle; the board, the targets and the solution stay.
+// Back to gsIdle; the board, the targets and the solution stay, its moves are forgotten.
 void AbandonPuzzle();
 
 // Blanks the row and column marks.
@@ -56,9 +56,22 @@ struct Toggle
 };
 
 // Toggles inner cell [col, row] between "T" and "F" (any other text becomes "T") while a puzzle
-// or a design is in progress; in a design the targets follow the ball. Nothing happens, and
-// nothing is returned, in gsIdle or for a cell that is not inner.
+// or a design is in progress; in a design the targets follow the ball. The toggle becomes the
+// last move to take back. Nothing happens, and nothing is returned, in gsIdle or for a cell that
+// is not inner.
 std::optional<Toggle> ToggleCell(CellGrid &board, int col, int row);
+
+// Moves of the puzzle or design in progress taken back and done again (core/history.h): the cell
+// gets back the text it held, in a design the targets step back with it; a redo writes what the
+// toggle wrote and steps the targets again. A new toggle forgets what was taken back. The history
+// starts empty with every puzzle, restart and design, at the hand-over and when the puzzle is
+// abandoned or solved, so a solved board is never taken back into play. Nothing is counted, no
+// mark is touched, and in gsIdle or with nothing to take back or do again nothing happens and
+// nothing is returned.
+bool CanUndo();
+bool CanRedo();
+std::optional<Toggle> UndoToggle(CellGrid &board);
+std::optional<Toggle> RedoToggle(CellGrid &board);
 
 // A design that may be handed over: some inner cell holds a text other than "F".
 bool DesignHasBall(const CellGrid &board);

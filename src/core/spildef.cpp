@@ -1,6 +1,8 @@
 // Spildef: the game data shared by the whole program.
 #include "core/spildef.h"
 
+#include "core/history.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -22,4 +24,5 @@ void ResetGameData()
     for (auto &row : SolutionMatrix)
         std::fill(std::begin(row), std::end(row), 0);
     std::fill(std::begin(SizeStats), std::end(SizeStats), SizeStat());
+    Moves.Clear();
 }

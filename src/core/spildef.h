@@ -34,5 +34,5 @@ extern SizeStat SizeStats[MaxNetSize + 1];
 // Total number of balls of a generated puzzle of size n.
 constexpr int BallTotal(int n) { return n * n / 2 + 1; }
 
-// Every global above back to its value at program start.
+// Every global above, and the move history (core/history.h), back to its value at program start.
 void ResetGameData();

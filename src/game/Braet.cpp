@@ -238,8 +238,21 @@ void TfmBraet::closeEvent(QCloseEvent *event)
 
 void TfmBraet::keyPressEvent(QKeyEvent *event)
 {
+    // Undo and redo reach the window from every control in it, the board too, which passes on the
+    // keys it does not use; a modal dialog keeps them from the window while it is open.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool z = event->key() == Qt::Key_Z;
+    if (z && modifiers == Qt::ControlModifier) {
+        UndoToggle();
+        return;
+    }
+    if ((z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        || (event->key() == Qt::Key_Y && modifiers == Qt::ControlModifier)) {
+        RedoToggle();
+        return;
+    }
     // Escape and Enter act only unmodified, as the default and cancel buttons of a dialog do.
-    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    if (modifiers != Qt::NoModifier) {
         QWidget::keyPressEvent(event);
         return;
     }

@@ -79,6 +79,11 @@ public:
     void sgNetMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint &point);
     void sgNetMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint &point);
     void bbOKClick();
+    // Ctrl+Z takes the last toggle on the board back, Ctrl+Y and Ctrl+Shift+Z do it again; for the
+    // marks and a shown solution each acts as a click on the board, and with nothing to take back
+    // or do again nothing happens.
+    void UndoToggle();
+    void RedoToggle();
 
     // Keyboard play on the board: the arrows move a cursor over the inner cells, Space acts
     // there as a click would. Assistive technology reads the cells through the describers.
@@ -127,6 +132,11 @@ protected:
 
 private:
     void CreateControls();
+    // What a press on the board does while a puzzle is solved: a shown solution is hidden and the
+    // marks are blanked.
+    void BoardTouched();
+    // After a cell of the board has changed: the design button and the margins follow it.
+    void CellToggled();
     bool m_setUpDone = false;
     // The restored size is an outer size, known only once the window has a frame.
     void FitRestoredSize();

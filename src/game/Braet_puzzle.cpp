@@ -1,6 +1,7 @@
 // The puzzle operations of the main window: each calls its rule in core/rules.h on the board's
 // cells and looks after what only the window has: the solution grid's visibility, the design
-// button, the cursor and the repaint of the margins.
+// button, the cursor and the repaint of the margins. Undo and redo of a toggle do to the window
+// what a click does.
 #include "game/Braet.h"
 
 #include "core/rules.h"
@@ -41,20 +42,47 @@ void TfmBraet::CheckSolution()
 void TfmBraet::sgNetMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &point)
 {
     const QPoint cell = sgNet->MouseToCell(point);
-    if (!Rules::ToggleCell(Board, cell.x(), cell.y()))
-        return;
-    if (GameState == gsDesigning)
-        bbOK->setEnabled(Rules::DesignHasBall(Board));
-    sgNet->update();    // the targets in the margins follow the balls
+    if (Rules::ToggleCell(Board, cell.x(), cell.y()))
+        CellToggled();
 }
 
 void TfmBraet::sgNetMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &)
+{
+    BoardTouched();
+}
+
+void TfmBraet::BoardTouched()
 {
     if (!Rules::InPlay())
         return;
     if (!sgLoesning->isHidden())
         bbVisClick();
     Rules::ClearMarks(Board, NetSize());
+}
+
+void TfmBraet::CellToggled()
+{
+    if (GameState == gsDesigning)
+        bbOK->setEnabled(Rules::DesignHasBall(Board));
+    sgNet->update();    // the targets in the margins follow the balls
+}
+
+void TfmBraet::UndoToggle()
+{
+    if (!Rules::CanUndo())
+        return;
+    BoardTouched();
+    Rules::UndoToggle(Board);
+    CellToggled();
+}
+
+void TfmBraet::RedoToggle()
+{
+    if (!Rules::CanRedo())
+        return;
+    BoardTouched();
+    Rules::RedoToggle(Board);
+    CellToggled();
 }
 
 void TfmBraet::BeginDesign()

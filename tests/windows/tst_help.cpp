@@ -52,7 +52,8 @@ private slots:
                                       "Check løsning", "Vis løsning", "Udskriv opgave", "Indstillinger",
                                       "Spiller-statistik", "Hjælp & Om Rundfang", "Luk Rundfang", "Esc", "Enter",
                                       "Løs opgaven", "Net størrelse", "Printer indstilling", "Tastatur",
-                                      "piletast", "Mellemrumstasten", "dit navn"};
+                                      "piletast", "Mellemrumstasten", "dit navn", "Ctrl+Z", "Ctrl+Y",
+                                      "Ctrl+Shift+Z"};
         for (const QString &phrase : mustTell)
             QVERIFY2(seen.text.contains(phrase), qPrintable(phrase));
     }

@@ -1,8 +1,9 @@
-// A seeded soak of the real main window: random player events over every net size, with the
-// invariants of the game checked after each one. A failure prints the seed and the events so
-// the run can be replayed. RUNDFANG_SOAK_EVENTS sets the events per size (2000 when unset, as in
-// the test suite; the README gives a long soak), RUNDFANG_SOAK_SEED the first seed. Qt Test's
-// time limit per test function is set from the number of events, so a long soak runs to its end.
+// A seeded soak of the real main window: random player events over every net size (undo and redo
+// among the keys), with the invariants of the game checked after each one. A failure prints the
+// seed and the events so the run can be replayed. RUNDFANG_SOAK_EVENTS sets the events per size
+// (2000 when unset, as in the test suite; the README gives a long soak), RUNDFANG_SOAK_SEED the
+// first seed. Qt Test's time limit per test function is set from the number of events, so a long
+// soak runs to its end.
 #include "support/gamefixture.h"
 #include "support/modalanswers.h"
 #include "support/pdfprinter.h"
@@ -181,6 +182,10 @@ private slots:
 
         for (int e = 0; e < events && failure.isEmpty(); ++e) {
             const int kind = below(40);
+            // What an undo or a redo must leave alone.
+            bool undoOrRedo = false;
+            const TGameState stateBefore = GameState;
+            const QString boardBefore = Notation::Block(w.Board, 0, w.Board.ColCount());
             if (kind == 39) {
                 // Play the shown solution in with the mouse, so that checks also find solved boards.
                 log << QStringLiteral("%1: play the solution in").arg(e);
@@ -217,12 +222,15 @@ private slots:
                 QTest::mousePress(w.sgNet, mouse, {}, press);
                 QTest::mouseRelease(w.sgNet, mouse, {}, release);
             } else {
-                static const Qt::Key keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Left, Qt::Key_Right,
-                                               Qt::Key_Up, Qt::Key_Down, Qt::Key_Space};
-                const Qt::Key key = keys[below(7)];
-                log << QStringLiteral("%1: key %2").arg(e).arg(int(key), 0, 16);
+                static const QKeyCombination keys[] = {
+                    Qt::Key_Escape, Qt::Key_Return, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+                    Qt::Key_Space, Qt::ControlModifier | Qt::Key_Z, Qt::ControlModifier | Qt::Key_Y,
+                    Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z};
+                const QKeyCombination key = keys[below(int(std::size(keys)))];
+                undoOrRedo = key.keyboardModifiers() != Qt::NoModifier;
+                log << QStringLiteral("%1: key %2").arg(e).arg(key.toCombined(), 0, 16);
                 w.sgNet->setFocus();
-                QTest::keyClick(w.sgNet, key);
+                QTest::keyClick(w.sgNet, key.key(), key.keyboardModifiers());
             }
 
             // The invariants that hold after every event.
@@ -233,6 +241,8 @@ private slots:
             check(w.sgLoesning->ColCount() == n && w.sgLoesning->RowCount() == n, "solution not sized for the net size");
             check(w.sgNet->size() == QSize((n + 2) * 30, (n + 2) * 30), "board's pixel size");
             check(w.bbOK->isVisibleTo(&w) == (GameState == gsDesigning), "design button shown outside design");
+            check(GameState != gsDesigning || w.bbOK->isEnabled() == Rules::DesignHasBall(w.Board),
+                  "design button enabled without a ball, or disabled with one");
             for (int c = 1; c <= n; ++c) {
                 for (int r = 1; r <= n; ++r) {
                     const QString cell = w.sgNet->Cell(c, r);
@@ -267,6 +277,14 @@ private slots:
                     check(rowBalls == RowTargets[i] && colBalls == ColTargets[i], "solution misses the targets");
                 }
                 check(rows == BallTotal(n) && cols == BallTotal(n), "generated targets do not sum to N x N div 2 + 1");
+            }
+            if (undoOrRedo) {
+                check(GameState == stateBefore, "an undo or a redo changed the game state");
+                check(stateBefore != gsIdle || Notation::Block(w.Board, 0, w.Board.ColCount()) == boardBefore,
+                      "an undo or a redo changed the board in gsIdle");
+                for (int s = MinNetSize; s <= MaxNetSize; ++s)
+                    check(SizeStats[s].Given == previous[s].Given && SizeStats[s].Solved == previous[s].Solved
+                              && SizeStats[s].Seen == previous[s].Seen, "an undo or a redo changed a counter");
             }
             for (int s = MinNetSize; s <= MaxNetSize; ++s) {
                 check(SizeStats[s].Given >= previous[s].Given && SizeStats[s].Solved >= previous[s].Solved

@@ -1,0 +1,254 @@
+// Taking toggles back and doing them again, over the game states, with no window: each case is a
+// script of rule calls on a board of net size 3 and the board, targets and state it ends in
+// (boardnotation.h). The first puzzle of size 3 has the targets "212|122" and the solution
+// "FTT/FFT/TTF".
+#include "support/boardnotation.h"
+
+#include "core/history.h"
+#include "core/rules.h"
+
+#include <QTest>
+
+namespace {
+
+struct Game
+{
+    Game()
+        : board(5, 5), solution(3, 3)
+    {
+        ResetGameData();
+        Rules::ClearBoard(board, true);
+        Rules::ClearBoard(solution, false);
+    }
+    ~Game() { ResetGameData(); }
+
+    QString Board() const { return Notation::Inner(board); }
+    QString Frame() const { return Notation::Block(board, 0, 5); }
+
+    CellGrid board;
+    CellGrid solution;
+    RandomSource random;
+};
+
+// Everything an undo or a redo must leave alone besides the cell and its targets.
+struct Untouched
+{
+    SizeStat stats;
+    bool seen;
+    TGameState state;
+    QString solution;
+    QString marks;
+
+    static Untouched Of(const Game &game)
+    {
+        return {SizeStats[3], SolutionSeen, GameState, Notation::Whole(game.solution), Notation::Marks(game.board)};
+    }
+    bool operator==(const Untouched &other) const
+    {
+        return stats.Given == other.stats.Given && stats.Solved == other.stats.Solved && stats.Seen == other.stats.Seen
+               && seen == other.seen && state == other.state && solution == other.solution && marks == other.marks;
+    }
+};
+
+} // namespace
+
+class TestHistory : public QObject
+{
+    Q_OBJECT
+
+    // Runs the steps: "new" a generated puzzle, "restart" the same one again, "design", "handover",
+    // "check", "seen" (the solution shown), "abandon", "idle" (the state alone set to gsIdle),
+    // "tCR" a toggle of column C, row R, "u" an undo, "r" a redo.
+    static void Run(Game &game, const QString &script)
+    {
+        for (const QString &step : script.split(u' ', Qt::SkipEmptyParts)) {
+            if (step == QLatin1String("new") || step == QLatin1String("restart")) {
+                Rules::BeginPuzzle(step == QLatin1String("new"), game.random, 3, game.board, game.solution);
+            } else if (step == QLatin1String("design")) {
+                Rules::BeginDesign(game.board, 3);
+            } else if (step == QLatin1String("handover")) {
+                Rules::HandOver(game.board, game.solution, 3);
+            } else if (step == QLatin1String("check")) {
+                Rules::CheckSolution(game.board, 3);
+            } else if (step == QLatin1String("seen")) {
+                Rules::SolutionShown(3);
+            } else if (step == QLatin1String("abandon")) {
+                Rules::AbandonPuzzle();
+            } else if (step == QLatin1String("idle")) {
+                GameState = gsIdle;
+            } else if (step.startsWith(u't')) {
+                QVERIFY(Rules::ToggleCell(game.board, step[1].digitValue(), step[2].digitValue()));
+            } else {
+                QVERIFY(step == QLatin1String("u") || step == QLatin1String("r"));
+                const bool undo = step == QLatin1String("u");
+                const bool possible = undo ? Rules::CanUndo() : Rules::CanRedo();
+                const Untouched before = Untouched::Of(game);
+                const QString board = game.Frame();
+                const std::optional<Rules::Toggle> toggle = undo ? Rules::UndoToggle(game.board)
+                                                                 : Rules::RedoToggle(game.board);
+                QCOMPARE(toggle.has_value(), possible);
+                QVERIFY(Untouched::Of(game) == before);
+                if (!toggle)
+                    QCOMPARE(game.Frame(), board);
+            }
+            if (GameState == gsDesigning) {
+                for (int i = 1; i <= 3; ++i) {
+                    QCOMPARE(int(RowTargets[i]), Rules::CountRowBalls(game.board, 3, i));
+                    QCOMPARE(int(ColTargets[i]), Rules::CountColBalls(game.board, 3, i));
+                }
+            }
+        }
+    }
+
+private slots:
+    void undoRedo_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<QString>("targets");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("canUndo");     // what the history holds, whatever the state
+        QTest::addColumn<bool>("canRedo");
+        const int idle = gsIdle;
+        const int playing = gsPlaying;
+        const int designing = gsDesigning;
+        const int own = gsPlayingOwn;
+        const QString empty = QStringLiteral("FFF/FFF/FFF");
+        const QString first = QStringLiteral("212|122");
+        const QString solve = QStringLiteral("t21 t31 t32 t13 t23");     // the first puzzle's solution
+
+        QTest::newRow("idle at start: nothing to take back") << "u r" << empty << "000|000" << idle << false << false;
+
+        // Playing a generated puzzle.
+        QTest::newRow("playing: the last toggle back") << "new t11 t22 u" << "TFF/FFF/FFF" << first << playing << true << true;
+        QTest::newRow("playing: back to the start, then nothing") << "new t11 t22 u u u" << empty << first << playing
+                                                                  << false << true;
+        QTest::newRow("playing: a removed ball back") << "new t11 t11 u" << "TFF/FFF/FFF" << first << playing << true << true;
+        QTest::newRow("playing: redo once") << "new t11 t22 u u r" << "TFF/FFF/FFF" << first << playing << true << true;
+        QTest::newRow("playing: redo to the end, then nothing") << "new t11 t22 u u r r r" << "TFF/FTF/FFF" << first
+                                                                << playing << true << false;
+        QTest::newRow("playing: a new toggle forgets what was taken back") << "new t11 t22 u t33 r" << "TFF/FFF/FFT"
+                                                                           << first << playing << true << false;
+        QTest::newRow("playing: an unsolved check and a shown solution keep the history")
+            << "new t11 t22 check seen u" << "TFF/FFF/FFF" << first << playing << true << true;
+
+        // A solving check ends the history: the solved board stays solved.
+        QTest::newRow("idle after a solving check") << "new " + solve + " check u r" << "FVV/FFV/VVF" << first << idle
+                                                    << false << false;
+        QTest::newRow("idle after a solving check, with moves taken back before")
+            << "new " + solve + " t11 u check r r" << "FVV/FFV/VVF" << first << idle << false << false;
+        QTest::newRow("idle after abandoning") << "new t11 t22 u abandon u r" << "TFF/FFF/FFF" << first << idle
+                                               << false << false;
+        QTest::newRow("idle: a history left over is not used") << "new t11 t22 u idle u r" << "TFF/FFF/FFF" << first
+                                                               << idle << true << true;
+
+        // Every beginning starts afresh.
+        QTest::newRow("restart of a solved puzzle") << "new " + solve + " check restart u r" << empty << first
+                                                    << playing << false << false;
+        QTest::newRow("restart during play") << "new t11 t22 u restart u r" << empty << first << playing << false
+                                             << false;
+        QTest::newRow("restart, then its own moves") << "new t11 abandon restart t33 u" << empty << first << playing
+                                                     << false << true;
+        QTest::newRow("new puzzle during play") << "new t11 t22 u new r u" << empty << "122|212" << playing << false
+                                                << false;
+        QTest::newRow("design after play") << "new t11 t22 u design u r" << empty << "000|000" << designing << false
+                                           << false;
+        QTest::newRow("design during a design") << "design t11 t22 u design u r" << empty << "000|000" << designing
+                                                << false << false;
+
+        // Designing: the targets follow the ball back and forth.
+        QTest::newRow("designing: a placed ball back") << "design t11 t21 u" << "TFF/FFF/FFF" << "100|100" << designing
+                                                       << true << true;
+        QTest::newRow("designing: a removed ball back") << "design t11 t22 t11 u" << "TFF/FTF/FFF" << "110|110"
+                                                        << designing << true << true;
+        QTest::newRow("designing: the only ball back leaves an empty design") << "design t22 u" << empty << "000|000"
+                                                                              << designing << false << true;
+        QTest::newRow("designing: redo places it again") << "design t22 t23 u u r" << "FFF/FTF/FFF" << "010|010"
+                                                         << designing << true << true;
+
+        // Hand-over: the design's moves are gone, the own puzzle's moves leave the targets alone.
+        QTest::newRow("hand-over starts afresh") << "design t11 t22 handover u" << empty << "110|110" << own << false
+                                                 << false;
+        QTest::newRow("hand-over forgets what was taken back") << "design t11 t22 u handover r" << empty << "100|100"
+                                                               << own << false << false;
+        QTest::newRow("playing own: the last toggle back") << "design t11 t22 handover t33 t11 u" << "FFF/FFF/FFT"
+                                                           << "110|110" << own << true << true;
+        QTest::newRow("playing own: idle once solved") << "design t11 handover t22 t11 t22 check u r" << "VFF/FFF/FFF"
+                                                       << "100|100" << idle << false << false;
+        QTest::newRow("playing own: restart starts afresh") << "design t11 handover t11 abandon restart u" << empty
+                                                            << "100|100" << playing << false << false;
+    }
+
+    void undoRedo()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, board);
+        QFETCH(QString, targets);
+        QFETCH(int, state);
+        QFETCH(bool, canUndo);
+        QFETCH(bool, canRedo);
+        Game game;
+        Run(game, script);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(game.Board(), board);
+        QCOMPARE(Notation::Targets(3), targets);
+        QCOMPARE(int(GameState), state);
+        QCOMPARE(Moves.CanUndo(), canUndo);
+        QCOMPARE(Moves.CanRedo(), canRedo);
+        QCOMPARE(Rules::CanUndo(), canUndo && state != gsIdle);
+        QCOMPARE(Rules::CanRedo(), canRedo && state != gsIdle);
+        // Where there is nothing to take back or do again, trying changes nothing.
+        Run(game, QString(Rules::CanUndo() ? "" : "u ") + QString(Rules::CanRedo() ? "" : "r"));
+    }
+
+    // What was in the cell comes back, whatever text it was.
+    void undoWritesBackTheCellsText()
+    {
+        Game game;
+        Rules::BeginPuzzle(true, game.random, 3, game.board, game.solution);
+        Notation::SetInner(game.board, QStringLiteral("V.F/FFF/FFF"));
+        Run(game, QStringLiteral("t11 t21 u u"));
+        QCOMPARE(game.Board(), QStringLiteral("V.F/FFF/FFF"));
+        Run(game, QStringLiteral("r r"));
+        QCOMPARE(game.Board(), QStringLiteral("TTF/FFF/FFF"));
+    }
+
+    // A long random walk of toggles, undos and redos in a design of size 3 keeps the targets equal
+    // to the ball counts (Run checks that after every step) and ends where a replay of the moves
+    // still done ends.
+    void randomWalkInADesign()
+    {
+        Game game;
+        Rules::BeginDesign(game.board, 3);
+        RandomSource draws;
+        QStringList done;
+        QStringList takenBack;
+        for (int step = 0; step < 600 && !QTest::currentTestFailed(); ++step) {
+            const int what = draws.RandomBelow(3);
+            if (what == 0) {
+                const QString toggle = QStringLiteral("t%1%2").arg(draws.RandomBelow(3) + 1).arg(draws.RandomBelow(3) + 1);
+                Run(game, toggle);
+                done << toggle;
+                takenBack.clear();
+            } else if (what == 1) {
+                Run(game, QStringLiteral("u"));
+                if (!done.isEmpty())
+                    takenBack << done.takeLast();
+            } else {
+                Run(game, QStringLiteral("r"));
+                if (!takenBack.isEmpty())
+                    done << takenBack.takeLast();
+            }
+        }
+        const QString board = game.Board();
+        const QString targets = Notation::Targets(3);
+        Game replay;
+        Run(replay, QStringLiteral("design ") + done.join(u' '));
+        QCOMPARE(replay.Board(), board);
+        QCOMPARE(Notation::Targets(3), targets);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHistory)
+#include "tst_history.moc"
