@@ -156,8 +156,14 @@ def main():
 
         for kind in ("object:property-change:accessible-name", "object:state-changed:focused"):
             pyatspi.Registry.registerEventListener(on_event, kind)
-        board.queryComponent().grabFocus()
-        wait_until(lambda: board.getState().contains(pyatspi.STATE_FOCUSED), "the board to take the focus")
+        # Under load the window manager may activate the window only after the first request:
+        # ask again until the board has the focus.
+        def board_focused():
+            if board.getState().contains(pyatspi.STATE_FOCUSED):
+                return True
+            board.queryComponent().grabFocus()
+            return False
+        wait_until(board_focused, "the board to take the focus", seconds=30.0)
         # The first arrow shows the cursor at (1, 1); Right and Down bring it to row 2, column 2.
         keys(KEY_RIGHT, KEY_RIGHT, KEY_DOWN)
         wait_until(lambda: any(name == "Række 2, søjle 2: tom" for kind, name in events
