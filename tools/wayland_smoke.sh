@@ -6,28 +6,11 @@
 #   tools/wayland_smoke.sh [path/to/rundfang]
 # Needs weston, qt6-wayland, dbus (dbus-run-session), at-spi2-core and python3-pyatspi; the game's
 # output goes to $WAYLAND_OUT (a fresh temporary folder by default).
-set -euo pipefail
-cd "$(dirname "$0")/.."
-BIN=$(realpath "${1:-build/src/rundfang}")
-[ -x "$BIN" ] || { echo "no program at $BIN (build first, or name it)" >&2; exit 2; }
-
-if [ -z "${RUNDFANG_OWN_BUS:-}" ]; then
-    RUNDFANG_OWN_BUS=1 exec dbus-run-session -- "$0" "$BIN"
-fi
+# shellcheck source=desktop_session.sh
+source "$(dirname "$0")/desktop_session.sh"
 
 OUT=${WAYLAND_OUT:-$(mktemp -d /tmp/rundfang-wayland.XXXXXX)}
 mkdir -p "$OUT"
-XDG_RUNTIME_DIR=$(mktemp -d /tmp/rundfang-runtime.XXXXXX)
-export XDG_RUNTIME_DIR
-PIDS=()
-cleanup() {
-    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    # Gone before the next check starts a server of its own, perhaps on the same display number.
-    for pid in "${PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$XDG_RUNTIME_DIR"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # No X server here: Qt must not fall back to one.
 unset DISPLAY
@@ -49,13 +32,7 @@ APP=$!
 PIDS+=($APP)
 /usr/bin/python3 tools/atspi_check.py wayland || fail "the check stopped (game output in $OUT/app.log)"
 
-for _ in $(seq 50); do
-    kill -0 "$APP" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$APP" 2>/dev/null && fail "the game did not end after Ja"
-wait "$APP" && status=0 || status=$?
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
+await_game_end "$APP"
 if [ -s "$OUT/app.log" ]; then
     cat "$OUT/app.log" >&2
     fail "the game printed warnings on Wayland"

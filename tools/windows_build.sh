@@ -4,23 +4,22 @@
 #   tools/windows_build.sh [stage...]     stages: packages qt game test package (default: all, in order)
 #
 # qtbase for MinGW-w64 is built from Debian's own qt6-base source (the host Qt's version, whose
-# moc, rcc and uic serve as host tools) into a cache outside the repository, so it is built once:
-#   RUNDFANG_WINDOWS_CACHE   the cache (default ~/.cache/rundfang-windows)
-#   RUNDFANG_WINDOWS_BUILD   the game's build folder (default build-windows)
+# moc, rcc and uic serve as host tools) into a cache outside the repository, so it is built once
+# (the folders: tools/windows_env.sh).
 # Results: <build>/rundfang-windows/ and <build>/rundfang-windows.zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 # shellcheck source=install_missing.sh
 source tools/install_missing.sh
+# shellcheck source=windows_env.sh
+source tools/windows_env.sh
 
-CACHE=${RUNDFANG_WINDOWS_CACHE:-$HOME/.cache/rundfang-windows}
-BUILD=${RUNDFANG_WINDOWS_BUILD:-$ROOT/build-windows}
-QT_VERSION=6.4.2
-QT_PREFIX=$CACHE/qt-$QT_VERSION-mingw64
 TRIPLE=x86_64-w64-mingw32
-TOOLCHAIN=$ROOT/cmake/mingw-w64-x86_64.cmake
 JOBS=$(nproc)
+# Qt and the game are both built for Windows with the host Qt's tools.
+CROSS=(-DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake"
+       -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
 
 PACKAGES=(g++ cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
           g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
@@ -94,11 +93,9 @@ build_qt() {
     # off through its configure input: the feature alone leaves dynamic GL on, which the
     # Windows platform plugin of 6.4.2 cannot compile without OpenGL.
     cmake -S "$src" -B "$CACHE/qt-build" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+        "${CROSS[@]}" \
         -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$QT_PREFIX" \
-        -DQT_HOST_PATH=/usr \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
         -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
         -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF \
@@ -122,11 +119,9 @@ install_translation() {
 
 configure_game() {
     cmake -S "$ROOT" -B "$BUILD" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+        "${CROSS[@]}" \
         -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_PREFIX_PATH="$QT_PREFIX" \
-        -DQT_HOST_PATH=/usr \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$ROOT/tools/wine_run.sh" >/dev/null
 }
 
@@ -172,13 +167,12 @@ test_game() {
     font_folder
     RUNDFANG_WINDOWS_CACHE=$CACHE "$ROOT/tools/wine_run.sh" cmd /c exit >/dev/null 2>&1 || true
     (cd "$BUILD" && RUNDFANG_WINDOWS_CACHE=$CACHE QT_QPA_PLATFORM=offscreen \
-        QT_QPA_FONTDIR="Z:${CACHE//\//\\}\\fonts" \
+        QT_QPA_FONTDIR="$(winpath "$CACHE/fonts")" \
         ctest --output-on-failure --timeout 900 -j "$JOBS")
 }
 
 # The DLLs a program or library imports, found in the cross-built Qt and the MinGW runtime;
 # anything not found there is Windows' own.
-RUNTIME_DIRS=()
 imports() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p'; }
 copy_imports() {   # copy_imports <folder> <binary>
     local dll dir
@@ -215,8 +209,8 @@ package_game() {
     printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' >"$dest/qt.conf"
     [ -f "$ROOT/LICENSE" ] && cp "$ROOT/LICENSE" "$dest/LICENSE.txt"
 
-    RUNTIME_DIRS=("$QT_PREFIX/bin" "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")"
-                  /usr/x86_64-w64-mingw32/lib)
+    local RUNTIME_DIRS
+    mapfile -t RUNTIME_DIRS < <(runtime_dirs)
     local binary
     while IFS= read -r binary; do
         copy_imports "$dest" "$binary"

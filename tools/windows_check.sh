@@ -14,9 +14,8 @@ cd "$(dirname "$0")/.."
 ROOT=$PWD
 # shellcheck source=install_missing.sh
 source tools/install_missing.sh
-
-CACHE=${RUNDFANG_WINDOWS_CACHE:-$HOME/.cache/rundfang-windows}
-BUILD=${RUNDFANG_WINDOWS_BUILD:-$ROOT/build-windows}
+# shellcheck source=windows_env.sh
+source tools/windows_env.sh
 ZIP=$BUILD/rundfang-windows.zip
 OUT=${CHECK_OUT:-$(mktemp -d /tmp/rundfang-windows-check.XXXXXX)}
 mkdir -p "$OUT"

@@ -1,0 +1,18 @@
+# Sourced by the Windows build, its check and the Wine runner: where the cross build's parts live.
+#   RUNDFANG_WINDOWS_CACHE   Qt for Windows, the tests' font folder, Wine's prefix
+#                            (default ~/.cache/rundfang-windows)
+#   RUNDFANG_WINDOWS_BUILD   the game's cross build (default build-windows in the checkout)
+CACHE=${RUNDFANG_WINDOWS_CACHE:-$HOME/.cache/rundfang-windows}
+BUILD=${RUNDFANG_WINDOWS_BUILD:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build-windows}
+QT_VERSION=6.4.2
+QT_PREFIX=$CACHE/qt-$QT_VERSION-mingw64
+
+# Wine maps the root folder to drive Z:.
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
+
+# Where the DLLs our Windows programs import come from, besides Windows itself: the cross-built
+# Qt and the MinGW runtime (asked of the compiler, so only once it is installed).
+runtime_dirs() {
+    printf '%s\n' "$QT_PREFIX/bin" "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")" \
+        /usr/x86_64-w64-mingw32/lib
+}
