@@ -73,11 +73,7 @@ private slots:
         GameFixture game;
         GameState = gsPlaying;
         game.window->sgNet->SetCell(4, 2, CellCode::Satisfied);
-        QImage board(game.window->sgNet->size(), QImage::Format_RGB32);
-        {
-            QPainter painter(&board);
-            game.window->sgNet->PaintCells(painter, board.rect());
-        }
+        const QImage board = game.PaintedBoard();
         QVERIFY(LooksLikeATick(board.copy(game.window->sgNet->CellRect(4, 2).adjusted(1, 1, -1, -1)), IsYellow));
     }
 
@@ -88,15 +84,7 @@ private slots:
         game.window->sgNet->SetCell(4, 2, CellCode::Satisfied);
         constexpr int Resolution = 300;
         const PrintGeometry::PuzzleSizes size = PrintGeometry::Puzzle(Resolution, 14);
-        QImage page(size.c * 7, size.c * 9, QImage::Format_RGB32);
-        const int dotsPerMeter = qRound(Resolution / 0.0254);
-        page.setDotsPerMeterX(dotsPerMeter);
-        page.setDotsPerMeterY(dotsPerMeter);
-        page.fill(Qt::white);
-        {
-            QPainter painter(&page);
-            game.window->PaintPuzzlePage(painter, Resolution);
-        }
+        const QImage page = game.PrintedPage(Resolution);
         const QImage square = page.copy(QRect(size.c * 5, size.c * 5, size.c, size.c).adjusted(2, 2, -2, -2));
         QVERIFY(LooksLikeATick(square, IsBlack));
     }

@@ -4,6 +4,7 @@
 #pragma once
 #include "support/boardnotation.h"
 
+#include "core/printgeometry.h"
 #include "core/rules.h"
 #include "dialogs/Faelles.h"
 #include "dialogs/Indstil.h"
@@ -15,6 +16,8 @@
 #include "platform/helpviewer.h"
 #include "platform/stringgrid.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 // Every global of the program back to its value at start, windows aside.
@@ -69,6 +72,29 @@ struct GameFixture
     void SetBoard(const QString &board) { Notation::SetInner(window->Board, board); }
     QString Solution() const { return Notation::Whole(window->Solution); }
     QString Marks() const { return Notation::Marks(window->Board); }
+
+    // The board as its painter draws it on the screen.
+    QImage PaintedBoard() const
+    {
+        QImage image(window->sgNet->size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        window->sgNet->PaintCells(painter, image.rect());
+        return image;
+    }
+
+    // A white page of (N + 4) x (N + 6) squares at the resolution with the puzzle printed on it.
+    QImage PrintedPage(int resolution) const
+    {
+        const int c = PrintGeometry::Puzzle(resolution, 14).c;
+        QImage page(c * (NetSize() + 4), c * (NetSize() + 6), QImage::Format_RGB32);
+        const int dotsPerMeter = qRound(resolution / 0.0254);
+        page.setDotsPerMeterX(dotsPerMeter);
+        page.setDotsPerMeterY(dotsPerMeter);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        window->PaintPuzzlePage(painter, resolution);
+        return page;
+    }
 
     QPoint CellCentre(int col, int row) const { return window->sgNet->CellRect(col, row).center(); }
 

@@ -16,13 +16,7 @@ class TestKeyboardAccess : public QObject
 
     std::unique_ptr<GameFixture> game;
 
-    QImage Board() const
-    {
-        QImage image(game->window->sgNet->size(), QImage::Format_RGB32);
-        QPainter painter(&image);
-        game->window->sgNet->PaintCells(painter, image.rect());
-        return image;
-    }
+    QImage Board() const { return game->PaintedBoard(); }
 
     void Keys(std::initializer_list<Qt::Key> keys)
     {

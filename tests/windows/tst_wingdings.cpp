@@ -40,11 +40,7 @@ private slots:
         GameFixture game;
         GameState = gsPlaying;
         game.window->sgNet->SetCell(4, 2, CellCode::Satisfied);
-        QImage board(game.window->sgNet->size(), QImage::Format_RGB32);
-        {
-            QPainter painter(&board);
-            game.window->sgNet->PaintCells(painter, board.rect());
-        }
+        const QImage board = game.PaintedBoard();
         const QImage cell = board.copy(game.window->sgNet->CellRect(4, 2));
         QRect tick;
         for (int y = 1; y < 28; ++y)
@@ -92,11 +88,7 @@ private slots:
             image.fill(Qt::white);
             return image;
         };
-        QImage page = pageImage(size.c * 7, size.c * 9);
-        {
-            QPainter painter(&page);
-            game.window->PaintPuzzlePage(painter, Resolution);
-        }
+        const QImage page = game.PrintedPage(Resolution);
         const QRect square(size.c * 5, size.c * 5, size.c, size.c);
         const QRect inside(1, 1, size.c - 2, size.c - 2);
         const QImage printed = page.copy(square).copy(inside);
