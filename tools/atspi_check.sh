@@ -8,17 +8,17 @@
 # standard output, the game's own output to $ATSPI_OUT (a fresh temporary folder by default).
 # shellcheck source=desktop_session.sh
 source "$(dirname "$0")/desktop_session.sh"
+# shellcheck source=xserver.sh
+source tools/xserver.sh
 
 OUT=${ATSPI_OUT:-$(mktemp -d /tmp/rundfang-atspi.XXXXXX)}
 mkdir -p "$OUT"
 
-exec {DISPLAY_FD}<> <(:)
-Xvfb -displayfd "$DISPLAY_FD" -screen 0 1024x768x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
-PIDS+=($!)
-read -r -t 10 -u "$DISPLAY_FD" number || fail "Xvfb did not start (see $OUT/xvfb.log)"
-export DISPLAY=:$number
-openbox --sm-disable >"$OUT/openbox.log" 2>&1 &
-PIDS+=($!)
+start_xvfb "$OUT/xvfb.log"
+PIDS+=("$XVFB_PID")
+# The window manager is up before the game, or nothing would give its window the keyboard.
+start_openbox "$OUT/openbox.log"
+PIDS+=("$WM_PID")
 # The accessibility bus after the display: its registry synthesises the keys there.
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$OUT/at-spi.log" 2>&1 &
 PIDS+=($!)
@@ -26,7 +26,7 @@ PIDS+=($!)
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$BIN" >"$OUT/app.log" 2>&1 &
 APP=$!
 PIDS+=($APP)
-/usr/bin/python3 tools/atspi_check.py x11 || fail "the check stopped (game output in $OUT/app.log)"
+/usr/bin/python3 tools/atspi_check.py x11 || fail "the check stopped; the game printed: $(tail -n 20 "$OUT/app.log")"
 
 await_game_end "$APP"
 echo "the game ended with status 0"

@@ -2,7 +2,7 @@
 # Builds the .deb, installs it with apt as root, and starts the installed game as a fresh user on
 # a bare X server: the main window must appear and close after Ja. Removes the package again.
 #   tools/deb_check.sh
-# Needs root, Xvfb and xdotool; the machine's package sources must reach Debian's archive.
+# Needs root, Xvfb, xdpyinfo and xdotool; the machine's package sources must reach Debian's archive.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ "$(id -u)" -eq 0 ] || { echo "run as root" >&2; exit 2; }
@@ -21,11 +21,11 @@ command -v rundfang
 ls /usr/share/applications/org.rundfang.Rundfang.desktop /usr/share/icons/hicolor/48x48/apps/rundfang.png
 
 id rundfang-check >/dev/null 2>&1 || useradd -m rundfang-check
-exec {FD}<> <(:)
-Xvfb -displayfd "$FD" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB=$!
-read -r -t 10 -u "$FD" number
-export DISPLAY=:$number
+fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=xserver.sh
+source tools/xserver.sh
+start_xvfb /tmp/rundfang-deb-check-xvfb.log
+XVFB=$XVFB_PID
 chmod 777 /tmp/.X11-unix 2>/dev/null || true
 su rundfang-check -c "DISPLAY=$DISPLAY rundfang" &
 for _ in $(seq 100); do

@@ -30,7 +30,7 @@ PIDS+=($!)
 WAYLAND_DISPLAY=$SOCKET QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$BIN" >"$OUT/app.log" 2>&1 &
 APP=$!
 PIDS+=($APP)
-/usr/bin/python3 tools/atspi_check.py wayland || fail "the check stopped (game output in $OUT/app.log)"
+/usr/bin/python3 tools/atspi_check.py wayland || fail "the check stopped; the game printed: $(tail -n 20 "$OUT/app.log")"
 
 await_game_end "$APP"
 if [ -s "$OUT/app.log" ]; then

@@ -16,6 +16,8 @@ ROOT=$PWD
 source tools/install_missing.sh
 # shellcheck source=windows_env.sh
 source tools/windows_env.sh
+# shellcheck source=xserver.sh
+source tools/xserver.sh
 ZIP=$BUILD/rundfang-windows.zip
 OUT=${CHECK_OUT:-$(mktemp -d /tmp/rundfang-windows-check.XXXXXX)}
 mkdir -p "$OUT"
@@ -66,18 +68,8 @@ start_cups() {
 }
 
 start_desktop() {
-    exec {DISPLAY_FD}<> <(:)
-    Xvfb -displayfd "$DISPLAY_FD" -screen 0 1024x768x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    local number
-    read -r -t 10 -u "$DISPLAY_FD" number || fail "Xvfb did not start"
-    export DISPLAY=:$number
-    openbox >"$OUT/openbox.log" 2>&1 &
-    WM_PID=$!
-    for _ in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
+    start_xvfb "$OUT/xvfb.log"
+    start_openbox "$OUT/openbox.log"
 }
 
 shot() { import -display "$DISPLAY" -window root "$OUT/$1.png"; }

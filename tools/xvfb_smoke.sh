@@ -8,10 +8,13 @@
 # and the question, the settings, the name prompt, the statistics and About stand centred on the
 # screen by their outer size, frame included. Last, the same program is started with the offscreen
 # platform, where it must come up and wait without a crash.
-# Needs Xvfb, xdotool, ImageMagick (import, convert), and for the second run openbox, xwininfo and
-# xprop.
+# Needs Xvfb, xdpyinfo, xdotool, ImageMagick (import, convert) and dbus (dbus-run-session), and for
+# the second run openbox, xwininfo and xprop.
 set -euo pipefail
+SELF=$(realpath "$0")
 cd "$(dirname "$0")/.."
+# shellcheck source=xserver.sh
+source tools/xserver.sh
 
 BIN=build/src/rundfang
 UPDATE_DOCS=0
@@ -22,6 +25,13 @@ for arg in "$@"; do
     esac
 done
 [ -x "$BIN" ] || { echo "no program at $BIN (build first, or name it)" >&2; exit 2; }
+# A desktop session has a session bus and a private runtime folder; the game gets both, so that
+# nothing depends on whatever bus the machine may or may not start on demand.
+if [ -z "${RUNDFANG_OWN_BUS:-}" ]; then
+    RUNDFANG_OWN_BUS=1 exec dbus-run-session -- "$SELF" "$@"
+fi
+XDG_RUNTIME_DIR=$(mktemp -d /tmp/rundfang-runtime.XXXXXX)
+export XDG_RUNTIME_DIR
 # A sanitizer build may be smoke-tested too; the system's D-Bus library leaks a buffer at exit.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 OUT=${SMOKE_OUT:-$(mktemp -d /tmp/rundfang-smoke.XXXXXX)}
@@ -39,20 +49,21 @@ cleanup() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
     [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
     stop_x
+    rm -rf "$XDG_RUNTIME_DIR"
 }
 
-# Ends the X server and waits until it is gone: a server still shutting down can remove the socket
-# of the next one, which may get the same display number.
 stop_x() {
-    [ -n "$XVFB_PID" ] || return 0
-    kill "$XVFB_PID" 2>/dev/null || true
-    wait "$XVFB_PID" 2>/dev/null || true
+    stop_pid "$XVFB_PID"
     XVFB_PID=
 }
 trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    local log
+    for log in "$OUT"/app*.log "$OUT"/openbox.log; do
+        [ -s "$log" ] && { echo "--- $log:" >&2; tail -n 20 "$log" >&2; }
+    done
     exit 1
 }
 
@@ -71,19 +82,10 @@ shot() {    # shot <name>: the whole screen
     import -display "$DISPLAY_NUMBER" -window root "$OUT/$1.png"
 }
 
-# Xvfb picks a free display itself and tells its number.
+# A fresh server for each run, with the game's log shown if a step fails.
 start_x() {
-    exec {DISPLAY_FD}<> <(:)
-    Xvfb -displayfd "$DISPLAY_FD" -screen 0 ${SCREEN_W}x${SCREEN_H}x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    read -r -t 10 -u "$DISPLAY_FD" number || fail "Xvfb did not start (see $OUT/xvfb.log)"
-    DISPLAY_NUMBER=:$number
-    export DISPLAY=$DISPLAY_NUMBER
-    for _ in $(seq 50); do
-        xdotool getdisplaygeometry >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not answer on $DISPLAY_NUMBER"
+    start_xvfb "$OUT/xvfb.log" ${SCREEN_W}x${SCREEN_H}
+    DISPLAY_NUMBER=$DISPLAY
 }
 start_x
 
@@ -244,13 +246,7 @@ stop_x
 #    from xwininfo (the client's corner) and _NET_FRAME_EXTENTS (the frame around it).
 if command -v openbox >/dev/null && command -v xwininfo >/dev/null && command -v xprop >/dev/null; then
     start_x
-    openbox --sm-disable >"$OUT/openbox.log" 2>&1 &
-    WM_PID=$!
-    for _ in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start (see $OUT/openbox.log)"
+    start_openbox "$OUT/openbox.log"
 
     # client <window>: sets CX, CY, CW, CH, the client's corner and size.
     client() {
@@ -286,9 +282,6 @@ if command -v openbox >/dev/null && command -v xwininfo >/dev/null && command -v
         [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "$2 is not centred by its outer size"
     }
 
-    # A private runtime folder, as a desktop session has, so that Qt has nothing to warn about.
-    XDG_RUNTIME_DIR=$(mktemp -d /tmp/rundfang-runtime.XXXXXX)
-    export XDG_RUNTIME_DIR
     QT_QPA_PLATFORM=xcb "$BIN" >"$OUT/app-wm.log" 2>&1 &
     APP_PID=$!
     MAIN=
@@ -389,8 +382,7 @@ if command -v openbox >/dev/null && command -v xwininfo >/dev/null && command -v
     [ "$status" -eq 0 ] || fail "window manager: the game ended with status $status"
     [ -s "$OUT/app-wm.log" ] && fail "window manager: the game warned: $(cat "$OUT/app-wm.log")"
     echo "window manager: closed after Ja, status 0"
-    kill "$WM_PID" 2>/dev/null || true
-    wait "$WM_PID" 2>/dev/null || true
+    stop_pid "$WM_PID"
     WM_PID=
     stop_x
 else
