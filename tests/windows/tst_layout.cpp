@@ -1,7 +1,10 @@
-// The main window's layout, its one-time set-up, the size floor, its keys and its closing.
+// The main window's layout, its one-time set-up, the size floor, its keys and its closing; the
+// border every other window asks of the window manager.
 #include "support/gamefixture.h"
 #include "support/modalanswers.h"
 
+#include "dialogs/About.h"
+#include "dialogs/Navn.h"
 #include "dialogs/Splash.h"
 #include "dialogs/Visstat.h"
 #include "platform/picturebutton.h"
@@ -9,6 +12,8 @@
 #include <QAction>
 #include <QFrame>
 #include <QMenu>
+
+#include <memory>
 
 namespace {
 
@@ -288,6 +293,49 @@ private slots:
         // Once hidden, Enter does nothing.
         QTest::keyClick(w->sgNet, Qt::Key_Return);
         QCOMPARE(GameState, gsPlayingOwn);
+    }
+
+    // Questions, the name prompt, About and the settings have the dialog border: a fixed size and
+    // no minimise or maximise boxes. The statistics window alone can be resized and maximised.
+    void windowsAskForTheirBorder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("resizable");
+        QTest::newRow("question") << QStringLiteral("question") << false;
+        QTest::newRow("name prompt") << QStringLiteral("name prompt") << false;
+        QTest::newRow("About") << QStringLiteral("About") << false;
+        QTest::newRow("settings") << QStringLiteral("settings") << false;
+        QTest::newRow("statistics") << QStringLiteral("statistics") << true;
+    }
+
+    void windowsAskForTheirBorder()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, resizable);
+        StartUp game;
+        std::unique_ptr<QWidget> owned;
+        QWidget *window = nullptr;
+        if (name == QLatin1String("question"))
+            owned.reset(window = CreateMsgForm(QStringLiteral("Ny opgave?"), dtQuestion, YES | NO));
+        else if (name == QLatin1String("name prompt"))
+            owned.reset(window = new TfmBrugerNavn);
+        else if (name == QLatin1String("About"))
+            window = fmAbout;
+        else if (name == QLatin1String("settings"))
+            window = fmIndstil;
+        else
+            window = fmStatistik;
+        QVERIFY(window);
+
+        const Qt::WindowFlags flags = window->windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), resizable);
+        QCOMPARE(flags.testFlag(Qt::WindowMaximizeButtonHint), resizable);
+        QCOMPARE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint), !resizable);
+        QCOMPARE(window->minimumSize() == window->maximumSize(), !resizable);
     }
 
     void closingAsksAndClosesOnlyOnJa()
