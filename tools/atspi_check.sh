@@ -8,8 +8,6 @@
 # standard output, the game's own output to $ATSPI_OUT (a fresh temporary folder by default).
 # shellcheck source=desktop_session.sh
 source "$(dirname "$0")/desktop_session.sh"
-# shellcheck source=xserver.sh
-source tools/xserver.sh
 
 OUT=${ATSPI_OUT:-$(mktemp -d /tmp/rundfang-atspi.XXXXXX)}
 mkdir -p "$OUT"

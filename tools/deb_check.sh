@@ -22,18 +22,14 @@ ls /usr/share/applications/org.rundfang.Rundfang.desktop /usr/share/icons/hicolo
 
 id rundfang-check >/dev/null 2>&1 || useradd -m rundfang-check
 fail() { echo "FAIL: $*" >&2; exit 1; }
-# shellcheck source=xserver.sh
-source tools/xserver.sh
+# shellcheck source=desktop_helpers.sh
+source tools/desktop_helpers.sh
 start_xvfb /tmp/rundfang-deb-check-xvfb.log
-XVFB=$XVFB_PID
+trap 'pkill -u rundfang-check -x rundfang || true; stop_pid "$XVFB_PID"; DEBIAN_FRONTEND=noninteractive apt-get remove -y -q rundfang >/dev/null; userdel -r rundfang-check 2>/dev/null || true' EXIT
 chmod 777 /tmp/.X11-unix 2>/dev/null || true
 su rundfang-check -c "DISPLAY=$DISPLAY rundfang" &
-for _ in $(seq 100); do
-    WID=$(xdotool search --onlyvisible --name '^Rundfang$' 2>/dev/null | head -1 || true)
-    [ -n "$WID" ] && break
-    sleep 0.1
-done
-[ -n "${WID:-}" ] || { echo "FAIL: the installed game showed no window" >&2; kill $XVFB; exit 1; }
+WID=$(window Rundfang 100)
+[ -n "$WID" ] || fail "the installed game showed no window"
 sleep 3.5
 import -window root /tmp/rundfang-deb-check.png
 eval "$(xdotool getwindowgeometry --shell "$WID")"
@@ -44,11 +40,5 @@ for _ in $(seq 50); do
     pgrep -u rundfang-check -x rundfang >/dev/null || break
     sleep 0.1
 done
-if pgrep -u rundfang-check -x rundfang >/dev/null; then
-    echo "FAIL: the installed game did not close after Ja" >&2
-    pkill -u rundfang-check -x rundfang
-    kill $XVFB
-    exit 1
-fi
-kill $XVFB
+pgrep -u rundfang-check -x rundfang >/dev/null && fail "the installed game did not close after Ja"
 echo "PASS: installed, started as a new user (screen in /tmp/rundfang-deb-check.png) and closed"

@@ -195,8 +195,9 @@ package_game() {
     rm -rf "$dest" "$BUILD/$name.zip"
     mkdir -p "$dest/platforms" "$dest/styles" "$dest/translations"
     local exe
-    exe=$(find "$BUILD" -maxdepth 2 -name rundfang.exe -newer "$BUILD/CMakeCache.txt" | head -n 1)
-    [ -n "$exe" ] || { echo "no rundfang.exe in $BUILD (run the game stage)" >&2; exit 1; }
+    # Qt's project set-up puts a Windows build's programs beside their DLLs, at the build's top.
+    exe=$BUILD/rundfang.exe
+    [ -f "$exe" ] || { echo "no rundfang.exe in $BUILD (run the game stage)" >&2; exit 1; }
     x86_64-w64-mingw32-strip -o "$dest/rundfang.exe" "$exe"
     cp "$QT_PREFIX/plugins/platforms/qwindows.dll" "$dest/platforms/"
     if compgen -G "$QT_PREFIX/plugins/styles/*.dll" >/dev/null; then

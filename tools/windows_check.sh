@@ -16,8 +16,8 @@ ROOT=$PWD
 source tools/install_missing.sh
 # shellcheck source=windows_env.sh
 source tools/windows_env.sh
-# shellcheck source=xserver.sh
-source tools/xserver.sh
+# shellcheck source=desktop_helpers.sh
+source tools/desktop_helpers.sh
 ZIP=$BUILD/rundfang-windows.zip
 OUT=${CHECK_OUT:-$(mktemp -d /tmp/rundfang-windows-check.XXXXXX)}
 mkdir -p "$OUT"
@@ -73,17 +73,6 @@ start_desktop() {
 }
 
 shot() { import -display "$DISPLAY" -window root "$OUT/$1.png"; }
-pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | tr 'A-F' 'a-f'; }
-# The visible window whose title is exactly $1, waiting for it up to $2 tenths of a second.
-window() {
-    local id=
-    for _ in $(seq "${2:-100}"); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
-        [ -n "$id" ] && break
-        sleep 0.1
-    done
-    echo "$id"
-}
 # The client area's absolute corner (xwininfo, not counting the window manager's frame).
 corner() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}'; }
 click() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; sleep 0.5; }
@@ -243,15 +232,8 @@ check_game() {
     shot 12-close-question
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended without asking"
     xdotool key Return
-    for _ in $(seq 100); do
-        kill -0 "$GAME_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end after Ja"
-    local status=0
-    wait "$GAME_PID" || status=$?
+    await_game_end "$GAME_PID" 100
     GAME_PID=
-    [ "$status" -eq 0 ] || fail "the game ended with status $status"
     echo "closed after Ja, status 0"
 
     check_printed_page

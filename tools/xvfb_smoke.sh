@@ -13,8 +13,8 @@
 set -euo pipefail
 SELF=$(realpath "$0")
 cd "$(dirname "$0")/.."
-# shellcheck source=xserver.sh
-source tools/xserver.sh
+# shellcheck source=desktop_helpers.sh
+source tools/desktop_helpers.sh
 
 BIN=build/src/rundfang
 UPDATE_DOCS=0
@@ -37,7 +37,6 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 OUT=${SMOKE_OUT:-$(mktemp -d /tmp/rundfang-smoke.XXXXXX)}
 mkdir -p "$OUT"
 
-DISPLAY_NUMBER=
 SCREEN_W=1024
 SCREEN_H=768
 XVFB_PID=
@@ -52,6 +51,7 @@ cleanup() {
     rm -rf "$XDG_RUNTIME_DIR"
 }
 
+# A server ended is forgotten, so that the clean-up never signals a process id used again.
 stop_x() {
     stop_pid "$XVFB_PID"
     XVFB_PID=
@@ -67,11 +67,6 @@ fail() {
     exit 1
 }
 
-# The colour of one screen pixel as rrggbb.
-pixel() {   # pixel <png> <x> <y>
-    convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | tr 'A-F' 'a-f'
-}
-
 # Whether a board cell (grid column, row) holds any pixel of the colour rrggbb.
 cell_has() {    # cell_has <png> <client x> <client y> <col> <row> <rrggbb>
     convert "$1" -crop 27x27+$(($2 + 8 + $4 * 30 + 1))+$(($3 + 48 + $5 * 30 + 1)) +repage -format '%c' histogram:info: \
@@ -79,25 +74,15 @@ cell_has() {    # cell_has <png> <client x> <client y> <col> <row> <rrggbb>
 }
 
 shot() {    # shot <name>: the whole screen
-    import -display "$DISPLAY_NUMBER" -window root "$OUT/$1.png"
+    import -window root "$OUT/$1.png"
 }
 
-# A fresh server for each run, with the game's log shown if a step fails.
-start_x() {
-    start_xvfb "$OUT/xvfb.log" ${SCREEN_W}x${SCREEN_H}
-    DISPLAY_NUMBER=$DISPLAY
-}
-start_x
+start_xvfb "$OUT/xvfb.log" ${SCREEN_W}x${SCREEN_H}
 
 # 1. The splash shows first, in the middle of the screen.
 QT_QPA_PLATFORM=xcb "$BIN" >"$OUT/app.log" 2>&1 &
 APP_PID=$!
-WID=
-for _ in $(seq 50); do
-    WID=$(xdotool search --onlyvisible --name '^Rundfang$' 2>/dev/null | head -1 || true)
-    [ -n "$WID" ] && break
-    sleep 0.1
-done
+WID=$(window Rundfang)
 [ -n "$WID" ] || fail "the main window did not appear"
 sleep 0.5
 shot 1-splash
@@ -137,7 +122,7 @@ click $((232 + 18)) $((2 + 18))                  # bbCheck
 xdotool mousemove --sync $((X + 500)) $((Y + 300))
 sleep 0.5
 shot 3-puzzle
-import -display "$DISPLAY_NUMBER" -window "$WID" "$OUT/screenshot.png"
+import -window "$WID" "$OUT/screenshot.png"
 # shellcheck disable=SC2046
 ball=$(pixel "$OUT/3-puzzle.png" $(cell "$X" "$Y" 2 1))
 [ "$ball" = "ff0000" ] || [ "$ball" = "800000" ] || fail "no red ball in cell (2, 1) (#$ball)"
@@ -222,16 +207,8 @@ sleep 0.7
 shot 12-close-question
 kill -0 "$APP_PID" 2>/dev/null || fail "the game ended without asking"
 xdotool key Return
-for _ in $(seq 50); do
-    kill -0 "$APP_PID" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$APP_PID" 2>/dev/null; then
-    fail "the game did not end after Ja"
-fi
-wait "$APP_PID" && status=0 || status=$?
+await_game_end "$APP_PID"
 APP_PID=
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
 echo "closed after Ja, status 0"
 
 if [ "$UPDATE_DOCS" -eq 1 ]; then
@@ -245,7 +222,7 @@ stop_x
 # 9. Under a window manager. xdotool counts a reparented window's frame twice, so positions come
 #    from xwininfo (the client's corner) and _NET_FRAME_EXTENTS (the frame around it).
 if command -v openbox >/dev/null && command -v xwininfo >/dev/null && command -v xprop >/dev/null; then
-    start_x
+    start_xvfb "$OUT/xvfb.log" ${SCREEN_W}x${SCREEN_H}
     start_openbox "$OUT/openbox.log"
 
     # client <window>: sets CX, CY, CW, CH, the client's corner and size.
@@ -284,12 +261,7 @@ if command -v openbox >/dev/null && command -v xwininfo >/dev/null && command -v
 
     QT_QPA_PLATFORM=xcb "$BIN" >"$OUT/app-wm.log" 2>&1 &
     APP_PID=$!
-    MAIN=
-    for _ in $(seq 50); do
-        MAIN=$(xdotool search --onlyvisible --name '^Rundfang$' 2>/dev/null | head -1 || true)
-        [ -n "$MAIN" ] && break
-        sleep 0.1
-    done
+    MAIN=$(window Rundfang)
     [ -n "$MAIN" ] || fail "window manager: the main window did not appear"
     SPLASH=
     for w in $(xdotool search --onlyvisible --class rundfang 2>/dev/null); do
@@ -372,14 +344,8 @@ if command -v openbox >/dev/null && command -v xwininfo >/dev/null && command -v
     echo "close question: _NET_WM_NAME \"$(title "$C")\""
     centred "$C" "close question"
     xdotool key Return
-    for _ in $(seq 50); do
-        kill -0 "$APP_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$APP_PID" 2>/dev/null && fail "window manager: the game did not end after Ja"
-    wait "$APP_PID" && status=0 || status=$?
+    await_game_end "$APP_PID"
     APP_PID=
-    [ "$status" -eq 0 ] || fail "window manager: the game ended with status $status"
     [ -s "$OUT/app-wm.log" ] && fail "window manager: the game warned: $(cat "$OUT/app-wm.log")"
     echo "window manager: closed after Ja, status 0"
     stop_pid "$WM_PID"

@@ -10,12 +10,6 @@ namespace Rules {
 
 namespace {
 
-void ZeroTargets()
-{
-    std::fill(std::begin(RowTargets), std::end(RowTargets), 0);
-    std::fill(std::begin(ColTargets), std::end(ColTargets), 0);
-}
-
 void StepTargets(int col, int row, int step)
 {
     RowTargets[row] = static_cast<std::uint8_t>(RowTargets[row] + step);
@@ -43,6 +37,16 @@ bool CanRestart(int n)
 bool TargetShown(int target)
 {
     return target > 0 || GameState == gsDesigning;
+}
+
+std::optional<int> MarginTarget(CellKind kind, int col, int row, int n)
+{
+    n = std::min(n, MaxNetSize);
+    if (kind == CellKind::RowTarget && row <= n)
+        return RowTargets[row];
+    if (kind == CellKind::ColTarget && col <= n)
+        return ColTargets[col];
+    return std::nullopt;
 }
 
 void ClearBoard(CellGrid &board, bool zeroTargets)
@@ -137,7 +141,7 @@ bool CheckSolution(CellGrid &board, int n)
 
 std::optional<Toggle> ToggleCell(CellGrid &board, int col, int row)
 {
-    if (GameState != gsPlaying && GameState != gsDesigning && GameState != gsPlayingOwn)
+    if (!InPuzzle())
         return std::nullopt;
     if (board.Kind(col, row) != CellKind::Inner)
         return std::nullopt;

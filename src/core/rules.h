@@ -19,6 +19,9 @@ bool InPlay();          // a puzzle is being solved: check, show solution, a pre
 bool CanRestart(int n); // from gsIdle: a puzzle is on the board to play again
 // A target is shown in the margin when above 0, and every target while designing.
 bool TargetShown(int target);
+// The target a row-target or column-target cell of the board stands for; nothing for other cells
+// and for rows and columns beyond n, which the target arrays do not hold.
+std::optional<int> MarginTarget(CellKind kind, int col, int row, int n);
 
 // Every cell of the board "F", target, mark and corner cells included; with zeroTargets all nine
 // entries of both target arrays 0.

@@ -14,10 +14,15 @@ bool ConstructionOk = false;
 Matrix SolutionMatrix = {};
 SizeStat SizeStats[MaxNetSize + 1] = {};
 
-void ResetGameData()
+void ZeroTargets()
 {
     std::fill(std::begin(RowTargets), std::end(RowTargets), 0);
     std::fill(std::begin(ColTargets), std::end(ColTargets), 0);
+}
+
+void ResetGameData()
+{
+    ZeroTargets();
     GameState = gsIdle;
     SolutionSeen = false;
     ConstructionOk = false;

@@ -36,3 +36,5 @@ constexpr int BallTotal(int n) { return n * n / 2 + 1; }
 
 // Every global above, and the move history (core/history.h), back to its value at program start.
 void ResetGameData();
+// Both target arrays 0, all nine entries.
+void ZeroTargets();

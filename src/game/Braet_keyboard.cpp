@@ -60,7 +60,9 @@ QString TfmBraet::sgNetDescribeCell(int ACol, int ARow) const
                                          : QStringLiteral("%1 %2: intet mål").arg(line).arg(index);
     };
     const QString state = text == CellCode::Satisfied ? QStringLiteral("opfyldt") : QStringLiteral("ikke opfyldt");
-    switch (Board.Kind(ACol, ARow)) {
+    const CellKind kind = Board.Kind(ACol, ARow);
+    const int marginTarget = Rules::MarginTarget(kind, ACol, ARow, n).value_or(0);
+    switch (kind) {
     case CellKind::Inner: {
         const QString content = text == CellCode::Ball ? QStringLiteral("kugle")
                               : text == CellCode::Winner ? QStringLiteral("vinderkugle")
@@ -68,9 +70,9 @@ QString TfmBraet::sgNetDescribeCell(int ACol, int ARow) const
         return QStringLiteral("Række %1, søjle %2: %3").arg(ARow).arg(ACol).arg(content);
     }
     case CellKind::RowTarget:
-        return target(QStringLiteral("Række"), ARow, ARow <= n ? RowTargets[ARow] : 0);
+        return target(QStringLiteral("Række"), ARow, marginTarget);
     case CellKind::ColTarget:
-        return target(QStringLiteral("Søjle"), ACol, ACol <= n ? ColTargets[ACol] : 0);
+        return target(QStringLiteral("Søjle"), ACol, marginTarget);
     case CellKind::RowMark:
         return QStringLiteral("Række %1: %2").arg(ARow).arg(state);
     case CellKind::ColMark:

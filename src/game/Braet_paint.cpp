@@ -74,21 +74,13 @@ void TfmBraet::sgNetDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &
     }
     FillOutlined(canvas, Rect, MarginGrey);
 
-    // The targets are read only for rows and columns that exist in both the board and the arrays.
-    const int n = std::min(NetSize(), MaxNetSize);
-    const auto target = [n](int index, const TargetArray &targets) {
-        return index <= n && Rules::TargetShown(targets[index]) ? QString::number(targets[index]) : QString();
-    };
     QFont font = sgNet->font();
     QColor textColour = TargetWhite;
     QString text;
+    if (const std::optional<int> target = Rules::MarginTarget(kind, ACol, ARow, NetSize());
+        target && Rules::TargetShown(*target))
+        text = QString::number(*target);
     switch (kind) {
-    case CellKind::RowTarget:
-        text = target(ARow, RowTargets);
-        break;
-    case CellKind::ColTarget:
-        text = target(ACol, ColTargets);
-        break;
     case CellKind::RowMark:
     case CellKind::ColMark:
         font.setFamily(CheckMark().family);

@@ -99,10 +99,8 @@ void TfmBraet::PaintPuzzlePage(QPainter &canvas, int resolution)
                 continue;
 
             QString text;
-            if (kind == CellKind::RowTarget)
-                text = QString::number(RowTargets[row]);
-            else if (kind == CellKind::ColTarget)
-                text = QString::number(ColTargets[col]);
+            if (const std::optional<int> target = Rules::MarginTarget(kind, col, row, n))
+                text = QString::number(*target);
             else if ((kind == CellKind::RowMark || kind == CellKind::ColMark)
                      && Board.Cell(col, row) == CellCode::Satisfied)
                 text = mark.text;

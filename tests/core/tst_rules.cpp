@@ -68,6 +68,38 @@ private slots:
         QCOMPARE(int(game.board.Kind(col, row)), kind);
     }
 
+    // The target behind a margin cell: its row's or column's, none beyond the net or elsewhere.
+    void marginTarget_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("cells");      // the board's columns and rows
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("target");     // -1: none
+        QTest::newRow("row target") << 0 << 2 << 5 << 3 << 5;
+        QTest::newRow("column target") << 3 << 0 << 5 << 3 << 7;
+        QTest::newRow("row beyond the net") << 0 << 4 << 7 << 3 << -1;
+        QTest::newRow("column beyond the arrays") << 10 << 0 << 14 << 12 << -1;
+        QTest::newRow("inner cell") << 2 << 2 << 5 << 3 << -1;
+        QTest::newRow("row mark") << 4 << 2 << 5 << 3 << -1;
+        QTest::newRow("corner") << 0 << 0 << 5 << 3 << -1;
+    }
+
+    void marginTarget()
+    {
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(int, cells);
+        QFETCH(int, n);
+        QFETCH(int, target);
+        Game game;
+        RowTargets[2] = 5;
+        ColTargets[3] = 7;
+        RowTargets[9] = ColTargets[9] = 1;
+        const CellKind kind = ClassifyCell(col, row, cells, cells);
+        QCOMPARE(Rules::MarginTarget(kind, col, row, n).value_or(-1), target);
+    }
+
     void stateGates_data()
     {
         QTest::addColumn<int>("state");

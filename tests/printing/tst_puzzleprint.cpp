@@ -62,11 +62,7 @@ Page Render(TfmBraet &window, int resolution)
     page.c = sizes.c;
     page.e = sizes.e;
     const int n = NetSize();
-    page.image = QImage(page.c * (n + 4), page.c * (n + 6), QImage::Format_RGB32);
-    const int dotsPerMeter = qRound(resolution / 0.0254);
-    page.image.setDotsPerMeterX(dotsPerMeter);
-    page.image.setDotsPerMeterY(dotsPerMeter);
-    page.image.fill(Qt::white);
+    page.image = BlankPage(QSize(page.c * (n + 4), page.c * (n + 6)), resolution);
     QPainter painter(&page.image);
     window.PaintPuzzlePage(painter, resolution);
     return page;

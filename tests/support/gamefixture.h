@@ -31,6 +31,17 @@ inline void ResetGlobals()
     CurrentPrinter::SetPrinterForTesting(nullptr);
 }
 
+// White paper of that many pixels at that resolution, as the printout paints on.
+inline QImage BlankPage(QSize size, int resolution)
+{
+    QImage page(size, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(resolution / 0.0254);
+    page.setDotsPerMeterX(dotsPerMeter);
+    page.setDotsPerMeterY(dotsPerMeter);
+    page.fill(Qt::white);
+    return page;
+}
+
 struct GameFixture
 {
     enum class Start { Activated, Created };
@@ -86,11 +97,7 @@ struct GameFixture
     QImage PrintedPage(int resolution) const
     {
         const int c = PrintGeometry::Puzzle(resolution, 14).c;
-        QImage page(c * (NetSize() + 4), c * (NetSize() + 6), QImage::Format_RGB32);
-        const int dotsPerMeter = qRound(resolution / 0.0254);
-        page.setDotsPerMeterX(dotsPerMeter);
-        page.setDotsPerMeterY(dotsPerMeter);
-        page.fill(Qt::white);
+        QImage page = BlankPage(QSize(c * (NetSize() + 4), c * (NetSize() + 6)), resolution);
         QPainter painter(&page);
         window->PaintPuzzlePage(painter, resolution);
         return page;

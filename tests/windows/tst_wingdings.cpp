@@ -80,21 +80,13 @@ private slots:
         game.window->sgNet->SetCell(4, 2, CellCode::Satisfied);
         constexpr int Resolution = 300;
         const PrintGeometry::PuzzleSizes size = PrintGeometry::Puzzle(Resolution, 14);
-        const int dotsPerMeter = qRound(Resolution / 0.0254);
-        auto pageImage = [&](int width, int height) {
-            QImage image(width, height, QImage::Format_RGB32);
-            image.setDotsPerMeterX(dotsPerMeter);
-            image.setDotsPerMeterY(dotsPerMeter);
-            image.fill(Qt::white);
-            return image;
-        };
         const QImage page = game.PrintedPage(Resolution);
         const QRect square(size.c * 5, size.c * 5, size.c, size.c);
         const QRect inside(1, 1, size.c - 2, size.c - 2);
         const QImage printed = page.copy(square).copy(inside);
 
         // Character 0xFC of bold Wingdings in the digits' size, black, where a centred "8" stands.
-        QImage expected = pageImage(size.c, size.c);
+        QImage expected = BlankPage(QSize(size.c, size.c), Resolution);
         {
             QPainter painter(&expected);
             painter.fillRect(expected.rect(), Grey);

@@ -1,6 +1,8 @@
 # shellcheck shell=bash
-# Sourced by the checks that run the game on an X server of their own (xvfb_smoke.sh,
-# atspi_check.sh, windows_check.sh, deb_check.sh). Each defines fail() before calling these.
+# Sourced by the checks that start the game on a display of their own (xvfb_smoke.sh,
+# windows_check.sh, deb_check.sh, and through desktop_session.sh atspi_check.sh and
+# wayland_smoke.sh): an X server, a window manager, a window awaited, a pixel read, and the game's
+# end after Ja. Each check defines fail() before calling these.
 
 # start_xvfb <log> [WxH]: an Xvfb on a display it picks itself; sets XVFB_PID and exports DISPLAY.
 # Returns once the server answers. -noreset: without it the server resets whenever its last client
@@ -39,4 +41,36 @@ stop_pid() {
     [ -n "${1:-}" ] || return 0
     kill "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
+}
+
+# window <title> [tenths]: the visible window whose title is exactly <title>, waiting for it up to
+# that many tenths of a second (5 s by default); nothing when none showed.
+window() {
+    local id=
+    for _ in $(seq "${2:-50}"); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    echo "$id"
+}
+
+# pixel <png> <x> <y>: the colour of one pixel as rrggbb.
+pixel() {
+    convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | tr 'A-F' 'a-f'
+}
+
+# await_game_end <pid> [tenths]: the game, answered Ja to the close question, ends by itself with
+# status 0 within that many tenths of a second (5 s by default).
+await_game_end() {
+    for _ in $(seq "${2:-50}"); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$1" 2>/dev/null; then
+        fail "the game did not end after Ja"
+    fi
+    local status=0
+    wait "$1" || status=$?
+    [ "$status" -eq 0 ] || fail "the game ended with status $status"
 }
