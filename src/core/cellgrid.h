@@ -28,6 +28,7 @@ public:
     // nothing.
     QString Cell(int col, int row) const;
     void SetCell(int col, int row, const QString &text);
+    bool Contains(int col, int row) const;
 
     // The kind of [col, row] when this grid is the board.
     CellKind Kind(int col, int row) const { return ClassifyCell(col, row, m_colCount, m_rowCount); }
@@ -37,8 +38,6 @@ signals:
     void Resized();
 
 private:
-    bool Contains(int col, int row) const;
-
     int m_colCount = 0;
     int m_rowCount = 0;
     QVector<QString> m_cells;   // column after column

@@ -16,6 +16,15 @@ void StepTargets(int col, int row, int step)
     ColTargets[col] = static_cast<std::uint8_t>(ColTargets[col] + step);
 }
 
+// A move taken back (the cell's text before it, its target step reversed) or made again.
+Toggle Replay(CellGrid &board, const MoveHistory::Move &move, bool again)
+{
+    const Toggle &toggle = move.toggle;
+    board.SetCell(toggle.col, toggle.row, again ? move.after : toggle.before);
+    StepTargets(toggle.col, toggle.row, again ? toggle.targetStep : -toggle.targetStep);
+    return toggle;
+}
+
 } // namespace
 
 bool InPuzzle()
@@ -172,20 +181,14 @@ std::optional<Toggle> UndoToggle(CellGrid &board)
 {
     if (!CanUndo())
         return std::nullopt;
-    const MoveHistory::Move move = *Moves.TakeUndo();
-    board.SetCell(move.toggle.col, move.toggle.row, move.toggle.before);
-    StepTargets(move.toggle.col, move.toggle.row, -move.toggle.targetStep);
-    return move.toggle;
+    return Replay(board, *Moves.TakeUndo(), false);
 }
 
 std::optional<Toggle> RedoToggle(CellGrid &board)
 {
     if (!CanRedo())
         return std::nullopt;
-    const MoveHistory::Move move = *Moves.TakeRedo();
-    board.SetCell(move.toggle.col, move.toggle.row, move.after);
-    StepTargets(move.toggle.col, move.toggle.row, move.toggle.targetStep);
-    return move.toggle;
+    return Replay(board, *Moves.TakeRedo(), true);
 }
 
 bool DesignHasBall(const CellGrid &board)

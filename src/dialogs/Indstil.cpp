@@ -94,7 +94,6 @@ TfmIndstil::TfmIndstil(QWidget *parent)
     setTabOrder(sesize, TabbedNotebook1);
 
     SetClientSize(281, 110);
-    Centring::CentreOnScreen(this);
 }
 
 void TfmIndstil::bbPrinterSetupClick()

@@ -164,29 +164,32 @@ private:
 
 constexpr const char *WatchName = "rundfang_frame_watch";
 
-} // namespace
-
+// The frame the window manager is expected to give window: none for a frameless window; else the
+// frame of a decorated window already on the screen (the main window's, as a rule), none when there
+// is no such window. A window's own frame is known only once it has been mapped.
 QMargins ExpectedFrame(const QWidget *window)
 {
     if (Frameless(window))
         return {};
     // A framed window of the same kind, shown now or before, is the best guide, then any framed
-    // window.
+    // window; a maximised one still shows the title bar a new window will get.
+    QMargins anyFrame;
     for (const QWidget *other : QApplication::topLevelWidgets()) {
-        if (other != window && other->isVisible())
-            Remember(other, FrameOf(other));
+        if (other == window || !other->isVisible())
+            continue;
+        const QMargins frame = FrameOf(other);
+        Remember(other, frame);
+        if (anyFrame.isNull() && !Frameless(other))
+            anyFrame = frame;
     }
     if (SeenFrames().contains(KindOf(window)))
         return SeenFrames().value(KindOf(window));
     if (!SeenFrames().isEmpty())
         return SeenFrames().begin().value();
-    // A maximised window still shows the title bar a new window will get.
-    for (const QWidget *other : QApplication::topLevelWidgets()) {
-        if (other != window && other->isVisible() && !Frameless(other) && !FrameOf(other).isNull())
-            return FrameOf(other);
-    }
-    return {};
+    return anyFrame;
 }
+
+} // namespace
 
 void CentreOnScreen(QWidget *window)
 {

@@ -77,11 +77,6 @@ void StringGrid::SetColor(const QColor &color)
     update();
 }
 
-bool StringGrid::Contains(int col, int row) const
-{
-    return col >= 0 && row >= 0 && col < ColCount() && row < RowCount();
-}
-
 void StringGrid::CellChanged(int col, int row)
 {
     update(CellRect(col, row));
@@ -95,7 +90,7 @@ void StringGrid::CellChanged(int col, int row)
 void StringGrid::SetCursorCell(const QPoint &cell)
 {
     const QPoint old = m_cursor;
-    m_cursor = Contains(cell.x(), cell.y()) ? cell : QPoint(-1, -1);
+    m_cursor = Cells()->Contains(cell.x(), cell.y()) ? cell : QPoint(-1, -1);
     if (old == m_cursor)
         return;
     if (old.x() >= 0)
@@ -132,7 +127,7 @@ QPoint StringGrid::MouseToCell(const QPoint &point) const
         return QPoint(-1, -1);
     const int col = point.x() / (m_colWidth + GridLineWidth);
     const int row = point.y() / (m_rowHeight + GridLineWidth);
-    if (!Contains(col, row))
+    if (!Cells()->Contains(col, row))
         return QPoint(-1, -1);
     return QPoint(col, row);
 }
@@ -165,7 +160,7 @@ void StringGrid::PaintCells(QPainter &painter, const QRect &clip)
             painter.restore();
         }
     }
-    if (Contains(m_cursor.x(), m_cursor.y()) && CursorRect(m_cursor.x(), m_cursor.y()).intersects(clip)) {
+    if (Cells()->Contains(m_cursor.x(), m_cursor.y()) && CursorRect(m_cursor.x(), m_cursor.y()).intersects(clip)) {
         // Blue two pixels wide on the grid line and the cell's outline, white on the gap inside:
         // no ball, mark or target is drawn in blue, and the white keeps it apart from a ball.
         const QRect around = CursorRect(m_cursor.x(), m_cursor.y());

@@ -82,7 +82,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    bool Contains(int col, int row) const;
     void CellChanged(int col, int row);
     void CellsResized();
 
