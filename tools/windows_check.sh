@@ -72,9 +72,6 @@ start_desktop() {
     start_openbox "$OUT/openbox.log"
 }
 
-shot() { import -display "$DISPLAY" -window root "$OUT/$1.png"; }
-# The client area's absolute corner (xwininfo, not counting the window manager's frame).
-corner() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}'; }
 click() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; sleep 0.5; }
 away() { xdotool mousemove --sync $((X + 600)) $((Y + 400)); sleep 0.5; }
 cell() { echo $((X + 8 + $1 * 30 + 14)) $((Y + 48 + $2 * 30 + 14)); }
@@ -119,11 +116,12 @@ check_game() {
     shot 02-empty-board
     local main= candidate
     for candidate in $(xdotool search --onlyvisible --name '^Rundfang$'); do
-        [ "$(xwininfo -id "$candidate" | awk '/^  Width:/ {print $2}')" -ge 640 ] && main=$candidate
+        client "$candidate"
+        [ "$CW" -ge 640 ] && main=$candidate
     done
     [ -n "$main" ] || fail "no main window of at least 640 pixels"
-    read -r X Y < <(corner "$main")
-    eval "$(xwininfo -id "$main" | awk '/^  Width:/ {print "WIDTH=" $2} /^  Height:/ {print "HEIGHT=" $2}')"
+    client "$main"
+    X=$CX Y=$CY WIDTH=$CW HEIGHT=$CH
     echo "main window: ${WIDTH}x${HEIGHT} at $X,$Y"
     [ "$WIDTH" -ge 640 ] && [ "$HEIGHT" -ge 480 ] || fail "main window smaller than 640 x 480"
     # shellcheck disable=SC2046
@@ -177,7 +175,8 @@ check_game() {
     [ -n "$settings" ] || { shot 07-no-settings-dialog; fail "no settings dialog"; }
     shot 07-settings-dialog
     local sx sy
-    read -r sx sy < <(corner "$settings")
+    client "$settings"
+    sx=$CX sy=$CY
     # The page "Printer": its button opens Windows' own print dialog; Escape closes it unchanged.
     local before after
     before=$(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)
@@ -208,7 +207,8 @@ check_game() {
     stats=$(window 'Spil statistik' 50)
     [ -n "$stats" ] || fail "no statistics window"
     shot 09-statistics
-    read -r sx sy < <(corner "$stats")
+    client "$stats"
+    sx=$CX sy=$CY
     xdotool mousemove --sync $((sx + 377 + 40)) $((sy + 2 + 16)) click 1       # bbClose
     sleep 0.5
     [ -z "$(window 'Spil statistik' 1)" ] || fail "Luk did not close the statistics"
