@@ -239,8 +239,8 @@ check_game() {
     check_printed_page
 }
 
-# The printed puzzle: the queue's PDF turned into a 300 ppi grey picture, the board's squares
-# measured along the grid lines.
+# The printed puzzle: the queue's PDF kept with a small picture of it to look at, the board's
+# squares measured along the grid lines.
 check_printed_page() {
     local pdf=
     for _ in $(seq 120); do
@@ -252,9 +252,8 @@ check_printed_page() {
     say "printers Wine saw: $(wine reg query 'HKLM\System\CurrentControlSet\Control\Print\Printers' 2>/dev/null | tr -d '\r' | sed -n 's/.*\\Printers\\//p' | tr '\n' ' ')"
     cp "$pdf" "$OUT/printed-puzzle.pdf"
     pdfinfo "$OUT/printed-puzzle.pdf" | grep -E '^(Title|Page size|Pages):'
-    pdftoppm -r 300 -gray -aa no -aaVector no "$OUT/printed-puzzle.pdf" "$OUT/printed-puzzle" 2>/dev/null
     pdftoppm -r 75 -png "$OUT/printed-puzzle.pdf" "$OUT/printed-puzzle-small" 2>/dev/null
-    python3 "$ROOT/tools/measure_squares.py" "$OUT"/printed-puzzle-1.pgm 300
+    python3 "$ROOT/tools/measure_squares.py" "$OUT/printed-puzzle.pdf"
 }
 
 STAGES=("$@")
