@@ -96,9 +96,8 @@ check_game() {
     mkdir -p "$folder"
     (cd "$folder" && unzip -q "$ZIP")
     # A fresh Windows: its own prefix, nothing on the DLL path but the program's own folder.
-    export WINEPREFIX=$OUT/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-    unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM
-    wineboot -i >/dev/null 2>&1
+    unset WINEDEBUG WINEDLLOVERRIDES WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM
+    wine_prefix "$OUT/wineprefix"
     windows_fonts
     wineserver -w
     (cd "$folder/rundfang-windows" && exec wine rundfang.exe) >"$OUT/game.log" 2>&1 &
