@@ -32,7 +32,7 @@ install_packages() { install_missing "${PACKAGES[@]}"; }
 
 check_tests() {
     [ -f "$BUILD/CTestTestfile.cmake" ] || fail "no cross build in $BUILD (run tools/windows_build.sh)"
-    RUNDFANG_WINDOWS_CACHE=$CACHE RUNDFANG_WINDOWS_BUILD=$BUILD "$ROOT/tools/windows_build.sh" test | tee "$OUT/ctest.log"
+    "$ROOT/tools/windows_build.sh" test | tee "$OUT/ctest.log"
 }
 
 # --- the game on Xvfb with openbox ---------------------------------------------------------
