@@ -59,11 +59,9 @@ for pdf in "$PDFDIR"/Rundfang*.pdf "$PDFDIR"/Statistik*.pdf; do
     # The queue embeds Type 3 fonts, of which pdftoppm complains harmlessly.
     pdftoppm -r 100 -png "$pdf" "$OUT/$name" 2>/dev/null
 done
-# The puzzle page's squares, measured on a 300 ppi picture without smoothing: 0.6 inch.
+# The puzzle page's squares: 0.6 inch.
 for pdf in "$PDFDIR"/Rundfang*.pdf; do
-    pdftoppm -r 300 -gray -aa no -aaVector no "$pdf" "$OUT/squares" 2>/dev/null
-    python3 "$(dirname "$0")/measure_squares.py" "$OUT"/squares-1.pgm 300
-    rm -f "$OUT"/squares-*.pgm
+    python3 "$(dirname "$0")/measure_squares.py" "$pdf"
 done
 ls -l "$OUT"
 echo "Look at the pictures in $OUT: the puzzle page and the statistics page."

@@ -1,8 +1,8 @@
 # shellcheck shell=bash
 # Sourced by the checks that start the game on a display of their own (xvfb_smoke.sh,
 # windows_check.sh, deb_check.sh, and through desktop_session.sh atspi_check.sh and
-# wayland_smoke.sh): an X server, a window manager, a window awaited, a pixel read, and the game's
-# end after Ja. Each check defines fail() before calling these.
+# wayland_smoke.sh): an X server, a window manager, a window awaited and measured, a screenshot, a
+# pixel read, and the game's end after Ja. Each check defines fail() before calling these.
 
 # start_xvfb <log> [WxH]: an Xvfb on a display it picks itself; sets XVFB_PID and exports DISPLAY.
 # Returns once the server answers. -noreset: without it the server resets whenever its last client
@@ -53,6 +53,20 @@ window() {
         sleep 0.1
     done
     echo "$id"
+}
+
+# client <window>: sets CX, CY, CW, CH, the client area's absolute corner and size, as xwininfo
+# has them: without the window manager's frame. All four are empty when the window has gone.
+client() {
+    # shellcheck disable=SC2034  # read by the caller
+    CX='' CY='' CW='' CH=''
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/{print "CX="$4} /Absolute upper-left Y/{print "CY="$4}
+                                     /^ *Width:/{print "CW="$2} /^ *Height:/{print "CH="$2}')"
+}
+
+# shot <name>: the whole screen as $OUT/<name>.png.
+shot() {
+    import -window root "$OUT/$1.png"
 }
 
 # pixel <png> <x> <y>: the colour of one pixel as rrggbb.

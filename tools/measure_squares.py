@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
 """Measures the squares of a printed puzzle page.
 
-Reads a grey page picture (binary PGM, as `pdftoppm -gray -aa no -aaVector no` writes it) and
-its resolution, finds the board's grid lines as the columns and rows that are dark over most of
-the board, and prints the distance between neighbouring lines in pixels and inches. Exits 1 when
-no grid is found or the squares are not 0.6 inch (within one percent).
-    measure_squares.py page.pgm PIXELS_PER_INCH
+Turns the first page of a printed PDF into a 300 ppi grey picture without smoothing (pdftoppm,
+into a temporary folder), finds the board's grid lines as the columns and rows that are dark over
+most of the board, and prints the distance between neighbouring lines in pixels and inches. Exits
+1 when no grid is found or the squares are not 0.6 inch (within one percent).
+    measure_squares.py printed.pdf
 """
+import os
+import subprocess
 import sys
+import tempfile
+
+PPI = 300.0
 
 
 def read_pgm(path):
@@ -48,9 +53,21 @@ def line_positions(counts):
     return lines
 
 
+def render_first_page(pdf, folder):
+    """The PDF as binary PGM pages in folder; the path of the first."""
+    # Smoothing would blur the grid lines into grey; the queue's Type 3 fonts make pdftoppm
+    # complain harmlessly on stderr.
+    done = subprocess.run(["pdftoppm", "-r", f"{PPI:g}", "-gray", "-aa", "no", "-aaVector", "no",
+                           pdf, os.path.join(folder, "page")], stderr=subprocess.DEVNULL)
+    if done.returncode != 0:
+        raise SystemExit(f"{pdf}: pdftoppm could not turn it into a picture")
+    return os.path.join(folder, "page-1.pgm")
+
+
 def main():
-    path, ppi = sys.argv[1], float(sys.argv[2])
-    width, height, pixels = read_pgm(path)
+    pdf = sys.argv[1]
+    with tempfile.TemporaryDirectory(prefix="rundfang-squares.") as folder:
+        width, height, pixels = read_pgm(render_first_page(pdf, folder))
     dark_in_column = [0] * width
     dark_in_row = [0] * height
     for y in range(height):
@@ -68,9 +85,9 @@ def main():
             ok = False
             continue
         mean = sum(gaps) / len(gaps)
-        inches = mean / ppi
+        inches = mean / PPI
         print(f"{name}: {len(gaps)} squares, {min(gaps):.1f} to {max(gaps):.1f} pixels, "
-              f"mean {mean:.2f} pixels = {inches:.3f} inch at {ppi:g} ppi")
+              f"mean {mean:.2f} pixels = {inches:.3f} inch at {PPI:g} ppi")
         if abs(inches - 0.6) > 0.006:
             ok = False
     return 0 if ok else 1

@@ -165,7 +165,9 @@ PY
 test_game() {
     say "running the tests under Wine"
     font_folder
-    RUNDFANG_WINDOWS_CACHE=$CACHE "$ROOT/tools/wine_run.sh" cmd /c exit >/dev/null 2>&1 || true
+    "$ROOT/tools/wine_run.sh" cmd /c exit >/dev/null 2>&1 || true
+    # CTest's emulator is the wine_run.sh of the checkout that configured the build, which need
+    # not be this one: it is told this cache.
     (cd "$BUILD" && RUNDFANG_WINDOWS_CACHE=$CACHE QT_QPA_PLATFORM=offscreen \
         QT_QPA_FONTDIR="$(winpath "$CACHE/fonts")" \
         ctest --output-on-failure --timeout 900 -j "$JOBS")

@@ -32,7 +32,7 @@ install_packages() { install_missing "${PACKAGES[@]}"; }
 
 check_tests() {
     [ -f "$BUILD/CTestTestfile.cmake" ] || fail "no cross build in $BUILD (run tools/windows_build.sh)"
-    RUNDFANG_WINDOWS_CACHE=$CACHE RUNDFANG_WINDOWS_BUILD=$BUILD "$ROOT/tools/windows_build.sh" test | tee "$OUT/ctest.log"
+    "$ROOT/tools/windows_build.sh" test | tee "$OUT/ctest.log"
 }
 
 # --- the game on Xvfb with openbox ---------------------------------------------------------
@@ -72,9 +72,6 @@ start_desktop() {
     start_openbox "$OUT/openbox.log"
 }
 
-shot() { import -display "$DISPLAY" -window root "$OUT/$1.png"; }
-# The client area's absolute corner (xwininfo, not counting the window manager's frame).
-corner() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}'; }
 click() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; sleep 0.5; }
 away() { xdotool mousemove --sync $((X + 600)) $((Y + 400)); sleep 0.5; }
 cell() { echo $((X + 8 + $1 * 30 + 14)) $((Y + 48 + $2 * 30 + 14)); }
@@ -99,9 +96,8 @@ check_game() {
     mkdir -p "$folder"
     (cd "$folder" && unzip -q "$ZIP")
     # A fresh Windows: its own prefix, nothing on the DLL path but the program's own folder.
-    export WINEPREFIX=$OUT/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-    unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM
-    wineboot -i >/dev/null 2>&1
+    unset WINEDEBUG WINEDLLOVERRIDES WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM
+    wine_prefix "$OUT/wineprefix"
     windows_fonts
     wineserver -w
     (cd "$folder/rundfang-windows" && exec wine rundfang.exe) >"$OUT/game.log" 2>&1 &
@@ -119,11 +115,12 @@ check_game() {
     shot 02-empty-board
     local main= candidate
     for candidate in $(xdotool search --onlyvisible --name '^Rundfang$'); do
-        [ "$(xwininfo -id "$candidate" | awk '/^  Width:/ {print $2}')" -ge 640 ] && main=$candidate
+        client "$candidate"
+        [ "$CW" -ge 640 ] && main=$candidate
     done
     [ -n "$main" ] || fail "no main window of at least 640 pixels"
-    read -r X Y < <(corner "$main")
-    eval "$(xwininfo -id "$main" | awk '/^  Width:/ {print "WIDTH=" $2} /^  Height:/ {print "HEIGHT=" $2}')"
+    client "$main"
+    X=$CX Y=$CY WIDTH=$CW HEIGHT=$CH
     echo "main window: ${WIDTH}x${HEIGHT} at $X,$Y"
     [ "$WIDTH" -ge 640 ] && [ "$HEIGHT" -ge 480 ] || fail "main window smaller than 640 x 480"
     # shellcheck disable=SC2046
@@ -177,7 +174,8 @@ check_game() {
     [ -n "$settings" ] || { shot 07-no-settings-dialog; fail "no settings dialog"; }
     shot 07-settings-dialog
     local sx sy
-    read -r sx sy < <(corner "$settings")
+    client "$settings"
+    sx=$CX sy=$CY
     # The page "Printer": its button opens Windows' own print dialog; Escape closes it unchanged.
     local before after
     before=$(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)
@@ -208,7 +206,8 @@ check_game() {
     stats=$(window 'Spil statistik' 50)
     [ -n "$stats" ] || fail "no statistics window"
     shot 09-statistics
-    read -r sx sy < <(corner "$stats")
+    client "$stats"
+    sx=$CX sy=$CY
     xdotool mousemove --sync $((sx + 377 + 40)) $((sy + 2 + 16)) click 1       # bbClose
     sleep 0.5
     [ -z "$(window 'Spil statistik' 1)" ] || fail "Luk did not close the statistics"
@@ -239,8 +238,8 @@ check_game() {
     check_printed_page
 }
 
-# The printed puzzle: the queue's PDF turned into a 300 ppi grey picture, the board's squares
-# measured along the grid lines.
+# The printed puzzle: the queue's PDF kept with a small picture of it to look at, the board's
+# squares measured along the grid lines.
 check_printed_page() {
     local pdf=
     for _ in $(seq 120); do
@@ -252,9 +251,8 @@ check_printed_page() {
     say "printers Wine saw: $(wine reg query 'HKLM\System\CurrentControlSet\Control\Print\Printers' 2>/dev/null | tr -d '\r' | sed -n 's/.*\\Printers\\//p' | tr '\n' ' ')"
     cp "$pdf" "$OUT/printed-puzzle.pdf"
     pdfinfo "$OUT/printed-puzzle.pdf" | grep -E '^(Title|Page size|Pages):'
-    pdftoppm -r 300 -gray -aa no -aaVector no "$OUT/printed-puzzle.pdf" "$OUT/printed-puzzle" 2>/dev/null
     pdftoppm -r 75 -png "$OUT/printed-puzzle.pdf" "$OUT/printed-puzzle-small" 2>/dev/null
-    python3 "$ROOT/tools/measure_squares.py" "$OUT"/printed-puzzle-1.pgm 300
+    python3 "$ROOT/tools/measure_squares.py" "$OUT/printed-puzzle.pdf"
 }
 
 STAGES=("$@")

@@ -1,4 +1,6 @@
-# Sourced by the Windows build, its check and the Wine runner: where the cross build's parts live.
+# shellcheck shell=bash
+# Sourced by the Windows build, its check and the Wine runner: where the cross build's parts live,
+# and the Wine prefix its programs run in.
 #   RUNDFANG_WINDOWS_CACHE   Qt for Windows, the tests' font folder, Wine's prefix
 #                            (default ~/.cache/rundfang-windows)
 #   RUNDFANG_WINDOWS_BUILD   the game's cross build (default build-windows in the checkout)
@@ -15,4 +17,18 @@ winpath() { printf 'Z:%s' "${1//\//\\}"; }
 runtime_dirs() {
     printf '%s\n' "$QT_PREFIX/bin" "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")" \
         /usr/x86_64-w64-mingw32/lib
+}
+
+# wine_prefix <folder>: the Wine prefix for all that follows, booted the first time. Wine stays
+# quiet unless WINEDEBUG asks otherwise, and mscoree and mshtml are off unless WINEDLLOVERRIDES
+# says otherwise, so that booting never stops to offer Mono or Gecko for download.
+wine_prefix() {
+    export WINEPREFIX=$1
+    export WINEDEBUG=${WINEDEBUG:--all}
+    export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        mkdir -p "$WINEPREFIX"
+        wineboot -i >/dev/null 2>&1
+        wineserver -w
+    fi
 }

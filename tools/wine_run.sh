@@ -5,9 +5,6 @@
 set -euo pipefail
 # shellcheck source=windows_env.sh
 source "$(dirname "$0")/windows_env.sh"
-export WINEPREFIX=${WINEPREFIX:-$CACHE/wineprefix}
-export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 # Without a console window Qt logs to the debugger; a test run under CTest wants the output.
 export QT_FORCE_STDERR_LOGGING=${QT_FORCE_STDERR_LOGGING:-1}
 
@@ -18,11 +15,7 @@ done < <(runtime_dirs)
 export WINEPATH
 export QT_PLUGIN_PATH=${QT_PLUGIN_PATH:-$(winpath "$QT_PREFIX/plugins")}
 
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    mkdir -p "$WINEPREFIX"
-    wineboot -i >/dev/null 2>&1
-    wineserver -w
-fi
+wine_prefix "${WINEPREFIX:-$CACHE/wineprefix}"
 # Wine does not hand QT_* variables from Linux to a Windows program (QT_QPA_PLATFORM among
 # them), so cmd sets them again inside Windows; it also passes the program's exit code back.
 # (A value with blanks would reach cmd quoted together with its "&&"; ours have none.)

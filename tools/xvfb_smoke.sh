@@ -73,10 +73,6 @@ cell_has() {    # cell_has <png> <client x> <client y> <col> <row> <rrggbb>
         | grep -qi "#$6"
 }
 
-shot() {    # shot <name>: the whole screen
-    import -window root "$OUT/$1.png"
-}
-
 start_xvfb "$OUT/xvfb.log" ${SCREEN_W}x${SCREEN_H}
 
 # 1. The splash shows first, in the middle of the screen.
@@ -225,11 +221,6 @@ if command -v openbox >/dev/null && command -v xwininfo >/dev/null && command -v
     start_xvfb "$OUT/xvfb.log" ${SCREEN_W}x${SCREEN_H}
     start_openbox "$OUT/openbox.log"
 
-    # client <window>: sets CX, CY, CW, CH, the client's corner and size.
-    client() {
-        eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/{print "CX="$4} /Absolute upper-left Y/{print "CY="$4}
-                                         /^ *Width:/{print "CW="$2} /^ *Height:/{print "CH="$2}')"
-    }
     # The window that has the focus once a new one, none of those named, has appeared and taken it.
     new_window() {     # new_window <window>...
         local w=
