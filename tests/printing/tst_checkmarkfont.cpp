@@ -3,12 +3,10 @@
 // printed the u-umlaut that another font lends for 0xFC, while the screen showed a tick.
 #include "support/gamefixture.h"
 
-#include "core/printgeometry.h"
 #include "platform/margintext.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QPainter>
 #include <QRawFont>
 
 namespace {
@@ -82,10 +80,8 @@ private slots:
         GameFixture game;
         GameState = gsPlaying;
         game.window->sgNet->SetCell(4, 2, CellCode::Satisfied);
-        constexpr int Resolution = 300;
-        const PrintGeometry::PuzzleSizes size = PrintGeometry::Puzzle(Resolution, 14);
-        const QImage page = game.PrintedPage(Resolution);
-        const QImage square = page.copy(QRect(size.c * 5, size.c * 5, size.c, size.c).adjusted(2, 2, -2, -2));
+        const Page page = game.PrintedPage(300);
+        const QImage square = page.image.copy(page.Square(4, 2).adjusted(2, 2, -2, -2));
         QVERIFY(LooksLikeATick(square, IsBlack));
     }
 };

@@ -5,13 +5,11 @@
 #include "support/pdfprinter.h"
 #include "support/runprogram.h"
 
-#include "core/printgeometry.h"
 #include "dialogs/Faelles.h"
 #include "platform/currentprinter.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -41,31 +39,6 @@ QRect Extent(const QImage &image, const QRect &rect, bool (*test)(QRgb))
             if (test(image.pixel(x, y)))
                 extent |= QRect(x, y, 1, 1);
     return extent;
-}
-
-struct Page
-{
-    QImage image;
-    int c = 0;
-    int e = 0;
-
-    QRect Square(int col, int row) const { return {c * (col + 1), c * (row + 3), c, c}; }
-    // The inside of a square, without its outline.
-    QRect Inside(int col, int row) const { return Square(col, row).adjusted(1, 1, -1, -1); }
-};
-
-// The page painted into an image of resolution pixels per inch, as on a printer.
-Page Render(TfmBraet &window, int resolution)
-{
-    Page page;
-    const PrintGeometry::PuzzleSizes sizes = PrintGeometry::Puzzle(resolution, 14);
-    page.c = sizes.c;
-    page.e = sizes.e;
-    const int n = NetSize();
-    page.image = BlankPage(QSize(page.c * (n + 4), page.c * (n + 6)), resolution);
-    QPainter painter(&page.image);
-    window.PaintPuzzlePage(painter, resolution);
-    return page;
 }
 
 } // namespace
@@ -116,7 +89,7 @@ private slots:
         w.BeginPuzzle(true);
         game->SetBoard(QStringLiteral("TFF/FTF/FFF"));
         w.sgNet->SetCell(2, 2, CellCode::Winner);
-        const Page page = Render(w, resolution);
+        const Page page = game->PrintedPage(resolution);
         QCOMPARE(page.c, (resolution * 6 + 5) / 10);
 
         for (int col = 0; col <= 4; ++col) {
@@ -151,7 +124,7 @@ private slots:
         TfmBraet &w = *game->window;
         w.BeginPuzzle(true);
         game->SetBoard(QStringLiteral("TFF/FFF/FFF"));
-        const Page page = Render(w, 75);
+        const Page page = game->PrintedPage(75);
         const QRect ballArea = page.Square(1, 1).adjusted(page.e, page.e, -page.e, -page.e);
         QCOMPARE(ballArea.size(), QSize(37, 37));
         QSet<QRgb> colours;
@@ -178,7 +151,7 @@ private slots:
 
         // Solved: winner balls, marks in every mark cell, but no targets or marks on the page.
         Solve();
-        Page page = Render(w, resolution);
+        Page page = game->PrintedPage(resolution);
         for (int i = 0; i <= 4; ++i) {
             for (const QPoint cell : {QPoint(0, i), QPoint(i, 0), QPoint(4, i), QPoint(i, 4)})
                 QCOMPARE(Count(page.image, page.Inside(cell.x(), cell.y()), IsGrey), (page.c - 2) * (page.c - 2));
@@ -193,7 +166,7 @@ private slots:
             w.sgNet->SetCell(4, i, i == 2 ? CellCode::Satisfied : QString());
             w.sgNet->SetCell(i, 4, i == 3 ? CellCode::Satisfied : QStringLiteral("F"));
         }
-        page = Render(w, resolution);
+        page = game->PrintedPage(resolution);
         const int digitPixels = qRound(21.0 * resolution / 72);
         for (int i = 1; i <= 3; ++i) {
             for (const QPoint cell : {QPoint(0, i), QPoint(i, 0)}) {
@@ -222,7 +195,7 @@ private slots:
         QCOMPARE(GameState, gsDesigning);
         QCOMPARE(int(RowTargets[1]), 1);
         QCOMPARE(int(RowTargets[2]), 0);
-        const Page page = Render(w, 300);
+        const Page page = game->PrintedPage(300);
         // Every target square carries a digit, the zeros of the empty rows and columns included.
         for (int i = 1; i <= 3; ++i) {
             QVERIFY(Count(page.image, page.Inside(0, i), IsWhite) > 0);
@@ -237,7 +210,7 @@ private slots:
     void titleAtOneSquare()
     {
         PlayerName = QStringLiteral("Ea");
-        const Page page = Render(*game->window, 300);
+        const Page page = game->PrintedPage(300);
         // The title's ink starts right of and below (c, c) and stays above the net.
         const QRect ink = Extent(page.image, QRect(0, 0, page.image.width(), page.c * 3), IsBlack);
         QVERIFY(!ink.isEmpty());

@@ -42,6 +42,17 @@ inline QImage BlankPage(QSize size, int resolution)
     return page;
 }
 
+// A printed puzzle page with the sizes it was printed in. Square(0, 0) is the top-left target
+// corner: the net sits one square from the left edge and three from the top, below the title.
+struct Page : PrintGeometry::PuzzleSizes
+{
+    QImage image;
+
+    QRect Square(int col, int row) const { return {c * (col + 1), c * (row + 3), c, c}; }
+    // The inside of a square, without its outline.
+    QRect Inside(int col, int row) const { return Square(col, row).adjusted(1, 1, -1, -1); }
+};
+
 struct GameFixture
 {
     enum class Start { Activated, Created };
@@ -94,11 +105,11 @@ struct GameFixture
     }
 
     // A white page of (N + 4) x (N + 6) squares at the resolution with the puzzle printed on it.
-    QImage PrintedPage(int resolution) const
+    Page PrintedPage(int resolution) const
     {
-        const int c = PrintGeometry::Puzzle(resolution, 14).c;
-        QImage page = BlankPage(QSize(c * (NetSize() + 4), c * (NetSize() + 6)), resolution);
-        QPainter painter(&page);
+        const PrintGeometry::PuzzleSizes sizes = PrintGeometry::Puzzle(resolution, 14);
+        Page page{sizes, BlankPage(QSize(sizes.c * (NetSize() + 4), sizes.c * (NetSize() + 6)), resolution)};
+        QPainter painter(&page.image);
         window->PaintPuzzlePage(painter, resolution);
         return page;
     }
