@@ -1,36 +1,10 @@
 // The rules of the puzzle on a board with no window: tables of boards in the notation of
 // boardnotation.h ("FTT/FFT/TTF", targets "212|122", marks "HH.|..H").
-#include "support/boardnotation.h"
+#include "support/coregame.h"
 
 #include "core/rules.h"
 
 #include <QTest>
-
-namespace {
-
-// A board of net size n with its frame, and its solution grid, all cells "F"; the game data at
-// their start values.
-struct Game
-{
-    explicit Game(int size = 3)
-        : n(size), board(size + 2, size + 2), solution(size, size)
-    {
-        ResetGameData();
-        Rules::ClearBoard(board, true);
-        Rules::ClearBoard(solution, false);
-    }
-    ~Game() { ResetGameData(); }
-
-    QString Board() const { return Notation::Inner(board); }
-    QString Solution() const { return Notation::Whole(solution); }
-
-    int n;
-    CellGrid board;
-    CellGrid solution;
-    RandomSource random;
-};
-
-} // namespace
 
 class TestRules : public QObject
 {
