@@ -117,7 +117,7 @@ private slots:
         std::fill(std::begin(ColTargets), std::end(ColTargets), 2);
         GameState = gsPlaying;
         Rules::ClearBoard(game.board, zero);
-        QCOMPARE(Notation::Block(game.board, 0, 5), QStringLiteral("FFFFF/FFFFF/FFFFF/FFFFF/FFFFF"));
+        QCOMPARE(game.Frame(), QStringLiteral("FFFFF/FFFFF/FFFFF/FFFFF/FFFFF"));
         QCOMPARE(game.Solution(), QStringLiteral("TFT/FTF/TTT"));
         for (int i = 0; i <= MaxNetSize; ++i)
             QVERIFY(RowTargets[i] == (zero ? 0 : 7) && ColTargets[i] == (zero ? 0 : 2));
@@ -132,7 +132,7 @@ private slots:
         Rules::BeginPuzzle(true, game.random, 3, game.board, game.solution);
         QCOMPARE(Notation::Targets(3), QStringLiteral("212|122"));
         QCOMPARE(game.Solution(), QStringLiteral("FTT/FFT/TTF"));
-        QCOMPARE(Notation::Block(game.board, 0, 5), QStringLiteral("FFFFF/FFFFF/FFFFF/FFFFF/FFFFF"));
+        QCOMPARE(game.Frame(), QStringLiteral("FFFFF/FFFFF/FFFFF/FFFFF/FFFFF"));
         QCOMPARE(GameState, gsPlaying);
         QCOMPARE(SizeStats[3].Given, 1);
         QVERIFY(ConstructionOk);
@@ -301,7 +301,7 @@ private slots:
         GameState = TGameState(state);
         Notation::SetTargets(QStringLiteral("212|122"));
         Notation::SetInner(game.board, QStringLiteral("TFV/.FF/FFF"));
-        const QString frame = Notation::Block(game.board, 0, 5);
+        const QString frame = game.Frame();
         const QString cell = game.board.Cell(col, row);
 
         const std::optional<Rules::Toggle> toggle = Rules::ToggleCell(game.board, col, row);
@@ -310,7 +310,7 @@ private slots:
         QCOMPARE(int(GameState), state);
         QCOMPARE(toggle.has_value(), after != QLatin1String("TFV/.FF/FFF"));
         if (!toggle) {
-            QCOMPARE(Notation::Block(game.board, 0, 5), frame);
+            QCOMPARE(game.Frame(), frame);
             return;
         }
         // What a toggle tells is enough to take it back.
@@ -318,7 +318,7 @@ private slots:
         game.board.SetCell(toggle->col, toggle->row, toggle->before);
         RowTargets[toggle->row] = std::uint8_t(RowTargets[toggle->row] - toggle->targetStep);
         ColTargets[toggle->col] = std::uint8_t(ColTargets[toggle->col] - toggle->targetStep);
-        QCOMPARE(Notation::Block(game.board, 0, 5), frame);
+        QCOMPARE(game.Frame(), frame);
         QCOMPARE(Notation::Targets(3), QStringLiteral("212|122"));
     }
 

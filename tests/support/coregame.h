@@ -22,7 +22,7 @@ struct Game
 
     QString Board() const { return Notation::Inner(board); }
     // The board with its frame: targets, corners and marks.
-    QString Frame() const { return Notation::Block(board, 0, n + 2); }
+    QString Frame() const { return Notation::Whole(board); }
     QString Solution() const { return Notation::Whole(solution); }
 
     int n;
