@@ -1,6 +1,7 @@
 // The puzzle printout on real output: pages painted into images at printer resolutions and
 // printed as PDF files, in every game state, and the prompt and failure paths of the print command.
 #include "support/gamefixture.h"
+#include "support/inkextent.h"
 #include "support/modalanswers.h"
 #include "support/pdfprinter.h"
 #include "support/runprogram.h"
@@ -28,17 +29,6 @@ int Count(const QImage &image, const QRect &rect, bool (*test)(QRgb))
         for (int x = rect.left(); x <= rect.right(); ++x)
             count += test(image.pixel(x, y)) ? 1 : 0;
     return count;
-}
-
-// The rows and columns of rect that hold a pixel passing test; empty when none does.
-QRect Extent(const QImage &image, const QRect &rect, bool (*test)(QRgb))
-{
-    QRect extent;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            if (test(image.pixel(x, y)))
-                extent |= QRect(x, y, 1, 1);
-    return extent;
 }
 
 } // namespace
@@ -108,11 +98,11 @@ private slots:
         }
         // Balls fill the square shrunk by e, stretched from 25 x 25, and nothing outside it.
         const QRect ballArea = page.Square(1, 1).adjusted(page.e, page.e, -page.e, -page.e);
-        const QRect red = Extent(page.image, page.Inside(1, 1), IsRed);
+        const QRect red = InkExtent(page.image, page.Inside(1, 1), IsRed);
         QVERIFY(!red.isEmpty());
         QVERIFY2(ballArea.contains(red), qPrintable(QStringLiteral("%1 %2").arg(red.width()).arg(ballArea.width())));
         QVERIFY(red.width() >= ballArea.width() * 3 / 4);
-        const QRect green = Extent(page.image, page.Inside(2, 2), IsGreen);
+        const QRect green = InkExtent(page.image, page.Inside(2, 2), IsGreen);
         QVERIFY(!green.isEmpty() && ballArea.translated(page.c, page.c).contains(green));
         QCOMPARE(Count(page.image, page.Inside(3, 3), IsRed) + Count(page.image, page.Inside(3, 3), IsGreen), 0);
         QCOMPARE(Count(page.image, page.Inside(2, 1), IsRed), 0);
@@ -170,7 +160,7 @@ private slots:
         const int digitPixels = qRound(21.0 * resolution / 72);
         for (int i = 1; i <= 3; ++i) {
             for (const QPoint cell : {QPoint(0, i), QPoint(i, 0)}) {
-                const QRect digit = Extent(page.image, page.Inside(cell.x(), cell.y()), IsWhite);
+                const QRect digit = InkExtent(page.image, page.Inside(cell.x(), cell.y()), IsWhite);
                 QVERIFY2(!digit.isEmpty(), qPrintable(QStringLiteral("target %1,%2").arg(cell.x()).arg(cell.y())));
                 // 21-point digits: a digit is well over half the font's pixel size tall.
                 QVERIFY2(digit.height() > digitPixels / 2 && digit.height() < digitPixels,
@@ -212,7 +202,7 @@ private slots:
         PlayerName = QStringLiteral("Ea");
         const Page page = game->PrintedPage(300);
         // The title's ink starts right of and below (c, c) and stays above the net.
-        const QRect ink = Extent(page.image, QRect(0, 0, page.image.width(), page.c * 3), IsBlack);
+        const QRect ink = InkExtent(page.image, QRect(0, 0, page.image.width(), page.c * 3), IsBlack);
         QVERIFY(!ink.isEmpty());
         QVERIFY(ink.left() >= page.c && ink.left() < page.c + 20);
         QVERIFY(ink.top() >= page.c && ink.bottom() < page.c + qRound(16.0 * 300 / 72 * 1.3));

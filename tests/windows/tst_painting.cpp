@@ -1,6 +1,7 @@
 // The painters of the board and the solution grid, checked on the pixels they paint, and the ball
 // pictures they draw.
 #include "support/gamefixture.h"
+#include "support/inkextent.h"
 
 #include <QFontInfo>
 #include <QPainter>
@@ -74,12 +75,7 @@ int CountInk(const QImage &cell, Ink ink)
 
 QRect Bounds(const QImage &cell, Ink ink)
 {
-    QRect bounds;
-    for (int y = 1; y < cell.height() - 1; ++y)
-        for (int x = 1; x < cell.width() - 1; ++x)
-            if (IsInk(cell.pixel(x, y), ink))
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
+    return InkExtent(cell, cell.rect().adjusted(1, 1, -1, -1), [ink](QRgb pixel) { return IsInk(pixel, ink); });
 }
 
 } // namespace

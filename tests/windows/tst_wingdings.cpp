@@ -1,6 +1,7 @@
 // The check mark drawn with a real "Wingdings" font on the screen and on paper alike, where one is
 // installed (Debian: fonts-wine, outside fontconfig's path, so registered here by file).
 #include "support/gamefixture.h"
+#include "support/inkextent.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -40,11 +41,7 @@ private slots:
         game.window->sgNet->SetCell(4, 2, CellCode::Satisfied);
         const QImage board = game.PaintedBoard();
         const QImage cell = board.copy(game.window->sgNet->CellRect(4, 2));
-        QRect tick;
-        for (int y = 1; y < 28; ++y)
-            for (int x = 1; x < 28; ++x)
-                if (IsYellowInk(cell.pixel(x, y)))
-                    tick |= QRect(x, y, 1, 1);
+        const QRect tick = InkExtent(cell, QRect(1, 1, 27, 27), IsYellowInk);
         QVERIFY(tick.width() >= 8 && tick.height() >= 8);
         // A tick's top is the end of its long stroke, on the right.
         for (int y = tick.top(); y < tick.top() + tick.height() / 4; ++y)
