@@ -95,14 +95,17 @@ struct GameFixture
     QString Solution() const { return Notation::Whole(window->Solution); }
     QString Marks() const { return Notation::Marks(window->Board); }
 
-    // The board as its painter draws it on the screen.
-    QImage PaintedBoard() const
+    // The grid as its painter draws it on the screen, over magenta, a colour no painter uses, so
+    // that a pixel left unpainted shows.
+    static QImage PaintedGrid(StringGrid *grid)
     {
-        QImage image(window->sgNet->size(), QImage::Format_RGB32);
+        QImage image(grid->size(), QImage::Format_RGB32);
+        image.fill(Qt::magenta);
         QPainter painter(&image);
-        window->sgNet->PaintCells(painter, image.rect());
+        grid->PaintCells(painter, image.rect());
         return image;
     }
+    QImage PaintedBoard() const { return PaintedGrid(window->sgNet); }
 
     // A white page of (N + 4) x (N + 6) squares at the resolution with the puzzle printed on it.
     Page PrintedPage(int resolution) const

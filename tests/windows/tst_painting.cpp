@@ -18,15 +18,6 @@ const QRgb Maroon = qRgb(0x80, 0, 0);
 const QRgb Lime = qRgb(0, 0xFF, 0);
 const QRgb Green = qRgb(0, 0x80, 0);
 
-QImage Render(StringGrid *grid)
-{
-    QImage image(grid->size(), QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    QPainter painter(&image);
-    grid->PaintCells(painter, image.rect());
-    return image;
-}
-
 // The cell's pixels, its one-pixel outline included.
 QImage CellImage(const QImage &image, StringGrid *grid, int col, int row)
 {
@@ -86,7 +77,7 @@ class TestPainting : public QObject
 
     std::unique_ptr<GameFixture> game;
 
-    QImage Board() { return Render(game->window->sgNet); }
+    QImage Board() { return game->PaintedBoard(); }
     QImage Cell(int col, int row) { return CellImage(Board(), game->window->sgNet, col, row); }
 
 private slots:
@@ -295,7 +286,7 @@ private slots:
         QFETCH(bool, ball);
         StringGrid *grid = game->window->sgLoesning;
         grid->SetCell(1, 2, code);
-        const QImage cell = CellImage(Render(grid), grid, 1, 2);
+        const QImage cell = CellImage(GameFixture::PaintedGrid(grid), grid, 1, 2);
         QVERIFY(Ring(cell, 0, Silver));
         QVERIFY(Ring(cell, 1, Grey));
         const QImage inside = cell.copy(2, 2, 25, 25);
