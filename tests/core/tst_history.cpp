@@ -24,11 +24,7 @@ struct Untouched
     {
         return {SizeStats[3], SolutionSeen, GameState, Notation::Whole(game.solution), Notation::Marks(game.board)};
     }
-    bool operator==(const Untouched &other) const
-    {
-        return stats.Given == other.stats.Given && stats.Solved == other.stats.Solved && stats.Seen == other.stats.Seen
-               && seen == other.seen && state == other.state && solution == other.solution && marks == other.marks;
-    }
+    bool operator==(const Untouched &) const = default;
 };
 
 } // namespace

@@ -283,8 +283,7 @@ private slots:
                 check(stateBefore != gsIdle || Notation::Whole(w.Board) == boardBefore,
                       "an undo or a redo changed the board in gsIdle");
                 for (int s = MinNetSize; s <= MaxNetSize; ++s)
-                    check(SizeStats[s].Given == previous[s].Given && SizeStats[s].Solved == previous[s].Solved
-                              && SizeStats[s].Seen == previous[s].Seen, "an undo or a redo changed a counter");
+                    check(SizeStats[s] == previous[s], "an undo or a redo changed a counter");
             }
             for (int s = MinNetSize; s <= MaxNetSize; ++s) {
                 check(SizeStats[s].Given >= previous[s].Given && SizeStats[s].Solved >= previous[s].Solved
