@@ -26,6 +26,7 @@ struct SizeStat
     std::int32_t Given = 0;     // puzzles begun
     std::int32_t Solved = 0;    // generated puzzles solved
     std::int32_t Seen = 0;      // generated puzzles whose solution was shown
+    bool operator==(const SizeStat &) const = default;
 };
 
 // Indexed by net size 3..9; lower entries are unused.

@@ -2,7 +2,7 @@
 // script of rule calls on a board of net size 3 and the board, targets and state it ends in
 // (boardnotation.h). The first puzzle of size 3 has the targets "212|122" and the solution
 // "FTT/FFT/TTF".
-#include "support/boardnotation.h"
+#include "support/coregame.h"
 
 #include "core/history.h"
 #include "core/rules.h"
@@ -10,25 +10,6 @@
 #include <QTest>
 
 namespace {
-
-struct Game
-{
-    Game()
-        : board(5, 5), solution(3, 3)
-    {
-        ResetGameData();
-        Rules::ClearBoard(board, true);
-        Rules::ClearBoard(solution, false);
-    }
-    ~Game() { ResetGameData(); }
-
-    QString Board() const { return Notation::Inner(board); }
-    QString Frame() const { return Notation::Block(board, 0, 5); }
-
-    CellGrid board;
-    CellGrid solution;
-    RandomSource random;
-};
 
 // Everything an undo or a redo must leave alone besides the cell and its targets.
 struct Untouched
@@ -43,11 +24,7 @@ struct Untouched
     {
         return {SizeStats[3], SolutionSeen, GameState, Notation::Whole(game.solution), Notation::Marks(game.board)};
     }
-    bool operator==(const Untouched &other) const
-    {
-        return stats.Given == other.stats.Given && stats.Solved == other.stats.Solved && stats.Seen == other.stats.Seen
-               && seen == other.seen && state == other.state && solution == other.solution && marks == other.marks;
-    }
+    bool operator==(const Untouched &) const = default;
 };
 
 } // namespace

@@ -1,36 +1,10 @@
 // The rules of the puzzle on a board with no window: tables of boards in the notation of
 // boardnotation.h ("FTT/FFT/TTF", targets "212|122", marks "HH.|..H").
-#include "support/boardnotation.h"
+#include "support/coregame.h"
 
 #include "core/rules.h"
 
 #include <QTest>
-
-namespace {
-
-// A board of net size n with its frame, and its solution grid, all cells "F"; the game data at
-// their start values.
-struct Game
-{
-    explicit Game(int size = 3)
-        : n(size), board(size + 2, size + 2), solution(size, size)
-    {
-        ResetGameData();
-        Rules::ClearBoard(board, true);
-        Rules::ClearBoard(solution, false);
-    }
-    ~Game() { ResetGameData(); }
-
-    QString Board() const { return Notation::Inner(board); }
-    QString Solution() const { return Notation::Whole(solution); }
-
-    int n;
-    CellGrid board;
-    CellGrid solution;
-    RandomSource random;
-};
-
-} // namespace
 
 class TestRules : public QObject
 {
@@ -143,7 +117,7 @@ private slots:
         std::fill(std::begin(ColTargets), std::end(ColTargets), 2);
         GameState = gsPlaying;
         Rules::ClearBoard(game.board, zero);
-        QCOMPARE(Notation::Block(game.board, 0, 5), QStringLiteral("FFFFF/FFFFF/FFFFF/FFFFF/FFFFF"));
+        QCOMPARE(game.Frame(), QStringLiteral("FFFFF/FFFFF/FFFFF/FFFFF/FFFFF"));
         QCOMPARE(game.Solution(), QStringLiteral("TFT/FTF/TTT"));
         for (int i = 0; i <= MaxNetSize; ++i)
             QVERIFY(RowTargets[i] == (zero ? 0 : 7) && ColTargets[i] == (zero ? 0 : 2));
@@ -158,7 +132,7 @@ private slots:
         Rules::BeginPuzzle(true, game.random, 3, game.board, game.solution);
         QCOMPARE(Notation::Targets(3), QStringLiteral("212|122"));
         QCOMPARE(game.Solution(), QStringLiteral("FTT/FFT/TTF"));
-        QCOMPARE(Notation::Block(game.board, 0, 5), QStringLiteral("FFFFF/FFFFF/FFFFF/FFFFF/FFFFF"));
+        QCOMPARE(game.Frame(), QStringLiteral("FFFFF/FFFFF/FFFFF/FFFFF/FFFFF"));
         QCOMPARE(GameState, gsPlaying);
         QCOMPARE(SizeStats[3].Given, 1);
         QVERIFY(ConstructionOk);
@@ -327,7 +301,7 @@ private slots:
         GameState = TGameState(state);
         Notation::SetTargets(QStringLiteral("212|122"));
         Notation::SetInner(game.board, QStringLiteral("TFV/.FF/FFF"));
-        const QString frame = Notation::Block(game.board, 0, 5);
+        const QString frame = game.Frame();
         const QString cell = game.board.Cell(col, row);
 
         const std::optional<Rules::Toggle> toggle = Rules::ToggleCell(game.board, col, row);
@@ -336,7 +310,7 @@ private slots:
         QCOMPARE(int(GameState), state);
         QCOMPARE(toggle.has_value(), after != QLatin1String("TFV/.FF/FFF"));
         if (!toggle) {
-            QCOMPARE(Notation::Block(game.board, 0, 5), frame);
+            QCOMPARE(game.Frame(), frame);
             return;
         }
         // What a toggle tells is enough to take it back.
@@ -344,7 +318,7 @@ private slots:
         game.board.SetCell(toggle->col, toggle->row, toggle->before);
         RowTargets[toggle->row] = std::uint8_t(RowTargets[toggle->row] - toggle->targetStep);
         ColTargets[toggle->col] = std::uint8_t(ColTargets[toggle->col] - toggle->targetStep);
-        QCOMPARE(Notation::Block(game.board, 0, 5), frame);
+        QCOMPARE(game.Frame(), frame);
         QCOMPARE(Notation::Targets(3), QStringLiteral("212|122"));
     }
 

@@ -2,32 +2,20 @@
 // tests/data/make_notwingdings.py). Regression: the printout took the font by its name alone and
 // printed the u-umlaut that another font lends for 0xFC, while the screen showed a tick.
 #include "support/gamefixture.h"
+#include "support/inkextent.h"
 
-#include "core/printgeometry.h"
 #include "platform/margintext.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QPainter>
 #include <QRawFont>
 
 namespace {
 
-// The rows and columns of image that hold a pixel passing ink.
-QRect InkBounds(const QImage &image, bool (*ink)(QRgb))
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (ink(image.pixel(x, y)))
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
-
 // A tick's top is the end of its long stroke, on the right; a u-umlaut has a dot on the left there.
 bool LooksLikeATick(const QImage &image, bool (*ink)(QRgb))
 {
-    const QRect tick = InkBounds(image, ink);
+    const QRect tick = InkExtent(image, ink);
     if (tick.width() < 6 || tick.height() < 6)
         return false;
     for (int y = tick.top(); y < tick.top() + tick.height() / 4; ++y)
@@ -82,10 +70,8 @@ private slots:
         GameFixture game;
         GameState = gsPlaying;
         game.window->sgNet->SetCell(4, 2, CellCode::Satisfied);
-        constexpr int Resolution = 300;
-        const PrintGeometry::PuzzleSizes size = PrintGeometry::Puzzle(Resolution, 14);
-        const QImage page = game.PrintedPage(Resolution);
-        const QImage square = page.copy(QRect(size.c * 5, size.c * 5, size.c, size.c).adjusted(2, 2, -2, -2));
+        const Page page = game.PrintedPage(300);
+        const QImage square = page.image.copy(page.Square(4, 2).adjusted(2, 2, -2, -2));
         QVERIFY(LooksLikeATick(square, IsBlack));
     }
 };

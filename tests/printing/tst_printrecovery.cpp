@@ -46,10 +46,10 @@ class TestPrintRecovery : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<GameFixture> game;
-    std::unique_ptr<TfmStatistik> statistics;
-    // The printer of a machine without one, built as the program builds its own.
+    // The printer of a machine without one, built as the program builds its own; outlives the
+    // fixture, whose reset takes it off.
     std::unique_ptr<QPrinter> noPrinter;
+    std::unique_ptr<GameFixture> game;
 
     // The printout of the row, from its button on: the name prompt comes first.
     void Print(const QString &printout)
@@ -57,32 +57,24 @@ class TestPrintRecovery : public QObject
         if (printout == QStringLiteral("puzzle"))
             game->window->PrintPuzzle();
         else
-            statistics->BitBtn1Click();
+            fmStatistik->BitBtn1Click();
     }
 
 private slots:
     void init()
     {
         game = std::make_unique<GameFixture>();
-        statistics = std::make_unique<TfmStatistik>();
-        fmStatistik = statistics.get();
-        statistics->GameTitle = QStringLiteral("Rundfang");
-        statistics->meStat->setPlainText(QStringLiteral("Net  Givet  Løst  Set"));
+        fmStatistik->meStat->setPlainText(QStringLiteral("Net  Givet  Løst  Set"));
         game->window->BeginPuzzle(true);
         // As on a machine with no printer, whatever this one has installed: PDF output, no file.
         noPrinter = MakeNoPrinter(true);
         CurrentPrinter::SetPrinterForTesting(noPrinter.get());
-        PlayerName.clear();
     }
 
     void cleanup()
     {
-        CurrentPrinter::SetPrinterForTesting(nullptr);
-        noPrinter.reset();
-        fmStatistik = nullptr;
-        statistics.reset();
         game.reset();
-        PlayerName.clear();
+        noPrinter.reset();
     }
 
     void setupAfterAFailurePrintsThePage_data()

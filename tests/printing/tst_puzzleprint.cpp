@@ -1,17 +1,16 @@
 // The puzzle printout on real output: pages painted into images at printer resolutions and
 // printed as PDF files, in every game state, and the prompt and failure paths of the print command.
 #include "support/gamefixture.h"
+#include "support/inkextent.h"
 #include "support/modalanswers.h"
 #include "support/pdfprinter.h"
 #include "support/runprogram.h"
 
-#include "core/printgeometry.h"
 #include "dialogs/Faelles.h"
 #include "platform/currentprinter.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -30,42 +29,6 @@ int Count(const QImage &image, const QRect &rect, bool (*test)(QRgb))
         for (int x = rect.left(); x <= rect.right(); ++x)
             count += test(image.pixel(x, y)) ? 1 : 0;
     return count;
-}
-
-// The rows and columns of rect that hold a pixel passing test; empty when none does.
-QRect Extent(const QImage &image, const QRect &rect, bool (*test)(QRgb))
-{
-    QRect extent;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            if (test(image.pixel(x, y)))
-                extent |= QRect(x, y, 1, 1);
-    return extent;
-}
-
-struct Page
-{
-    QImage image;
-    int c = 0;
-    int e = 0;
-
-    QRect Square(int col, int row) const { return {c * (col + 1), c * (row + 3), c, c}; }
-    // The inside of a square, without its outline.
-    QRect Inside(int col, int row) const { return Square(col, row).adjusted(1, 1, -1, -1); }
-};
-
-// The page painted into an image of resolution pixels per inch, as on a printer.
-Page Render(TfmBraet &window, int resolution)
-{
-    Page page;
-    const PrintGeometry::PuzzleSizes sizes = PrintGeometry::Puzzle(resolution, 14);
-    page.c = sizes.c;
-    page.e = sizes.e;
-    const int n = NetSize();
-    page.image = BlankPage(QSize(page.c * (n + 4), page.c * (n + 6)), resolution);
-    QPainter painter(&page.image);
-    window.PaintPuzzlePage(painter, resolution);
-    return page;
 }
 
 } // namespace
@@ -116,7 +79,7 @@ private slots:
         w.BeginPuzzle(true);
         game->SetBoard(QStringLiteral("TFF/FTF/FFF"));
         w.sgNet->SetCell(2, 2, CellCode::Winner);
-        const Page page = Render(w, resolution);
+        const Page page = game->PrintedPage(resolution);
         QCOMPARE(page.c, (resolution * 6 + 5) / 10);
 
         for (int col = 0; col <= 4; ++col) {
@@ -135,11 +98,11 @@ private slots:
         }
         // Balls fill the square shrunk by e, stretched from 25 x 25, and nothing outside it.
         const QRect ballArea = page.Square(1, 1).adjusted(page.e, page.e, -page.e, -page.e);
-        const QRect red = Extent(page.image, page.Inside(1, 1), IsRed);
+        const QRect red = InkExtent(page.image, page.Inside(1, 1), IsRed);
         QVERIFY(!red.isEmpty());
         QVERIFY2(ballArea.contains(red), qPrintable(QStringLiteral("%1 %2").arg(red.width()).arg(ballArea.width())));
         QVERIFY(red.width() >= ballArea.width() * 3 / 4);
-        const QRect green = Extent(page.image, page.Inside(2, 2), IsGreen);
+        const QRect green = InkExtent(page.image, page.Inside(2, 2), IsGreen);
         QVERIFY(!green.isEmpty() && ballArea.translated(page.c, page.c).contains(green));
         QCOMPARE(Count(page.image, page.Inside(3, 3), IsRed) + Count(page.image, page.Inside(3, 3), IsGreen), 0);
         QCOMPARE(Count(page.image, page.Inside(2, 1), IsRed), 0);
@@ -151,7 +114,7 @@ private slots:
         TfmBraet &w = *game->window;
         w.BeginPuzzle(true);
         game->SetBoard(QStringLiteral("TFF/FFF/FFF"));
-        const Page page = Render(w, 75);
+        const Page page = game->PrintedPage(75);
         const QRect ballArea = page.Square(1, 1).adjusted(page.e, page.e, -page.e, -page.e);
         QCOMPARE(ballArea.size(), QSize(37, 37));
         QSet<QRgb> colours;
@@ -178,7 +141,7 @@ private slots:
 
         // Solved: winner balls, marks in every mark cell, but no targets or marks on the page.
         Solve();
-        Page page = Render(w, resolution);
+        Page page = game->PrintedPage(resolution);
         for (int i = 0; i <= 4; ++i) {
             for (const QPoint cell : {QPoint(0, i), QPoint(i, 0), QPoint(4, i), QPoint(i, 4)})
                 QCOMPARE(Count(page.image, page.Inside(cell.x(), cell.y()), IsGrey), (page.c - 2) * (page.c - 2));
@@ -193,11 +156,11 @@ private slots:
             w.sgNet->SetCell(4, i, i == 2 ? CellCode::Satisfied : QString());
             w.sgNet->SetCell(i, 4, i == 3 ? CellCode::Satisfied : QStringLiteral("F"));
         }
-        page = Render(w, resolution);
+        page = game->PrintedPage(resolution);
         const int digitPixels = qRound(21.0 * resolution / 72);
         for (int i = 1; i <= 3; ++i) {
             for (const QPoint cell : {QPoint(0, i), QPoint(i, 0)}) {
-                const QRect digit = Extent(page.image, page.Inside(cell.x(), cell.y()), IsWhite);
+                const QRect digit = InkExtent(page.image, page.Inside(cell.x(), cell.y()), IsWhite);
                 QVERIFY2(!digit.isEmpty(), qPrintable(QStringLiteral("target %1,%2").arg(cell.x()).arg(cell.y())));
                 // 21-point digits: a digit is well over half the font's pixel size tall.
                 QVERIFY2(digit.height() > digitPixels / 2 && digit.height() < digitPixels,
@@ -222,7 +185,7 @@ private slots:
         QCOMPARE(GameState, gsDesigning);
         QCOMPARE(int(RowTargets[1]), 1);
         QCOMPARE(int(RowTargets[2]), 0);
-        const Page page = Render(w, 300);
+        const Page page = game->PrintedPage(300);
         // Every target square carries a digit, the zeros of the empty rows and columns included.
         for (int i = 1; i <= 3; ++i) {
             QVERIFY(Count(page.image, page.Inside(0, i), IsWhite) > 0);
@@ -237,9 +200,9 @@ private slots:
     void titleAtOneSquare()
     {
         PlayerName = QStringLiteral("Ea");
-        const Page page = Render(*game->window, 300);
+        const Page page = game->PrintedPage(300);
         // The title's ink starts right of and below (c, c) and stays above the net.
-        const QRect ink = Extent(page.image, QRect(0, 0, page.image.width(), page.c * 3), IsBlack);
+        const QRect ink = InkExtent(page.image, QRect(0, 0, page.image.width(), page.c * 3), IsBlack);
         QVERIFY(!ink.isEmpty());
         QVERIFY(ink.left() >= page.c && ink.left() < page.c + 20);
         QVERIFY(ink.top() >= page.c && ink.bottom() < page.c + qRound(16.0 * 300 / 72 * 1.3));

@@ -34,10 +34,10 @@ inline QString Inner(const CellGrid &board)
     return Block(board, 1, board.RowCount() - 2);
 }
 
-// The whole solution grid.
-inline QString Whole(const CellGrid &solution)
+// Every cell of a square grid: the solution, or the board with its frame.
+inline QString Whole(const CellGrid &grid)
 {
-    return Block(solution, 0, solution.RowCount());
+    return Block(grid, 0, grid.RowCount());
 }
 
 // Writes rows of codes into the cells from [first, first] on.

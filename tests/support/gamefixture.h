@@ -42,6 +42,17 @@ inline QImage BlankPage(QSize size, int resolution)
     return page;
 }
 
+// A printed puzzle page with the sizes it was printed in. Square(0, 0) is the top-left target
+// corner: the net sits one square from the left edge and three from the top, below the title.
+struct Page : PrintGeometry::PuzzleSizes
+{
+    QImage image;
+
+    QRect Square(int col, int row) const { return {c * (col + 1), c * (row + 3), c, c}; }
+    // The inside of a square, without its outline.
+    QRect Inside(int col, int row) const { return Square(col, row).adjusted(1, 1, -1, -1); }
+};
+
 struct GameFixture
 {
     enum class Start { Activated, Created };
@@ -84,21 +95,24 @@ struct GameFixture
     QString Solution() const { return Notation::Whole(window->Solution); }
     QString Marks() const { return Notation::Marks(window->Board); }
 
-    // The board as its painter draws it on the screen.
-    QImage PaintedBoard() const
+    // The grid as its painter draws it on the screen, over magenta, a colour no painter uses, so
+    // that a pixel left unpainted shows.
+    static QImage PaintedGrid(StringGrid *grid)
     {
-        QImage image(window->sgNet->size(), QImage::Format_RGB32);
+        QImage image(grid->size(), QImage::Format_RGB32);
+        image.fill(Qt::magenta);
         QPainter painter(&image);
-        window->sgNet->PaintCells(painter, image.rect());
+        grid->PaintCells(painter, image.rect());
         return image;
     }
+    QImage PaintedBoard() const { return PaintedGrid(window->sgNet); }
 
     // A white page of (N + 4) x (N + 6) squares at the resolution with the puzzle printed on it.
-    QImage PrintedPage(int resolution) const
+    Page PrintedPage(int resolution) const
     {
-        const int c = PrintGeometry::Puzzle(resolution, 14).c;
-        QImage page = BlankPage(QSize(c * (NetSize() + 4), c * (NetSize() + 6)), resolution);
-        QPainter painter(&page);
+        const PrintGeometry::PuzzleSizes sizes = PrintGeometry::Puzzle(resolution, 14);
+        Page page{sizes, BlankPage(QSize(sizes.c * (NetSize() + 4), sizes.c * (NetSize() + 6)), resolution)};
+        QPainter painter(&page.image);
         window->PaintPuzzlePage(painter, resolution);
         return page;
     }

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -155,11 +156,7 @@ private slots:
         const QString board = game->Board();
         // Whatever a job that cannot happen might leave behind, it would land in the folder.
         QTemporaryDir folder;
-        struct Back
-        {
-            QString path = QDir::currentPath();
-            ~Back() { QDir::setCurrent(path); }
-        } back;
+        const auto back = qScopeGuard([path = QDir::currentPath()] { QDir::setCurrent(path); });
         QVERIFY(QDir::setCurrent(folder.path()));
         const auto printer = MakeNoPrinter(true);
         if (!file.isEmpty())

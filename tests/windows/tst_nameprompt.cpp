@@ -110,7 +110,7 @@ private slots:
         QTest::newRow("Escape after typing")
             << Steps({Type(QStringLiteral("Ny")), Answer::Key(Qt::Key_Escape)}) << false << old;
         QTest::newRow("close box after typing")
-            << Steps({Type(QStringLiteral("Ny")), [](QWidget *d) { d->close(); }}) << false << old;
+            << Steps({Type(QStringLiteral("Ny")), Answer::CloseBox()}) << false << old;
         QTest::newRow("blanks are kept") << Steps({Type(QStringLiteral("  Ny  ")), Answer::Click(QStringLiteral("OK"))})
                                          << true << QStringLiteral("  Ny  ");
         QTest::newRow("empty OK") << Steps({Type(QString()), Answer::Click(QStringLiteral("OK"))}) << true << QString();

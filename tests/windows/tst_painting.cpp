@@ -1,6 +1,7 @@
 // The painters of the board and the solution grid, checked on the pixels they paint, and the ball
 // pictures they draw.
 #include "support/gamefixture.h"
+#include "support/inkextent.h"
 
 #include <QFontInfo>
 #include <QPainter>
@@ -16,15 +17,6 @@ const QRgb Red = qRgb(0xFF, 0, 0);
 const QRgb Maroon = qRgb(0x80, 0, 0);
 const QRgb Lime = qRgb(0, 0xFF, 0);
 const QRgb Green = qRgb(0, 0x80, 0);
-
-QImage Render(StringGrid *grid)
-{
-    QImage image(grid->size(), QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    QPainter painter(&image);
-    grid->PaintCells(painter, image.rect());
-    return image;
-}
 
 // The cell's pixels, its one-pixel outline included.
 QImage CellImage(const QImage &image, StringGrid *grid, int col, int row)
@@ -74,12 +66,7 @@ int CountInk(const QImage &cell, Ink ink)
 
 QRect Bounds(const QImage &cell, Ink ink)
 {
-    QRect bounds;
-    for (int y = 1; y < cell.height() - 1; ++y)
-        for (int x = 1; x < cell.width() - 1; ++x)
-            if (IsInk(cell.pixel(x, y), ink))
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
+    return InkExtent(cell, cell.rect().adjusted(1, 1, -1, -1), [ink](QRgb pixel) { return IsInk(pixel, ink); });
 }
 
 } // namespace
@@ -90,7 +77,7 @@ class TestPainting : public QObject
 
     std::unique_ptr<GameFixture> game;
 
-    QImage Board() { return Render(game->window->sgNet); }
+    QImage Board() { return game->PaintedBoard(); }
     QImage Cell(int col, int row) { return CellImage(Board(), game->window->sgNet, col, row); }
 
 private slots:
@@ -299,7 +286,7 @@ private slots:
         QFETCH(bool, ball);
         StringGrid *grid = game->window->sgLoesning;
         grid->SetCell(1, 2, code);
-        const QImage cell = CellImage(Render(grid), grid, 1, 2);
+        const QImage cell = CellImage(GameFixture::PaintedGrid(grid), grid, 1, 2);
         QVERIFY(Ring(cell, 0, Silver));
         QVERIFY(Ring(cell, 1, Grey));
         const QImage inside = cell.copy(2, 2, 25, 25);

@@ -185,7 +185,7 @@ private slots:
             // What an undo or a redo must leave alone.
             bool undoOrRedo = false;
             const TGameState stateBefore = GameState;
-            const QString boardBefore = Notation::Block(w.Board, 0, w.Board.ColCount());
+            const QString boardBefore = Notation::Whole(w.Board);
             if (kind == 39) {
                 // Play the shown solution in with the mouse, so that checks also find solved boards.
                 log << QStringLiteral("%1: play the solution in").arg(e);
@@ -280,11 +280,10 @@ private slots:
             }
             if (undoOrRedo) {
                 check(GameState == stateBefore, "an undo or a redo changed the game state");
-                check(stateBefore != gsIdle || Notation::Block(w.Board, 0, w.Board.ColCount()) == boardBefore,
+                check(stateBefore != gsIdle || Notation::Whole(w.Board) == boardBefore,
                       "an undo or a redo changed the board in gsIdle");
                 for (int s = MinNetSize; s <= MaxNetSize; ++s)
-                    check(SizeStats[s].Given == previous[s].Given && SizeStats[s].Solved == previous[s].Solved
-                              && SizeStats[s].Seen == previous[s].Seen, "an undo or a redo changed a counter");
+                    check(SizeStats[s] == previous[s], "an undo or a redo changed a counter");
             }
             for (int s = MinNetSize; s <= MaxNetSize; ++s) {
                 check(SizeStats[s].Given >= previous[s].Given && SizeStats[s].Solved >= previous[s].Solved

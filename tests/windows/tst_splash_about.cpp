@@ -1,4 +1,5 @@
 // The splash window shown at start-up and the About box.
+#include "support/inkextent.h"
 #include "support/modalanswers.h"
 
 #include "dialogs/About.h"
@@ -50,11 +51,7 @@ private slots:
     {
         // The title's letters are the picture's only deep blue.
         const QImage picture = Picture().convertToFormat(QImage::Format_RGB32);
-        QRect title;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                if (qBlue(picture.pixel(x, y)) - qRed(picture.pixel(x, y)) > 80)
-                    title |= QRect(x, y, 1, 1);
+        const QRect title = InkExtent(picture, [](QRgb p) { return qBlue(p) - qRed(p) > 80; });
         const QString where = QStringLiteral("title at %1..%2").arg(title.left()).arg(title.right());
         QVERIFY2(title.width() > picture.width() / 2, qPrintable(where));
         QVERIFY2(title.left() >= 30 && title.right() < picture.width() - 30, qPrintable(where));

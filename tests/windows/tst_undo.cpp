@@ -14,6 +14,12 @@ enum class Start { Playing, PlayingOwn, NothingToTakeBack, Solved };
 
 } // namespace
 
+// The counters of one size as a failed comparison shows them; found by argument lookup.
+static char *toString(const SizeStat &stat)
+{
+    return QTest::toString(QStringLiteral("given %1, solved %2, seen %3").arg(stat.Given).arg(stat.Solved).arg(stat.Seen));
+}
+
 Q_DECLARE_METATYPE(Start)
 
 class TestUndo : public QObject
@@ -162,11 +168,8 @@ private slots:
         QCOMPARE(GameState, state);
         QCOMPARE(game->Solution(), solution);
         QCOMPARE(SolutionSeen, seen);
-        for (int n = MinNetSize; n <= MaxNetSize; ++n) {
-            QCOMPARE(SizeStats[n].Given, stats[n].Given);
-            QCOMPARE(SizeStats[n].Solved, stats[n].Solved);
-            QCOMPARE(SizeStats[n].Seen, stats[n].Seen);
-        }
+        for (int n = MinNetSize; n <= MaxNetSize; ++n)
+            QCOMPARE(SizeStats[n], stats[n]);
     }
 
     // While designing, the design button stays shown and is enabled exactly while a ball lies on

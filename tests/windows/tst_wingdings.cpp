@@ -1,8 +1,7 @@
 // The check mark drawn with a real "Wingdings" font on the screen and on paper alike, where one is
 // installed (Debian: fonts-wine, outside fontconfig's path, so registered here by file).
 #include "support/gamefixture.h"
-
-#include "core/printgeometry.h"
+#include "support/inkextent.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -42,11 +41,7 @@ private slots:
         game.window->sgNet->SetCell(4, 2, CellCode::Satisfied);
         const QImage board = game.PaintedBoard();
         const QImage cell = board.copy(game.window->sgNet->CellRect(4, 2));
-        QRect tick;
-        for (int y = 1; y < 28; ++y)
-            for (int x = 1; x < 28; ++x)
-                if (IsYellowInk(cell.pixel(x, y)))
-                    tick |= QRect(x, y, 1, 1);
+        const QRect tick = InkExtent(cell, QRect(1, 1, 27, 27), IsYellowInk);
         QVERIFY(tick.width() >= 8 && tick.height() >= 8);
         // A tick's top is the end of its long stroke, on the right.
         for (int y = tick.top(); y < tick.top() + tick.height() / 4; ++y)
@@ -79,25 +74,23 @@ private slots:
         GameState = gsPlaying;
         game.window->sgNet->SetCell(4, 2, CellCode::Satisfied);
         constexpr int Resolution = 300;
-        const PrintGeometry::PuzzleSizes size = PrintGeometry::Puzzle(Resolution, 14);
-        const QImage page = game.PrintedPage(Resolution);
-        const QRect square(size.c * 5, size.c * 5, size.c, size.c);
-        const QRect inside(1, 1, size.c - 2, size.c - 2);
-        const QImage printed = page.copy(square).copy(inside);
+        const Page page = game.PrintedPage(Resolution);
+        const QRect inside(1, 1, page.c - 2, page.c - 2);
+        const QImage printed = page.image.copy(page.Square(4, 2)).copy(inside);
 
         // Character 0xFC of bold Wingdings in the digits' size, black, where a centred "8" stands.
-        QImage expected = BlankPage(QSize(size.c, size.c), Resolution);
+        QImage expected = BlankPage(QSize(page.c, page.c), Resolution);
         {
             QPainter painter(&expected);
             painter.fillRect(expected.rect(), Grey);
             QFont wingdings(QStringLiteral("Wingdings"));
             wingdings.setBold(true);
-            wingdings.setPointSizeF(size.d);
+            wingdings.setPointSizeF(page.d);
             painter.setFont(wingdings);
             painter.setPen(Qt::black);
             const QFontMetrics metrics(wingdings, &expected);
-            const int x = (size.c - metrics.horizontalAdvance(QStringLiteral("8"))) / 2;
-            const int y = (size.c - metrics.height()) / 2;
+            const int x = (page.c - metrics.horizontalAdvance(QStringLiteral("8"))) / 2;
+            const int y = (page.c - metrics.height()) / 2;
             painter.drawText(x, y + metrics.ascent(), QString(QChar(0xFC)));
         }
         QCOMPARE(printed, expected.copy(inside));
