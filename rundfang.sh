@@ -3,6 +3,8 @@
 #   ./rundfang.sh play   installs what is missing, builds and starts the game
 #   ./rundfang.sh test   installs what is missing, builds and runs every test,
 #                        then again in a build with address and undefined-behaviour sanitizers
+#   ./rundfang.sh web    builds the game for the browser where it is missing (the first time Qt
+#                        for WebAssembly too, which takes long) and serves it on 127.0.0.1:8080
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -36,8 +38,13 @@ test)
     build build-sanitize all -DCMAKE_BUILD_TYPE=Debug -DRUNDFANG_SANITIZE=ON
     run_tests build-sanitize
     ;;
+web)
+    site=build-web/rundfang-web
+    tools/web_build.sh packages qt game site
+    exec /usr/bin/python3 tools/web_serve.py "$site" 8080
+    ;;
 *)
-    echo "usage: $0 play|test" >&2
+    echo "usage: $0 play|test|web" >&2
     exit 2
     ;;
 esac

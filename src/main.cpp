@@ -2,6 +2,7 @@
 #include "dialogs/About.h"
 #include "game/Braet.h"
 #include "game/Program.h"
+#include "platform/browser.h"
 #include "platform/translation.h"
 
 #include <QApplication>
@@ -13,10 +14,11 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(ProgramWindowIcon());
     // Qt's own dialogs (the printer setup) speak Danish like the rest of the program.
     InstallDanishTranslation(app);
+    Browser::RegisterFonts();
     // Nothing is read from the command line or disk; the help text is among the resources.
 
     CreateWindows();
-    fmBraet->showMaximized();
+    Browser::ShowMainWindow(fmBraet);
     const int code = app.exec();
     DestroyWindows();
     return code;

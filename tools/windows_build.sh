@@ -14,6 +14,8 @@ ROOT=$PWD
 source tools/install_missing.sh
 # shellcheck source=windows_env.sh
 source tools/windows_env.sh
+# shellcheck source=lib/qt_source.sh
+source tools/lib/qt_source.sh
 
 TRIPLE=x86_64-w64-mingw32
 JOBS=$(nproc)
@@ -25,66 +27,18 @@ PACKAGES=(g++ cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-tra
           g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
           wine wine64 fonts-wine fonts-liberation2 fonts-dejavu-core python3-fonttools zip unzip)
 
-SUDO=()
-[ "$(id -u)" -eq 0 ] || SUDO=(sudo)
 
 say() { printf '== %s\n' "$*"; }
 
 install_packages() { install_missing "${PACKAGES[@]}"; }
-
-# apt-get source needs deb-src entries. They are derived from the machine's own deb entries
-# (same URIs, suites and signing keys), so no address is written here.
-ensure_deb_src() {
-    if apt-get indextargets 2>/dev/null | grep -q '^Identifier: Sources$'; then
-        return 0
-    fi
-    local list=/etc/apt/sources.list.d/rundfang-deb-src.sources
-    say "adding deb-src entries derived from the existing apt sources to $list"
-    local tmp
-    tmp=$(mktemp)
-    # deb822 files: every stanza of type deb again as deb-src.
-    for f in /etc/apt/sources.list.d/*.sources; do
-        [ -e "$f" ] && [ "$f" != "$list" ] || continue
-        awk 'BEGIN { RS=""; ORS="\n\n" }
-             /(^|\n)Types:[^\n]*(^|[ \t])deb([ \t]|\n|$)/ {
-                 sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' "$f" >>"$tmp"
-    done
-    # one-line files: every "deb" line again as "deb-src".
-    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [ -e "$f" ] || continue
-        awk '$1 == "deb" { $1 = "deb-src"; print }' "$f" >>"$tmp.list"
-    done
-    if [ -s "$tmp" ]; then
-        "${SUDO[@]}" install -m 644 "$tmp" "$list"
-    fi
-    if [ -s "$tmp.list" ]; then
-        "${SUDO[@]}" install -m 644 "$tmp.list" /etc/apt/sources.list.d/rundfang-deb-src.list
-    fi
-    rm -f "$tmp" "$tmp.list"
-    "${SUDO[@]}" apt-get update -q
-}
 
 build_qt() {
     if [ -f "$QT_PREFIX/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]; then
         say "Qt $QT_VERSION for Windows is cached in $QT_PREFIX"
         return 0
     fi
-    local host_version
-    host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-    case "$host_version" in
-    "$QT_VERSION"*) ;;
-    *) echo "the host Qt is $host_version, the cross build needs $QT_VERSION" >&2; exit 1 ;;
-    esac
-
-    ensure_deb_src
-    mkdir -p "$CACHE/src"
     local src
-    src=$(find "$CACHE/src" -maxdepth 1 -type d -name "qt6-base-$QT_VERSION*" | head -n 1)
-    if [ -z "$src" ]; then
-        say "fetching Debian's qt6-base $host_version source"
-        (cd "$CACHE/src" && apt-get source -q "qt6-base=$host_version")
-        src=$(find "$CACHE/src" -maxdepth 1 -type d -name "qt6-base-$QT_VERSION*" | head -n 1)
-    fi
+    src=$(fetch_qt_source "$CACHE" "$QT_VERSION")
 
     say "configuring qtbase for $TRIPLE in $CACHE/qt-build"
     # Only Core, Gui, Widgets, PrintSupport and Test with the windows, offscreen and minimal

@@ -2,6 +2,7 @@
 #include "dialogs/Faelles.h"
 
 #include "dialogs/Navn.h"
+#include "platform/browser.h"
 #include "platform/centring.h"
 #include "platform/helpviewer.h"
 #include "platform/modalform.h"
@@ -202,7 +203,7 @@ ModalForm *CreateMsgForm(const QString &Msg, DialogType DlgType, MsgButtons Butt
             const int topic = owner->property(HelpContextProperty).toInt();
             if (topic != 0)
                 ShowHelp(owner, topic);
-        });
+        }, Browser::NestedDialogConnection);
     }
 
     const MsgLayout layout = LayoutMsgDialog(textSize, iconSize, int(buttons.size()));

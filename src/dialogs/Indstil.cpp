@@ -2,6 +2,7 @@
 #include "dialogs/Indstil.h"
 
 #include "core/spildef.h"
+#include "platform/browser.h"
 #include "platform/centring.h"
 #include "platform/currentprinter.h"
 #include "platform/picturebutton.h"
@@ -74,6 +75,16 @@ TfmIndstil::TfmIndstil(QWidget *parent)
     blackText.setColor(QPalette::ButtonText, Qt::black);
     bbPrinterSetup->setPalette(blackText);
     connect(bbPrinterSetup, &QAbstractButton::clicked, this, &TfmIndstil::bbPrinterSetupClick);
+    if constexpr (Browser::InBrowser) {
+        // A browser has no printers to set up: a print is handed over as a PDF file.
+        bbPrinterSetup->hide();
+        auto *pdfNote = new QLabel(QStringLiteral("Udskrifter hentes som PDF-filen Rundfang.pdf, som du udskriver fra browseren."),
+                                   printerPage);
+        pdfNote->setObjectName(QStringLiteral("lbPdfNote"));
+        pdfNote->setWordWrap(true);
+        pdfNote->setGeometry(7, 10, 176, 60);
+        pdfNote->setPalette(black);
+    }
 
     // The buttons belong to the form and stand over the notebook on both pages; Tab skips them.
     OKBtn = new PictureButton(PictureButton::Kind::OK, QStringLiteral("OK"), this);
@@ -125,7 +136,7 @@ void TfmIndstil::showEvent(QShowEvent *event)
     if (TabbedNotebook1->currentIndex() == 0) {
         sesize->setFocus();
         sesize->selectAll();
-    } else {
+    } else if (!bbPrinterSetup->isHidden()) {
         bbPrinterSetup->setFocus();
     }
 }

@@ -4,6 +4,7 @@
 #include "core/printgeometry.h"
 #include "core/statreport.h"
 #include "dialogs/Faelles.h"
+#include "platform/browser.h"
 #include "platform/centring.h"
 #include "platform/currentprinter.h"
 #include "platform/picturebutton.h"
@@ -52,7 +53,9 @@ TfmStatistik::TfmStatistik(QWidget *parent)
     BitBtn1->setFont(SansFont());
     BitBtn1->SetGlyph(QStringLiteral(":/images/glyph_udskriv.bmp"), 2);
     BitBtn1->setGeometry(9, 2, 80, 33);
-    connect(BitBtn1, &QAbstractButton::clicked, this, &TfmStatistik::BitBtn1Click);
+    // The print asks for the name in a dialog of its own.
+    connect(BitBtn1, &QAbstractButton::clicked, this, &TfmStatistik::BitBtn1Click,
+            Browser::NestedDialogConnection);
 
     bbClose = new PictureButton(Panel1);
     bbClose->setText(QStringLiteral("Luk"));
@@ -130,8 +133,7 @@ bool TfmStatistik::PrintPage(QPrinter &printer)
     if (!CurrentPrinter::BeginJob(canvas, printer))
         return false;
     PaintPage(canvas, CurrentPrinter::PageWidth(printer), printer.logicalDpiY());
-    const bool ended = canvas.end();
-    return ended && printer.printerState() != QPrinter::Error;
+    return CurrentPrinter::EndJob(canvas, printer);
 }
 
 void TfmStatistik::PaintPage(QPainter &canvas, int pageWidth, int dpiY)

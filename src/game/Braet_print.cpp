@@ -32,8 +32,7 @@ bool TfmBraet::PrintPuzzlePage(QPrinter &printer)
     if (!CurrentPrinter::BeginJob(canvas, printer))
         return false;
     PaintPuzzlePage(canvas, printer.logicalDpiX());
-    const bool ended = canvas.end();
-    return ended && printer.printerState() != QPrinter::Error;
+    return CurrentPrinter::EndJob(canvas, printer);
 }
 
 void TfmBraet::PaintPuzzlePage(QPainter &canvas, int resolution)

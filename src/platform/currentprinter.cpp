@@ -2,9 +2,12 @@
 #include "platform/currentprinter.h"
 
 #include "core/printgeometry.h"
+#include "platform/browser.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
@@ -19,13 +22,40 @@ namespace {
 
 QPrinter *substitute = nullptr;
 
+// Where a browser's print is made before it is handed over: the page's own memory file system.
+QString BrowserPdfPath()
+{
+    return QDir::temp().filePath(BrowserPdfName);
+}
+
 QPrinter &SystemPrinter()
 {
     static QPrinter *printer = [] {
-        auto *p = new QPrinter(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-        return p;
+        if constexpr (Browser::InBrowser) {
+            auto *p = new QPrinter(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setPageSize(QPageSize(QPageSize::A4));
+            p->setOutputFileName(BrowserPdfPath());
+            return p;
+        }
+        return new QPrinter(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     }();
     return *printer;
+}
+
+// Hands the finished file to the player as a download and forgets it.
+bool HandOverPdf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray content = file.readAll();
+    file.close();
+    QFile::remove(path);
+    if (content.isEmpty())
+        return false;
+    QFileDialog::saveFileContent(content, BrowserPdfName);
+    return true;
 }
 
 }
@@ -75,6 +105,16 @@ bool BeginJob(QPainter &canvas, QPrinter &printer)
     if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty())
         return false;
     return canvas.begin(&printer);
+}
+
+bool EndJob(QPainter &canvas, QPrinter &printer)
+{
+    const bool ended = canvas.end() && printer.printerState() != QPrinter::Error;
+    if constexpr (Browser::InBrowser) {
+        if (printer.outputFileName() == BrowserPdfPath())
+            return ended && HandOverPdf(BrowserPdfPath());
+    }
+    return ended;
 }
 
 int PageWidth(QPrinter &printer)

@@ -11,6 +11,7 @@ namespace CurrentPrinter {
 
 // The printer in force: the system's default printer when there is one; with none installed a
 // printer without a name, on which a job cannot start until the setup has chosen one (or a PDF file).
+// In a browser, which has no printers, an A4 PDF file that EndJob hands to the player.
 QPrinter &Printer();
 
 // Opens the platform's print dialog as a printer setup: its accept makes the chosen printer and
@@ -29,6 +30,12 @@ void SetPrinterForTesting(QPrinter *printer);
 // is not tried: Qt leaves a printer whose start failed for want of a file "active" for good, and
 // such a printer refuses every later setting, so no printer chosen in the setup would take effect.
 bool BeginJob(QPainter &canvas, QPrinter &printer);
+
+// Ends the job begun on canvas; false when the page could not be finished. In a browser the
+// finished PDF is handed to the player as the download BrowserPdfName, which the browser's own
+// viewer prints.
+bool EndJob(QPainter &canvas, QPrinter &printer);
+inline const QString BrowserPdfName = QStringLiteral("Rundfang.pdf");
 
 // The message shown when a print job cannot start or fails.
 inline const QString FailureMessage =

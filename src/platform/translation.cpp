@@ -8,7 +8,9 @@
 bool InstallDanishTranslation(QCoreApplication &app)
 {
     auto *translator = new QTranslator(&app);
-    if (!translator->load(QStringLiteral("qtbase_da"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    // The web build carries the file among its resources; a desktop finds it where Qt is installed.
+    if (!translator->load(QStringLiteral("qtbase_da"), QStringLiteral(":/qttranslations"))
+        && !translator->load(QStringLiteral("qtbase_da"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return false;
     }

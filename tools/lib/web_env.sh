@@ -1,0 +1,29 @@
+# shellcheck shell=bash
+# Sourced by the web build and its check: where the WebAssembly build's parts live, and the
+# environment Debian's emscripten needs.
+#   RUNDFANG_WEB_CACHE   Qt for WebAssembly and its source (default ~/.cache/rundfang-web)
+#   RUNDFANG_WEB_BUILD   the game's wasm build (default build-web in the checkout)
+WEB_CACHE=${RUNDFANG_WEB_CACHE:-$HOME/.cache/rundfang-web}
+WEB_BUILD=${RUNDFANG_WEB_BUILD:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build-web}
+WEB_QT_VERSION=6.4.2
+WEB_QT_PREFIX=$WEB_CACHE/qt-$WEB_QT_VERSION-wasm
+WEB_SITE=$WEB_BUILD/rundfang-web
+
+# emcc runs under the system Python, finds Debian's node modules whatever node is first on the
+# PATH, and keeps its cache of system libraries where the packaged one is.
+export EMSDK_PYTHON=/usr/bin/python3
+export NODE_PATH=/usr/share/nodejs
+export EMSCRIPTEN=/usr/share/emscripten
+
+# Qt's configure looks for an SDK folder: a stand-in that points at Debian's compiler.
+web_emsdk() {
+    local sdk=$WEB_CACHE/emsdk
+    if [ ! -e "$sdk/upstream/emscripten/emcc" ]; then
+        mkdir -p "$sdk/upstream/emscripten"
+        printf "EMSCRIPTEN_ROOT = 'upstream/emscripten'\n" >"$sdk/.emscripten"
+        ln -sf /usr/bin/emcc "$sdk/upstream/emscripten/emcc"
+        ln -sf /usr/bin/em++ "$sdk/upstream/emscripten/em++"
+        ln -sfn /usr/share/emscripten/cmake "$sdk/upstream/emscripten/cmake"
+    fi
+    export EMSDK=$sdk
+}

@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Builds Rundfang for the browser (WebAssembly) on Debian 12 and assembles the page.
+#
+#   tools/web_build.sh [stage...]     stages: packages qt game test site (default: all, in order)
+#
+# qtbase for WebAssembly is built from Debian's own qt6-base source (the host Qt's version, whose
+# moc, rcc and uic serve as host tools) with Debian's emscripten into a cache outside the
+# repository, so it is built once (the folders: tools/lib/web_env.sh).
+# Result: <build>/rundfang-web/, a folder any static web host can serve.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+# shellcheck source=lib/install_missing.sh
+source tools/install_missing.sh
+# shellcheck source=lib/qt_source.sh
+source tools/lib/qt_source.sh
+# shellcheck source=lib/web_env.sh
+source tools/lib/web_env.sh
+
+JOBS=$(nproc)
+TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+HOST_TOOLS=(-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+
+PACKAGES=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n emscripten
+          nodejs fonts-liberation2 fonts-dejavu-core python3-fonttools brotli gzip)
+
+say() { printf '== %s\n' "$*"; }
+
+build_qt() {
+    if [ -f "$WEB_QT_PREFIX/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]; then
+        say "Qt $WEB_QT_VERSION for WebAssembly is cached in $WEB_QT_PREFIX"
+        return 0
+    fi
+    local src
+    src=$(fetch_qt_source "$WEB_CACHE" "$WEB_QT_VERSION")
+    web_emsdk
+    say "configuring qtbase for WebAssembly in $WEB_CACHE/qt-build"
+    # Static and single-threaded, as a page without cross-origin isolation needs; sized for
+    # download (-Os). Modal dialogs wait for their answer through asyncify. OpenGL stays on: the
+    # wasm platform draws widgets through WebGL. Only what the game uses: no network, SQL, D-Bus,
+    # XML or concurrency, and the bundled third-party libraries.
+    rm -rf "$WEB_CACHE/qt-build"
+    cmake -S "$src" -B "$WEB_CACHE/qt-build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" "${HOST_TOOLS[@]}" \
+        -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten \
+        -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON \
+        -DCMAKE_INSTALL_PREFIX="$WEB_QT_PREFIX" \
+        -DQT_QMAKE_DEVICE_OPTIONS=QT_EMSCRIPTEN_ASYNCIFY=1 \
+        -DBUILD_SHARED_LIBS=OFF -DFEATURE_rpath=OFF -DFEATURE_thread=OFF \
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+        -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
+        -DFEATURE_network=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \
+        -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+        -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
+        -DFEATURE_system_libpng=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_doubleconversion=OFF \
+        -DFEATURE_system_freetype=OFF -DFEATURE_system_textmarkdownreader=OFF \
+        -DFEATURE_system_sqlite=OFF >"$WEB_CACHE/qt-configure.log" 2>&1 ||
+        { tail -n 40 "$WEB_CACHE/qt-configure.log" >&2; exit 1; }
+    say "building qtbase (about 40 minutes on two cores; log in $WEB_CACHE/qt-build.log)"
+    cmake --build "$WEB_CACHE/qt-build" --parallel "$JOBS" >"$WEB_CACHE/qt-build.log" 2>&1 ||
+        { tail -n 40 "$WEB_CACHE/qt-build.log" >&2; exit 1; }
+    cmake --install "$WEB_CACHE/qt-build" >"$WEB_CACHE/qt-install.log"
+}
+
+# What the page carries besides the program: the metric twins of Arial and Courier New, trimmed
+# to the Latin, Greek and Cyrillic letters and the signs a player's name or the game's texts use
+# (any other letter is drawn from Qt's DejaVu Sans), and Qt's own Danish texts.
+web_files() {
+    local dir=$WEB_BUILD/webfiles
+    mkdir -p "$dir"
+    local keep=U+0020-007E,U+00A0-024F,U+0370-03FF,U+0400-04FF,U+2010-2027,U+2030-203A,U+20AC,U+2122,U+2190-2193,U+2212
+    local font
+    for font in LiberationSans-Regular LiberationSans-Bold LiberationMono-Regular; do
+        [ "$dir/$font.ttf" -nt "/usr/share/fonts/truetype/liberation2/$font.ttf" ] && continue
+        /usr/bin/python3 -m fontTools.subset "/usr/share/fonts/truetype/liberation2/$font.ttf" \
+            --unicodes="$keep" --layout-features='*' --name-IDs='*' --notdef-outline \
+            --output-file="$dir/$font.ttf"
+    done
+    cp /usr/share/qt6/translations/qtbase_da.qm "$dir/"
+}
+
+configure_game() {
+    web_emsdk
+    web_files
+    # The core's tests run under node; node 18 and later need fetch off for emscripten's output.
+    "$WEB_QT_PREFIX/bin/qt-cmake" -S "$ROOT" -B "$WEB_BUILD" -G Ninja \
+        -DCMAKE_BUILD_TYPE=MinSizeRel \
+        -DRUNDFANG_WEB_FILES="$WEB_BUILD/webfiles" \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node);--no-experimental-fetch" >/dev/null
+}
+
+build_game() {
+    say "building Rundfang and the core's tests for WebAssembly in $WEB_BUILD"
+    configure_game
+    cmake --build "$WEB_BUILD" --parallel "$JOBS"
+}
+
+test_game() {
+    say "running the core's tests under node"
+    (cd "$WEB_BUILD" && ctest --output-on-failure --timeout 900 -j "$JOBS")
+}
+
+# The folder a web server serves: the page, its loader, the program and the icon.
+assemble_site() {
+    local dest=$WEB_SITE
+    say "assembling $dest"
+    [ -f "$WEB_BUILD/src/rundfang.wasm" ] || { echo "no rundfang.wasm in $WEB_BUILD/src (run the game stage)" >&2; exit 1; }
+    rm -rf "$dest"
+    mkdir -p "$dest"
+    cp "$WEB_BUILD/src/rundfang.js" "$WEB_BUILD/src/rundfang.wasm" "$WEB_BUILD/src/qtloader.js" "$dest/"
+    cp "$ROOT/packaging/web/rundfang-page.js" "$dest/"
+    local bytes
+    bytes=$(stat -c %s "$dest/rundfang.wasm")
+    sed "s/<html lang=\"da\">/<html lang=\"da\" data-wasm-bytes=\"$bytes\">/" \
+        "$ROOT/packaging/web/index.html" >"$dest/index.html"
+    cp "$ROOT/resources/icons/hicolor/32x32/apps/rundfang.png" "$dest/rundfang32.png"
+    cp "$ROOT/resources/icons/hicolor/256x256/apps/rundfang.png" "$dest/rundfang256.png"
+    [ -f "$ROOT/LICENSE" ] && cp "$ROOT/LICENSE" "$dest/LICENSE.txt"
+    say "contents of $dest (raw, gzip -9, brotli -q 11):"
+    local f
+    for f in "$dest"/*; do
+        printf '  %-22s %10d %10d %10d\n' "$(basename "$f")" "$(stat -c %s "$f")" \
+            "$(gzip -9c "$f" | wc -c)" "$(brotli -q 11 -c "$f" | wc -c)"
+    done
+}
+
+case_stage() {
+    case "$1" in
+    packages) install_missing "${PACKAGES[@]}" ;;
+    qt) build_qt ;;
+    game) build_game ;;
+    test) test_game ;;
+    site) assemble_site ;;
+    *) echo "unknown stage $1" >&2; exit 2 ;;
+    esac
+}
+
+STAGES=("$@")
+[ ${#STAGES[@]} -gt 0 ] || STAGES=(packages qt game test site)
+for stage in "${STAGES[@]}"; do
+    start=$SECONDS
+    case_stage "$stage"
+    say "$stage done in $((SECONDS - start)) s"
+done

@@ -1,0 +1,399 @@
+#!/usr/bin/python3
+"""Plays the web build in a real browser, as a new player would, and checks it by its pixels.
+
+    web_check.py SITE OUT PUZZLE_SEQUENCE [--bench N]
+
+SITE is the folder the web build assembled, OUT a folder for screenshots and the printed page,
+PUZZLE_SEQUENCE the desktop build's tool that prints the puzzles a fresh game deals. The folder is
+served on 127.0.0.1 and Debian's Chromium is driven headless through chromedriver.
+
+The check: the splash over the page-filling main window; "Start opgave" deals the core's first
+puzzle of size 3 (targets and solution compared with the tool's); the solution played in and
+checked turns the balls green; a question answered; the size set to 5; the statistics and the help
+opened; a puzzle printed from the page and from the statistics, each a download whose squares are
+measured (0.6 inch); a tap places a ball; at a device pixel ratio of 2 the balls are pixel-doubled.
+With --bench N it instead times N loads of the page to the first drawn main window and prints the
+median.
+"""
+import io
+import json
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+from PIL import Image
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.keys import Keys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+WIDTH, HEIGHT = 1024, 768
+GREEN_BACKGROUND = (0x00, 0x80, 0x40)
+BALL_GREENS = {(0x00, 0xFF, 0x00), (0x00, 0x80, 0x00)}
+BALL_REDS = {(0xFF, 0x00, 0x00), (0x80, 0x00, 0x00)}
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise CheckFailed(what)
+
+
+def serve(site):
+    server = subprocess.Popen([sys.executable, os.path.join(HERE, "web_serve.py"), site, "0"],
+                              stdout=subprocess.PIPE, text=True)
+    line = server.stdout.readline().strip()
+    check(line.startswith("Rundfang: http://127.0.0.1:"), f"the server did not start: {line!r}")
+    return server, line.split(" ", 1)[1]
+
+
+def browser(downloads, profile):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for arg in ("--headless=new", "--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+                f"--window-size={WIDTH},{HEIGHT}", "--disable-quic", "--no-first-run",
+                "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                f"--user-data-dir={profile}"):
+        options.add_argument(arg)
+    options.add_experimental_option("prefs", {"download.default_directory": downloads,
+                                              "download.prompt_for_download": False})
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                           {"behavior": "allow", "downloadPath": downloads, "eventsEnabled": True})
+    return driver
+
+
+def viewport(driver, scale=1, mobile=False):
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": scale, "mobile": mobile})
+
+
+class Page:
+    """The game in one tab: clicks and keys at the game's own pixels, screenshots as pictures."""
+
+    def __init__(self, driver, out, scale=1):
+        self.driver, self.out, self.scale = driver, out, scale
+
+    def shot(self, name=None):
+        picture = Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
+        if name:
+            picture.save(os.path.join(self.out, name + ".png"))
+        return picture
+
+    def pixel(self, picture, x, y):
+        return picture.getpixel((int(x * self.scale), int(y * self.scale)))
+
+    def click(self, x, y, pause=0.4):
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(int(x), int(y)).click()
+        actions.perform()
+        time.sleep(pause)
+
+    def tap(self, x, y, pause=0.4):
+        for kind in ("touchStart", "touchEnd"):
+            points = [{"x": x, "y": y}] if kind == "touchStart" else []
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+        time.sleep(pause)
+
+    def keys(self, *keys, pause=0.4):
+        ActionChains(self.driver).send_keys(*keys).perform()
+        time.sleep(pause)
+
+    def chord(self, modifier, key, pause=0.4):
+        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+        time.sleep(pause)
+
+    def wait_for_game(self, timeout=120):
+        end = time.time() + timeout
+        while time.time() < end:
+            state = self.driver.execute_script(
+                "return document.getElementById('game').style.display + '|' + "
+                "document.getElementById('status').textContent")
+            if state.startswith("block|"):
+                return
+            time.sleep(0.05)
+        raise CheckFailed(f"the game did not start within {timeout} s ({state})")
+
+
+# The main window's layout: the tool bar's buttons and the board's cells (30 pixels, at 8, 48).
+def tool(name):
+    left = {"begynd": 8, "lavopgave": 88, "check": 232, "vis": 272, "print": WIDTH - 216,
+            "indstil": WIDTH - 176, "statistik": WIDTH - 136, "help": WIDTH - 84, "afslut": WIDTH - 44}[name]
+    return left + 18, 20
+
+
+def cell(col, row):
+    return 8 + col * 30 + 14, 48 + row * 30 + 14
+
+
+def solution_cell(n, col, row):
+    return 8 + (n + 2) * 30 + 20 + col * 30 + 14, 80 + row * 30 + 14
+
+
+def block_colours(page, picture, x, y, size=27):
+    """The colours in the cell whose top-left inner pixel is (x, y) on the game's pixels."""
+    s = page.scale
+    box = picture.crop((int(x * s), int(y * s), int((x + size) * s), int((y + size) * s)))
+    return {c for _, c in box.getcolors(1 << 20)}
+
+
+def cell_colours(page, picture, col, row):
+    return block_colours(page, picture, 8 + col * 30 + 1, 48 + row * 30 + 1)
+
+
+def changed_box(before, after):
+    """The rectangle in which two screenshots differ: a window that has opened, with its frame."""
+    width, height = before.size
+    a, b = before.load(), after.load()
+    xs, ys = [], []
+    for y in range(0, height, 2):
+        for x in range(0, width, 2):
+            if a[x, y] != b[x, y]:
+                xs.append(x)
+                ys.append(y)
+    check(xs, "no window opened")
+    return min(xs), min(ys), max(xs) + 1, max(ys) + 1
+
+
+def wait_download(folder, previous, timeout=30):
+    end = time.time() + timeout
+    while time.time() < end:
+        names = [n for n in os.listdir(folder) if n.endswith(".pdf") and n not in previous]
+        if names and not any(n.endswith(".crdownload") for n in os.listdir(folder)):
+            return os.path.join(folder, sorted(names)[-1])
+        time.sleep(0.2)
+    raise CheckFailed("no PDF was downloaded")
+
+
+def measure(pdf):
+    result = subprocess.run([sys.executable, os.path.join(HERE, "measure_squares.py"), pdf],
+                            capture_output=True, text=True)
+    print("   ", result.stdout.strip().replace("\n", "\n    "))
+    check(result.returncode == 0, f"the printed squares are not 0.6 inch: {result.stdout}{result.stderr}")
+
+
+def page_picture(pdf, name, out):
+    subprocess.run(["pdftoppm", "-r", "50", "-png", "-singlefile", pdf, os.path.join(out, name)], check=True)
+
+
+def play(driver, url, out, downloads, puzzles):
+    page = Page(driver, out)
+    viewport(driver)
+    driver.get(url)
+    check(driver.title == "Rundfang", f"the tab's title is {driver.title!r}")
+    icon = driver.execute_script("return document.querySelector('link[rel=icon]').href")
+    check(icon.endswith(".png"), "the tab has no icon")
+    page.wait_for_game()
+    time.sleep(0.8)
+
+    # 1. The splash stands over the main window, which fills the page from its top-left corner.
+    splash = page.shot("01-splash")
+    check(page.pixel(splash, WIDTH // 2, HEIGHT // 2 + 90) != GREEN_BACKGROUND, "no splash over the main window")
+    check(page.pixel(splash, WIDTH - 5, HEIGHT - 5) == GREEN_BACKGROUND, "the main window does not fill the page")
+    print("splash shown over the page-filling main window")
+
+    # 2. The splash goes after three seconds: an empty board of size 3.
+    time.sleep(3.5)
+    empty = page.shot("02-empty-board")
+    check(page.pixel(empty, WIDTH // 2, HEIGHT // 2 + 90) == GREEN_BACKGROUND, "the splash is still up")
+    check(page.pixel(empty, *cell(1, 1)) == (255, 255, 255), "inner cell not white")
+    check(page.pixel(empty, *cell(0, 1)) == (128, 128, 128), "target cell not grey")
+    check((255, 255, 255) not in cell_colours(page, empty, 0, 1), "a target before the first puzzle")
+
+    # 3. "Start opgave": the targets and the solution are the core's first puzzle of size 3.
+    first = puzzles[0]
+    n = first["size"]
+    page.click(*tool("begynd"))
+    board = page.shot("03-puzzle")
+    for k in range(1, n + 1):
+        shown = (255, 255, 255) in cell_colours(page, board, 0, k)
+        check(shown == (first["rows"][k - 1] > 0), f"row {k}'s target {first['rows'][k - 1]} shown={shown}")
+        shown = (255, 255, 255) in cell_colours(page, board, k, 0)
+        check(shown == (first["columns"][k - 1] > 0), f"column {k}'s target shown={shown}")
+    page.click(*tool("vis"))
+    shown = page.shot("04-solution-shown")
+    for row, line in enumerate(first["solution"]):
+        for col, ball in enumerate(line):
+            colour = page.pixel(shown, *solution_cell(n, col, row))
+            check((colour in BALL_GREENS) == (ball == "T"), f"solution cell ({col + 1}, {row + 1}) is {colour}")
+    print(f"puzzle 1 of size {n}: targets {first['rows']} / {first['columns']} and solution "
+          f"{'/'.join(first['solution'])} as the core deals them")
+
+    # 4. The solution played in and checked: the balls turn green.
+    balls = [(col + 1, row + 1) for row, line in enumerate(first["solution"]) for col, b in enumerate(line) if b == "T"]
+    for col, row in balls:
+        page.click(*cell(col, row), pause=0.25)
+    played = page.shot()
+    check(all(page.pixel(played, *cell(c, r)) in BALL_REDS for c, r in balls), "the played balls are not red")
+    page.click(*tool("check"))
+    solved = page.shot("05-solved")
+    check(all(page.pixel(solved, *cell(c, r)) in BALL_GREENS for c, r in balls), "the balls did not turn green")
+    print("solved: the balls turned green")
+
+    # 5. A question: a new puzzle over one in play asks "Ny opgave?"; N answers Nej and the board stays.
+    page.click(*tool("begynd"))
+    before = page.shot()
+    page.click(*cell(1, 1))
+    page.click(*tool("begynd"), pause=0.8)
+    question = page.shot("06-question")
+    box = changed_box(before, question)
+    check(box[2] - box[0] < 400, f"no question box ({box})")
+    page.keys("n")
+    after = page.shot()
+    check(page.pixel(after, *cell(1, 1)) in BALL_REDS, "Nej did not keep the puzzle")
+    print(f"question shown at {box} and answered Nej")
+
+    # 6. The size set to 5: "Indstillinger?" answered Ja, 5 typed and confirmed with Alt+O.
+    page.click(*tool("indstil"), pause=0.8)
+    page.keys(Keys.ENTER, pause=0.8)
+    page.shot("07-settings")
+    page.chord(Keys.CONTROL, "a")
+    page.keys("5")
+    page.chord(Keys.ALT, "o", pause=0.8)
+    five = page.shot("08-size-five")
+    check(page.pixel(five, *cell(5, 5)) == (255, 255, 255), "the board did not grow to size 5")
+    check(page.pixel(five, *cell(7, 7)) == GREEN_BACKGROUND, "the board is larger than size 5")
+    print("size 5 set in the settings")
+
+    # 7. The statistics: the first puzzle was given and solved, the second given.
+    before = page.shot()
+    page.click(*tool("statistik"), pause=0.8)
+    stats = page.shot("09-statistics")
+    box = changed_box(before, stats)
+    print(f"statistics window at {box}")
+    # Its print button asks for the name in a dialog of its own: a dialog over a dialog. The
+    # window's client stands inside the frame Qt draws in a page: 4 pixels of border, 18 of title.
+    downloads_before = set(os.listdir(downloads))
+    client_left, client_top = box[0] + 4, box[1] + 2 * 4 + 18
+    page.click(client_left + 9 + 40, client_top + 2 + 16, pause=1.0)
+    page.shot("10-statistics-name")
+    page.keys("Web", Keys.ENTER, pause=1.5)
+    pdf = wait_download(downloads, downloads_before)
+    shutil.copy(pdf, os.path.join(out, "statistics.pdf"))
+    page_picture(pdf, "11-statistics-page", out)
+    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True).stdout
+    check("Rundfang (Web)" in text, f"the statistics page has no title: {text[:200]!r}")
+    print(f"statistics printed from the statistics window: {os.path.basename(pdf)}")
+    page.keys(Keys.ESCAPE, pause=0.8)
+    closed = page.shot()
+    check(page.pixel(closed, WIDTH // 2, HEIGHT // 2) == GREEN_BACKGROUND, "Escape did not close the statistics")
+
+    # 8. The help: "Vejledning" from the help button's menu.
+    page.click(*tool("help"), pause=0.6)
+    page.shot("12-help-menu")
+    page.click(WIDTH - 84 + 36 - 2 + 30, 2 + 36 + 2 + 12, pause=1.2)
+    helpshot = page.shot("13-help")
+    check(page.pixel(helpshot, WIDTH // 2, HEIGHT // 2) != GREEN_BACKGROUND, "no help window")
+    page.keys(Keys.ESCAPE, pause=0.8)
+    print("help shown")
+
+    # 9. A puzzle printed from the page: the name prompt, then Rundfang.pdf as a download.
+    page.click(*tool("begynd"))
+    downloads_before = set(os.listdir(downloads))
+    page.click(*tool("print"), pause=0.8)
+    page.shot("14-name-prompt")
+    page.keys("Web", Keys.ENTER, pause=1.5)
+    pdf = wait_download(downloads, downloads_before)
+    check(os.path.basename(pdf).startswith("Rundfang"), f"the download is called {os.path.basename(pdf)}")
+    shutil.copy(pdf, os.path.join(out, "puzzle.pdf"))
+    page_picture(pdf, "15-printed-page", out)
+    print(f"puzzle printed: {os.path.basename(pdf)}")
+    measure(pdf)
+
+    # 10. A tap on a cell toggles its ball.
+    target = cell(2, 2)
+    before = page.pixel(page.shot(), *target)
+    page.tap(*target)
+    after = page.pixel(page.shot("16-tapped"), *target)
+    check(before == (255, 255, 255) and after in BALL_REDS, f"a tap did not place a ball ({before} -> {after})")
+    print("a tap placed a ball")
+
+
+def hidpi(driver, url, out):
+    """At a device pixel ratio of 2 the balls are doubled pixel for pixel and the text is drawn at
+    the finer resolution."""
+    page = Page(driver, out, scale=2)
+    viewport(driver, scale=2)
+    driver.get(url)
+    page.wait_for_game()
+    time.sleep(4.2)
+    page.click(*tool("begynd"))
+    page.click(*cell(1, 1))
+    picture = page.shot("17-hidpi")
+    x0, y0 = 8 + 30 + 2, 48 + 30 + 2      # the ball's 25 x 25 picture
+    doubled = all(
+        len({picture.getpixel((2 * (x0 + i) + dx, 2 * (y0 + j) + dy)) for dx in (0, 1) for dy in (0, 1)}) == 1
+        for i in range(25) for j in range(25))
+    check(doubled, "the ball is not doubled pixel for pixel at ratio 2")
+    check(page.pixel(picture, *cell(1, 1)) in BALL_REDS, "no ball at ratio 2")
+    print("device pixel ratio 2: the ball is doubled pixel for pixel")
+
+
+def bench(driver, url, runs, marker):
+    """Times from navigation to the first screenshot showing the drawn main window."""
+    times = []
+    for _ in range(runs):
+        viewport(driver)
+        driver.get("about:blank")
+        start = time.perf_counter()
+        driver.get(url)
+        while True:
+            picture = Image.open(io.BytesIO(driver.get_screenshot_as_png())).convert("RGB")
+            if marker(picture):
+                break
+            if time.perf_counter() - start > 120:
+                raise CheckFailed("nothing drawn within 120 s")
+        times.append(time.perf_counter() - start)
+    return statistics.median(times), times
+
+
+def main():
+    args = sys.argv[1:]
+    if len(args) < 3:
+        sys.exit(__doc__)
+    site, out, sequence = args[:3]
+    os.makedirs(out, exist_ok=True)
+    work = tempfile.mkdtemp(prefix="rundfang-web-check.")
+    downloads = os.path.join(work, "downloads")
+    os.makedirs(downloads)
+    server, url = serve(site)
+    driver = browser(downloads, os.path.join(work, "profile"))
+    try:
+        if "--bench" in args:
+            runs = int(args[args.index("--bench") + 1])
+            median, times = bench(driver, url, runs,
+                                  lambda p: p.getpixel((WIDTH - 5, HEIGHT - 5)) == GREEN_BACKGROUND)
+            print(f"first drawn main window: median {median:.2f} s of {runs} "
+                  f"({', '.join(f'{t:.2f}' for t in times)})")
+            return
+        puzzles = json.loads(subprocess.run([sequence, "3", "5"], capture_output=True, text=True,
+                                            check=True).stdout)
+        play(driver, url, out, downloads, puzzles)
+        hidpi(driver, url, out)
+        print(f"PASS: screenshots and printed pages in {out}")
+    except CheckFailed as failure:
+        try:
+            Page(driver, out).shot("failure")
+            for entry in driver.get_log("browser")[-20:]:
+                print("browser:", entry.get("message"), file=sys.stderr)
+        except Exception:  # noqa: BLE001 - the failure itself is what is reported
+            pass
+        print(f"FAIL: {failure}", file=sys.stderr)
+        sys.exit(1)
+    finally:
+        driver.quit()
+        server.terminate()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Plays the web build in Debian's Chromium, headless, and checks it by its pixels and its printed
+# pages (tools/web_check.py says what it does). Needs the page (tools/web_build.sh) and the desktop
+# build's puzzle_sequence, which it builds in build/ when it is missing.
+#   tools/web_check.sh            screenshots and pages land in $WEB_CHECK_OUT (a temporary folder)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# shellcheck source=install_missing.sh
+source tools/install_missing.sh
+# shellcheck source=lib/web_env.sh
+source tools/lib/web_env.sh
+
+install_missing chromium chromium-driver python3-selenium python3-pil poppler-utils cmake ninja-build g++ qt6-base-dev
+[ -f "$WEB_SITE/index.html" ] || { echo "no page in $WEB_SITE (run tools/web_build.sh)" >&2; exit 2; }
+SEQUENCE=${PUZZLE_SEQUENCE:-build/tools/puzzle_sequence}
+if [ ! -x "$SEQUENCE" ]; then
+    cmake -S . -B build -G Ninja >/dev/null
+    cmake --build build --target puzzle_sequence >/dev/null
+fi
+OUT=${WEB_CHECK_OUT:-$(mktemp -d /tmp/rundfang-web-check.XXXXXX)}
+exec /usr/bin/python3 tools/web_check.py "$WEB_SITE" "$OUT" "$SEQUENCE"
