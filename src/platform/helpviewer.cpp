@@ -53,14 +53,14 @@ bool ShowTopic(QWidget *parent, const QString &helpFile, int topic)
 HelpWindow::HelpWindow(QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Rundfang - Vejledning"));
+    setWindowTitle(tr("Rundfang - Vejledning"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMaximizeButtonHint);
     Browser = new QTextBrowser(this);
     Browser->setObjectName(QStringLiteral("Browser"));
     Browser->setOpenExternalLinks(true);
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *close = buttons->addButton(QStringLiteral("Luk"), QDialogButtonBox::RejectRole);
+    QPushButton *close = buttons->addButton(tr("Luk"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("Luk"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
