@@ -5,92 +5,92 @@
     <name>CurrentPrinter</name>
     <message>
         <source>Printer opsætning</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer setup</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Udskriften kunne ikke gennemføres. Vælg en printer under Indstillinger og prøv igen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The printout could not be completed. Choose a printer under Settings and try again.</translation>
     </message>
 </context>
 <context>
     <name>Faelles</name>
     <message>
         <source>&amp;Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;Nej</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Annullér</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>&amp;Fortryd</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abort</translation>
     </message>
     <message>
         <source>&amp;Gentag</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retry</translation>
     </message>
     <message>
         <source>&amp;Ignorér</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignore</translation>
     </message>
     <message>
         <source>A&amp;lle</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ll</translation>
     </message>
     <message>
         <source>&amp;Hjælp</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Bemærk</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Fejl</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Advarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Hjælpefilen %1 kunne ikke findes.</source>
-        <translation type="unfinished"></translation>
+        <translation>The help file %1 could not be found.</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Rundfang - Vejledning</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundfang - Instructions</translation>
     </message>
     <message>
         <source>Luk</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>PrintGeometry</name>
     <message>
         <source>Statistik for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics for %1</translation>
     </message>
 </context>
 <context>
@@ -98,241 +98,241 @@
     <message>
         <source>Størrelse   Antal givne  Antal løste   Antal sete</source>
         <extracomment>Fixed-pitch column heads over counters at columns 16, 29 and 43 (from 0): each word centred there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Size         Puzzles      Puzzles       Puzzles</translation>
     </message>
     <message>
         <source>             opgaver      opgaver       opgaver</source>
         <extracomment>Second line of the column heads: each word centred over column 16, 29 or 43 (from 0).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>              given       solved         seen</translation>
     </message>
     <message>
         <source>  Total</source>
         <extracomment>Seven characters, as wide as &quot; 3 x 3&quot;, so that the sums stand under the counters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Total</translation>
     </message>
 </context>
 <context>
     <name>TfmAbout</name>
     <message>
         <source>Om Rundfang</source>
-        <translation type="unfinished"></translation>
+        <translation>About Rundfang</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Udgivet af Rundfang-holdet</source>
-        <translation type="unfinished"></translation>
+        <translation>Published by the Rundfang team</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TfmBraet</name>
     <message>
         <source>Start opgave</source>
-        <translation type="unfinished"></translation>
+        <translation>Start puzzle</translation>
     </message>
     <message>
         <source>Genstart opgave</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart puzzle</translation>
     </message>
     <message>
         <source>Lav opgave</source>
-        <translation type="unfinished"></translation>
+        <translation>Make a puzzle</translation>
     </message>
     <message>
         <source>Check løsning</source>
-        <translation type="unfinished"></translation>
+        <translation>Check solution</translation>
     </message>
     <message>
         <source>Vis løsning</source>
-        <translation type="unfinished"></translation>
+        <translation>Show solution</translation>
     </message>
     <message>
         <source>Udskriv opgave</source>
-        <translation type="unfinished"></translation>
+        <translation>Print puzzle</translation>
     </message>
     <message>
         <source>Indstillinger</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Spiller-statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Player statistics</translation>
     </message>
     <message>
         <source>Hjælp &amp; Om Rundfang</source>
-        <translation type="unfinished"></translation>
+        <translation>Help &amp; About Rundfang</translation>
     </message>
     <message>
         <source>Luk Rundfang</source>
-        <translation type="unfinished"></translation>
+        <translation>Close Rundfang</translation>
     </message>
     <message>
         <source>Løs opgaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve puzzle</translation>
     </message>
     <message>
         <source>Vejledning</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions</translation>
     </message>
     <message>
         <source>Om Rundfang</source>
-        <translation type="unfinished"></translation>
+        <translation>About Rundfang</translation>
     </message>
     <message>
         <source>Ny opgave?</source>
-        <translation type="unfinished"></translation>
+        <translation>New puzzle?</translation>
     </message>
     <message>
         <source>Genstart opgaven?</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart the puzzle?</translation>
     </message>
     <message>
         <source>Lav opgave?</source>
-        <translation type="unfinished"></translation>
+        <translation>Make a puzzle?</translation>
     </message>
     <message>
         <source>Indstillinger?</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings?</translation>
     </message>
     <message>
         <source>Ønsker du at lukke Rundfang?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to close Rundfang?</translation>
     </message>
     <message>
         <source>Spillebræt</source>
-        <translation type="unfinished"></translation>
+        <translation>Game board</translation>
     </message>
     <message>
         <source>Løsning</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution</translation>
     </message>
     <message>
         <source>%1 %2: mål %3</source>
         <extracomment>%1 is &quot;Række&quot; or &quot;Søjle&quot;, %2 its number, %3 the target.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: target %3</translation>
     </message>
     <message>
         <source>%1 %2: intet mål</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: no target</translation>
     </message>
     <message>
         <source>opfyldt</source>
-        <translation type="unfinished"></translation>
+        <translation>satisfied</translation>
     </message>
     <message>
         <source>ikke opfyldt</source>
-        <translation type="unfinished"></translation>
+        <translation>not satisfied</translation>
     </message>
     <message>
         <source>kugle</source>
-        <translation type="unfinished"></translation>
+        <translation>ball</translation>
     </message>
     <message>
         <source>vinderkugle</source>
-        <translation type="unfinished"></translation>
+        <translation>winning ball</translation>
     </message>
     <message>
         <source>tom</source>
-        <translation type="unfinished"></translation>
+        <translation>empty</translation>
     </message>
     <message>
         <source>Række %1, søjle %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Row %1, column %2: %3</translation>
     </message>
     <message>
         <source>Række</source>
-        <translation type="unfinished"></translation>
+        <translation>Row</translation>
     </message>
     <message>
         <source>Søjle</source>
-        <translation type="unfinished"></translation>
+        <translation>Column</translation>
     </message>
     <message>
         <source>Række %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Row %1: %2</translation>
     </message>
     <message>
         <source>Søjle %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Column %1: %2</translation>
     </message>
     <message>
         <source>Hjørne</source>
-        <translation type="unfinished"></translation>
+        <translation>Corner</translation>
     </message>
     <message>
         <source>Løsning, række %1, søjle %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution, row %1, column %2: %3</translation>
     </message>
 </context>
 <context>
     <name>TfmBrugerNavn</name>
     <message>
         <source>Skriv dit navn</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter your name</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Annullér</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>TfmIndstil</name>
     <message>
         <source>Indstillinger</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Net</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer</translation>
     </message>
     <message>
         <source>Net størrelse</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid size</translation>
     </message>
     <message>
         <source>Printer indstilling</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer setup</translation>
     </message>
     <message>
         <source>Printer opsætning</source>
-        <translation type="unfinished"></translation>
+        <translation>Set up the printer</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Fortryd</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>TfmStatistik</name>
     <message>
         <source>Spil statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Game statistics</translation>
     </message>
     <message>
         <source>Udskriv</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Luk</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>
