@@ -6,14 +6,16 @@
 #include "platform/translation.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rundfang"));
     QApplication::setWindowIcon(ProgramWindowIcon());
-    // Qt's own dialogs (the printer setup) speak Danish like the rest of the program.
-    InstallDanishTranslation(app);
+    // The desktop's language chooses between Danish and English, for Qt's own dialogs (the printer
+    // setup) too.
+    InstallTranslation(app, ChooseLanguage(QLocale::system().uiLanguages()));
     Browser::RegisterFonts();
     // Nothing is read from the command line or disk; the help text is among the resources.
 

@@ -1,6 +1,8 @@
 // Sizes and positions of the printed pages.
 #include "core/printgeometry.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace PrintGeometry {
@@ -56,7 +58,7 @@ QString PuzzleTitle(const QString &playerName)
 
 QString StatisticsTitle(const QString &gameTitle, const QString &playerName)
 {
-    QString title = QStringLiteral("Statistik for ") + gameTitle;
+    QString title = QCoreApplication::translate("PrintGeometry", "Statistik for %1").arg(gameTitle);
     if (!playerName.isEmpty())
         title += QStringLiteral(" (") + playerName + u')';
     return title;

@@ -1,13 +1,16 @@
 // The statistics report lines and the size of the window that shows them.
 #include "core/statreport.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace StatReport {
 
 namespace {
 
-// The three numbers stand under the middle of the three words "opgaver" while they have one digit.
+// The three numbers stand under the middle of the heading's three words ("opgaver") while they have
+// one digit: at columns 16, 29 and 43.
 QString CounterLine(const QString &label, qint64 given, qint64 solved, qint64 seen)
 {
     return label + QString(9, u' ') + QString::number(given) + QString(12, u' ') + QString::number(solved)
@@ -19,8 +22,10 @@ QString CounterLine(const QString &label, qint64 given, qint64 solved, qint64 se
 QStringList Lines(const SizeStat (&stats)[MaxNetSize + 1])
 {
     QStringList lines;
-    lines << QStringLiteral("Størrelse   Antal givne  Antal løste   Antal sete");
-    lines << QStringLiteral("             opgaver      opgaver       opgaver");
+    //: Fixed-pitch column heads over counters at columns 16, 29 and 43 (from 0): each word centred there.
+    lines << QCoreApplication::translate("StatReport", "Størrelse   Antal givne  Antal løste   Antal sete");
+    //: Second line of the column heads: each word centred over column 16, 29 or 43 (from 0).
+    lines << QCoreApplication::translate("StatReport", "             opgaver      opgaver       opgaver");
     lines << QStringLiteral(" ");
     // The sums are wider than the counters so that a long run cannot overflow them.
     qint64 given = 0;
@@ -34,7 +39,8 @@ QStringList Lines(const SizeStat (&stats)[MaxNetSize + 1])
         seen += stat.Seen;
     }
     lines << QStringLiteral(" ");
-    lines << CounterLine(QStringLiteral("  Total"), given, solved, seen);
+    //: Seven characters, as wide as "  3 x 3", so that the sums stand under the counters.
+    lines << CounterLine(QCoreApplication::translate("StatReport", "  Total"), given, solved, seen);
     return lines;
 }
 

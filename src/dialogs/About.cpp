@@ -77,7 +77,7 @@ QIcon ProgramWindowIcon()
 TfmAbout::TfmAbout(QWidget *parent)
     : ModalForm(parent)
 {
-    setWindowTitle(QStringLiteral("Om Rundfang"));
+    setWindowTitle(tr("Om Rundfang"));
     setWindowIcon(ProgramWindowIcon());
     SetClientSize(298, 213);
 
@@ -94,11 +94,11 @@ TfmAbout::TfmAbout(QWidget *parent)
     ProgramIcon->setPixmap(ProgramIconPixmap());
 
     ProductName = MakeLabel(Panel1, QStringLiteral("Rundfang"), FontOf(QStringLiteral("Arial"), 24, true), 64, 24);
-    Version = MakeLabel(Panel1, QStringLiteral("Version " RUNDFANG_DISPLAY_VERSION), FontOf(QStringLiteral("Arial"), 13), 16, 96);
-    Publisher = MakeLabel(Panel1, QStringLiteral("Udgivet af Rundfang-holdet"), FontOf(QStringLiteral("Arial"), 13),
+    Version = MakeLabel(Panel1, tr("Version %1").arg(QStringLiteral(RUNDFANG_DISPLAY_VERSION)), FontOf(QStringLiteral("Arial"), 13), 16, 96);
+    Publisher = MakeLabel(Panel1, tr("Udgivet af Rundfang-holdet"), FontOf(QStringLiteral("Arial"), 13),
                           16, 120);
 
-    OKButton = new PictureButton(PictureButton::Kind::OK, QStringLiteral("OK"), this);
+    OKButton = new PictureButton(PictureButton::Kind::OK, tr("OK"), this);
     OKButton->setGeometry(111, 178, 77, 27);
     OKButton->setFont(FontOf(QStringLiteral("MS Sans Serif"), 11, true));
     OKButton->SetModalResult(mrOk);

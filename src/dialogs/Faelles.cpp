@@ -34,19 +34,20 @@ struct ButtonInfo
     PictureButton::Kind kind;
 };
 
-// In the order in which the buttons are created and laid out, bit i for entry i.
+// In the order in which the buttons are created and laid out, bit i for entry i; the captions are
+// translated where the buttons are made.
 const ButtonInfo ButtonTable[MsgButtonKinds] = {
-    {"YES", "&Ja", PictureButton::Kind::Yes},
-    {"NO", "&Nej", PictureButton::Kind::No},
-    {"OK", "OK", PictureButton::Kind::OK},
-    {"CANCEL", "&Annullér", PictureButton::Kind::Cancel},
-    {"ABORT", "&Fortryd", PictureButton::Kind::Abort},
-    {"RETRY", "&Gentag", PictureButton::Kind::Retry},
-    {"IGNORE", "&Ignorér", PictureButton::Kind::Ignore},
-    {"ALL", "A&lle", PictureButton::Kind::All},
-    {"NOTOALL", "&Nej", PictureButton::Kind::No},
-    {"YESTOALL", "&Ja", PictureButton::Kind::Yes},
-    {"HELP", "&Hjælp", PictureButton::Kind::Help},
+    {"YES", QT_TRANSLATE_NOOP("Faelles", "&Ja"), PictureButton::Kind::Yes},
+    {"NO", QT_TRANSLATE_NOOP("Faelles", "&Nej"), PictureButton::Kind::No},
+    {"OK", QT_TRANSLATE_NOOP("Faelles", "OK"), PictureButton::Kind::OK},
+    {"CANCEL", QT_TRANSLATE_NOOP("Faelles", "&Annullér"), PictureButton::Kind::Cancel},
+    {"ABORT", QT_TRANSLATE_NOOP("Faelles", "&Fortryd"), PictureButton::Kind::Abort},
+    {"RETRY", QT_TRANSLATE_NOOP("Faelles", "&Gentag"), PictureButton::Kind::Retry},
+    {"IGNORE", QT_TRANSLATE_NOOP("Faelles", "&Ignorér"), PictureButton::Kind::Ignore},
+    {"ALL", QT_TRANSLATE_NOOP("Faelles", "A&lle"), PictureButton::Kind::All},
+    {"NOTOALL", QT_TRANSLATE_NOOP("Faelles", "&Nej"), PictureButton::Kind::No},
+    {"YESTOALL", QT_TRANSLATE_NOOP("Faelles", "&Ja"), PictureButton::Kind::Yes},
+    {"HELP", QT_TRANSLATE_NOOP("Faelles", "&Hjælp"), PictureButton::Kind::Help},
 };
 
 DialogType Valid(DialogType type)
@@ -62,9 +63,9 @@ QString ProgramFileName()
 QString CreatedTitle(DialogType type)
 {
     switch (Valid(type)) {
-    case dtWarning: return QStringLiteral("Bemærk");
-    case dtError: return QStringLiteral("Fejl");
-    case dtInformation: return QStringLiteral("Information");
+    case dtWarning: return QCoreApplication::translate("Faelles", "Bemærk");
+    case dtError: return QCoreApplication::translate("Faelles", "Fejl");
+    case dtInformation: return QCoreApplication::translate("Faelles", "Information");
     case dtQuestion:
     case dtPlain: break;
     }
@@ -74,9 +75,9 @@ QString CreatedTitle(DialogType type)
 QString ShownTitle(DialogType type)
 {
     switch (Valid(type)) {
-    case dtWarning: return QStringLiteral("Advarsel");
-    case dtError: return QStringLiteral("Fejl");
-    case dtInformation: return QStringLiteral("Information");
+    case dtWarning: return QCoreApplication::translate("Faelles", "Advarsel");
+    case dtError: return QCoreApplication::translate("Faelles", "Fejl");
+    case dtInformation: return QCoreApplication::translate("Faelles", "Information");
     case dtQuestion: return QString();
     case dtPlain: break;
     }
@@ -184,7 +185,7 @@ ModalForm *CreateMsgForm(const QString &Msg, DialogType DlgType, MsgButtons Butt
         auto *button = new PictureButton(info.kind, QString(), form.get());
         if (!MsgShowGlyphs)
             button->SetGlyph(QImage());
-        button->setText(QString::fromUtf8(info.caption));
+        button->setText(QCoreApplication::translate("Faelles", info.caption));
         button->setObjectName(QString::fromLatin1(info.name));
         buttons << button;
         if (bit == 1)
@@ -264,7 +265,8 @@ void ShowHelp(QWidget *parent, int topic)
     const bool shown = topic == 0 ? HelpViewer::ShowContents(parent, HelpFileName)
                                   : HelpViewer::ShowTopic(parent, HelpFileName, topic);
     if (!shown)
-        ShowMsgDialog(QStringLiteral("Hjælpefilen %1 kunne ikke findes.").arg(HelpFileName), dtError, OK, 0);
+        ShowMsgDialog(QCoreApplication::translate("Faelles", "Hjælpefilen %1 kunne ikke findes.").arg(HelpFileName),
+                      dtError, OK, 0);
 }
 
 bool AskPlayerName(QWidget *parent)

@@ -31,7 +31,7 @@ QFont PixelFont(const QString &family, int pixels)
 TfmIndstil::TfmIndstil(QWidget *parent)
     : ModalForm(parent)
 {
-    setWindowTitle(QStringLiteral("Indstillinger"));
+    setWindowTitle(tr("Indstillinger"));
     setFont(PixelFont(QStringLiteral("ms sans serif"), 11));
 
     TabbedNotebook1 = new QTabWidget(this);
@@ -40,10 +40,10 @@ TfmIndstil::TfmIndstil(QWidget *parent)
     TabbedNotebook1->tabBar()->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
     auto *netPage = new QWidget;
     auto *printerPage = new QWidget;
-    TabbedNotebook1->addTab(netPage, QStringLiteral("Net"));
-    TabbedNotebook1->addTab(printerPage, QStringLiteral("Printer"));
+    TabbedNotebook1->addTab(netPage, tr("Net"));
+    TabbedNotebook1->addTab(printerPage, tr("Printer"));
 
-    Label1 = new QLabel(QStringLiteral("Net størrelse"), netPage);
+    Label1 = new QLabel(tr("Net størrelse"), netPage);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(12, 19, 59, 13);
     QPalette black = Label1->palette();
@@ -67,8 +67,8 @@ TfmIndstil::TfmIndstil(QWidget *parent)
     bbPrinterSetup = new PictureButton(printerPage);
     bbPrinterSetup->setObjectName(QStringLiteral("bbPrinterSetup"));
     bbPrinterSetup->setGeometry(7, 18, 122, 31);
-    bbPrinterSetup->setText(QStringLiteral("Printer indstilling"));
-    bbPrinterSetup->setToolTip(QStringLiteral("Printer opsætning"));
+    bbPrinterSetup->setText(tr("Printer indstilling"));
+    bbPrinterSetup->setToolTip(tr("Printer opsætning"));
     bbPrinterSetup->SetGlyph(QStringLiteral(":/images/glyph_printersetup.bmp"), 2);
     bbPrinterSetup->setFont(PixelFont(QStringLiteral("Arial"), 11));
     QPalette blackText = bbPrinterSetup->palette();
@@ -87,7 +87,7 @@ TfmIndstil::TfmIndstil(QWidget *parent)
     }
 
     // The buttons belong to the form and stand over the notebook on both pages; Tab skips them.
-    OKBtn = new PictureButton(PictureButton::Kind::OK, QStringLiteral("OK"), this);
+    OKBtn = new PictureButton(PictureButton::Kind::OK, tr("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(192, 36, 77, 23);
     OKBtn->SetDefaultButton(false);
@@ -96,7 +96,7 @@ TfmIndstil::TfmIndstil(QWidget *parent)
     OKBtn->setFocusPolicy(Qt::NoFocus);
     OKBtn->raise();
 
-    CancelBtn = new PictureButton(PictureButton::Kind::Cancel, QStringLiteral("Fortryd"), this);
+    CancelBtn = new PictureButton(PictureButton::Kind::Cancel, tr("Fortryd"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     CancelBtn->setGeometry(192, 68, 77, 23);
     CancelBtn->setFocusPolicy(Qt::NoFocus);

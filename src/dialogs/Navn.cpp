@@ -16,7 +16,7 @@ TfmBrugerNavn *fmBrugerNavn = nullptr;
 TfmBrugerNavn::TfmBrugerNavn(QWidget *parent)
     : ModalForm(parent)
 {
-    setWindowTitle(QStringLiteral("Skriv dit navn"));
+    setWindowTitle(tr("Skriv dit navn"));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
@@ -24,15 +24,15 @@ TfmBrugerNavn::TfmBrugerNavn(QWidget *parent)
     colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
 
-    OKBtn = new PictureButton(PictureButton::Kind::OK, QStringLiteral("OK"), this);
+    OKBtn = new PictureButton(PictureButton::Kind::OK, tr("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(128, 44, 77, 27);
 
-    CancelBtn = new PictureButton(PictureButton::Kind::Cancel, QStringLiteral("Annullér"), this);
+    CancelBtn = new PictureButton(PictureButton::Kind::Cancel, tr("Annullér"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     CancelBtn->setGeometry(220, 44, 77, 27);
 
-    Label1 = new QLabel(QStringLiteral("Skriv dit navn"), this);
+    Label1 = new QLabel(tr("Skriv dit navn"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(6, 11, 65, 13);
 

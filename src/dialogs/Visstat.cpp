@@ -39,7 +39,7 @@ TfmStatistik::TfmStatistik(QWidget *parent)
     // Unlike the other dialogs this window can be resized and maximised.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Spil statistik"));
+    setWindowTitle(tr("Spil statistik"));
     QFont font(QStringLiteral("Courier New"));
     font.setPixelSize(13);
     setFont(font);
@@ -49,7 +49,7 @@ TfmStatistik::TfmStatistik(QWidget *parent)
     Panel1->setFrameShadow(QFrame::Raised);
 
     BitBtn1 = new PictureButton(Panel1);
-    BitBtn1->setText(QStringLiteral("Udskriv"));
+    BitBtn1->setText(tr("Udskriv"));
     BitBtn1->setFont(SansFont());
     BitBtn1->SetGlyph(QStringLiteral(":/images/glyph_udskriv.bmp"), 2);
     BitBtn1->setGeometry(9, 2, 80, 33);
@@ -58,7 +58,7 @@ TfmStatistik::TfmStatistik(QWidget *parent)
             Browser::NestedDialogConnection);
 
     bbClose = new PictureButton(Panel1);
-    bbClose->setText(QStringLiteral("Luk"));
+    bbClose->setText(tr("Luk"));
     bbClose->setFont(SansFont());
     bbClose->SetGlyph(QStringLiteral(":/images/glyph_luk.bmp"));
     bbClose->setGeometry(377, 2, 80, 33);
@@ -66,7 +66,7 @@ TfmStatistik::TfmStatistik(QWidget *parent)
 
     meStat = new QPlainTextEdit(this);
     meStat->setReadOnly(true);
-    meStat->setAccessibleName(QStringLiteral("Spil statistik"));
+    meStat->setAccessibleName(tr("Spil statistik"));
     meStat->setFont(font);
     meStat->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     meStat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -123,7 +123,7 @@ void TfmStatistik::BitBtn1Click()
     if (!AskPlayerName(this))
         return;
     if (!PrintPage(CurrentPrinter::Printer()))
-        ShowMsgDialog(CurrentPrinter::FailureMessage, dtError, OK, 0);
+        ShowMsgDialog(CurrentPrinter::FailureMessage(), dtError, OK, 0);
 }
 
 bool TfmStatistik::PrintPage(QPrinter &printer)

@@ -74,21 +74,21 @@ void TfmBraet::CreateControls()
         connect(button, &QAbstractButton::clicked, this, handler);
         return button;
     };
-    bbBegynd = makeButton(8, QStringLiteral("Start opgave"), ":/images/glyph_begynd.bmp", &TfmBraet::bbStartClick);
-    bbBegyndIgen = makeButton(48, QStringLiteral("Genstart opgave"), ":/images/glyph_begyndigen.bmp",
+    bbBegynd = makeButton(8, tr("Start opgave"), ":/images/glyph_begynd.bmp", &TfmBraet::bbStartClick);
+    bbBegyndIgen = makeButton(48, tr("Genstart opgave"), ":/images/glyph_begyndigen.bmp",
                               &TfmBraet::bbBegyndIgenClick);
-    bbLavOpgave = makeButton(88, QStringLiteral("Lav opgave"), ":/images/glyph_lavopgave.bmp",
+    bbLavOpgave = makeButton(88, tr("Lav opgave"), ":/images/glyph_lavopgave.bmp",
                              &TfmBraet::bbLavOpgaveClick);
-    bbCheck = makeButton(232, QStringLiteral("Check løsning"), ":/images/glyph_check.bmp", &TfmBraet::bbCheckClick);
-    bbVis = makeButton(272, QStringLiteral("Vis løsning"), ":/images/glyph_vis.bmp", &TfmBraet::bbVisClick);
-    bbPrint = makeButton(424, QStringLiteral("Udskriv opgave"), ":/images/glyph_print.bmp", &TfmBraet::bbPrintClick);
-    bbIndstil = makeButton(464, QStringLiteral("Indstillinger"), ":/images/glyph_indstil.bmp",
+    bbCheck = makeButton(232, tr("Check løsning"), ":/images/glyph_check.bmp", &TfmBraet::bbCheckClick);
+    bbVis = makeButton(272, tr("Vis løsning"), ":/images/glyph_vis.bmp", &TfmBraet::bbVisClick);
+    bbPrint = makeButton(424, tr("Udskriv opgave"), ":/images/glyph_print.bmp", &TfmBraet::bbPrintClick);
+    bbIndstil = makeButton(464, tr("Indstillinger"), ":/images/glyph_indstil.bmp",
                            &TfmBraet::bbIndstilClick);
-    bbStatistik = makeButton(504, QStringLiteral("Spiller-statistik"), ":/images/glyph_statistik.bmp",
+    bbStatistik = makeButton(504, tr("Spiller-statistik"), ":/images/glyph_statistik.bmp",
                              &TfmBraet::bbStatistikClick);
-    bbHelp = makeButton(556, QStringLiteral("Hjælp & Om Rundfang"), ":/images/glyph_help.bmp",
+    bbHelp = makeButton(556, tr("Hjælp & Om Rundfang"), ":/images/glyph_help.bmp",
                         &TfmBraet::bbHelpClick);
-    bbAfslut = makeButton(596, QStringLiteral("Luk Rundfang"), ":/images/glyph_afslut.bmp", &TfmBraet::bbAfslutClick);
+    bbAfslut = makeButton(596, tr("Luk Rundfang"), ":/images/glyph_afslut.bmp", &TfmBraet::bbAfslutClick);
 
     sgNet = new StringGrid(this);
     sgNet->move(8, 48);
@@ -115,7 +115,7 @@ void TfmBraet::CreateControls()
     sgLoesning->hide();
     connect(sgLoesning, &StringGrid::DrawCell, this, &TfmBraet::sgLoesningDrawCell);
 
-    bbOK = new PictureButton(PictureButton::Kind::OK, QStringLiteral("Løs opgaven"), this);
+    bbOK = new PictureButton(PictureButton::Kind::OK, tr("Løs opgaven"), this);
     bbOK->setGeometry(88, 314, 105, 27);
     bbOK->setFont(FontOf(QStringLiteral("MS Sans Serif"), 11));
     bbOK->SetDefaultButton(true);
@@ -123,9 +123,9 @@ void TfmBraet::CreateControls()
     connect(bbOK, &QAbstractButton::clicked, this, &TfmBraet::bbOKClick);
 
     Popup = new QMenu(this);
-    Vejledning1 = Popup->addAction(QStringLiteral("Vejledning"), this, &TfmBraet::Vejledning1Click);
+    Vejledning1 = Popup->addAction(tr("Vejledning"), this, &TfmBraet::Vejledning1Click);
     N1 = Popup->addSeparator();
-    OmRundfang1 = Popup->addAction(QStringLiteral("Om Rundfang"), this, &TfmBraet::OmRundfang1Click);
+    OmRundfang1 = Popup->addAction(tr("Om Rundfang"), this, &TfmBraet::OmRundfang1Click);
 
     const QList<QWidget *> tabOrder {bbAfslut, bbHelp, bbStatistik, bbBegynd, bbIndstil, bbBegyndIgen, bbLavOpgave,
                                      bbCheck, bbVis, bbPrint, sgNet, sgLoesning, bbOK};

@@ -14,7 +14,7 @@
 void TfmBraet::bbStartClick()
 {
     if (Rules::InPuzzle()) {
-        if (!AskYesNo(QStringLiteral("Ny opgave?")))
+        if (!AskYesNo(tr("Ny opgave?")))
             return;
         AbandonPuzzle();
     }
@@ -24,7 +24,7 @@ void TfmBraet::bbStartClick()
 void TfmBraet::bbBegyndIgenClick()
 {
     if (Rules::InPuzzle()) {
-        if (!AskYesNo(QStringLiteral("Genstart opgaven?")))
+        if (!AskYesNo(tr("Genstart opgaven?")))
             return;
         AbandonPuzzle();
     } else if (!Rules::CanRestart(NetSize())) {
@@ -37,7 +37,7 @@ void TfmBraet::bbLavOpgaveClick()
 {
     sgLoesning->hide();
     if (Rules::InPuzzle()) {
-        if (!AskYesNo(QStringLiteral("Lav opgave?")))
+        if (!AskYesNo(tr("Lav opgave?")))
             return;
         AbandonPuzzle();
     }
@@ -63,7 +63,7 @@ void TfmBraet::bbVisClick()
 void TfmBraet::bbIndstilClick()
 {
     if (Rules::InPuzzle()) {
-        if (!AskYesNo(QStringLiteral("Indstillinger?")))
+        if (!AskYesNo(tr("Indstillinger?")))
             return;
         AbandonPuzzle();
     }
@@ -112,6 +112,6 @@ void TfmBraet::bbAfslutClick()
 
 void TfmBraet::FormCloseQuery(bool &CanClose)
 {
-    CanClose = ShowMsgDialog(QStringLiteral("Ønsker du at lukke Rundfang?"), dtQuestion, YES | NO, 0)
+    CanClose = ShowMsgDialog(tr("Ønsker du at lukke Rundfang?"), dtQuestion, YES | NO, 0)
                == ModalForm::mrYes;
 }

@@ -10,8 +10,8 @@ void TfmBraet::BindKeyboardAndAccessibility()
     connect(sgNet, &StringGrid::KeyPressed, this, &TfmBraet::sgNetKeyDown, Qt::UniqueConnection);
     sgNet->SetCellDescriber([this](int col, int row) { return sgNetDescribeCell(col, row); });
     sgLoesning->SetCellDescriber([this](int col, int row) { return sgLoesningDescribeCell(col, row); });
-    sgNet->setAccessibleName(QStringLiteral("Spillebræt"));
-    sgLoesning->setAccessibleName(QStringLiteral("Løsning"));
+    sgNet->setAccessibleName(tr("Spillebræt"));
+    sgLoesning->setAccessibleName(tr("Løsning"));
 }
 
 void TfmBraet::sgNetKeyDown(int key, Qt::KeyboardModifiers, bool &handled)
@@ -56,35 +56,36 @@ QString TfmBraet::sgNetDescribeCell(int ACol, int ARow) const
     const int n = NetSize();
     const QString text = Board.Cell(ACol, ARow);
     const auto target = [](const QString &line, int index, int value) {
-        return Rules::TargetShown(value) ? QStringLiteral("%1 %2: mål %3").arg(line).arg(index).arg(value)
-                                         : QStringLiteral("%1 %2: intet mål").arg(line).arg(index);
+        //: %1 is "Række" or "Søjle", %2 its number, %3 the target.
+        return Rules::TargetShown(value) ? tr("%1 %2: mål %3").arg(line).arg(index).arg(value)
+                                         : tr("%1 %2: intet mål").arg(line).arg(index);
     };
-    const QString state = text == CellCode::Satisfied ? QStringLiteral("opfyldt") : QStringLiteral("ikke opfyldt");
+    const QString state = text == CellCode::Satisfied ? tr("opfyldt") : tr("ikke opfyldt");
     const CellKind kind = Board.Kind(ACol, ARow);
     const int marginTarget = Rules::MarginTarget(kind, ACol, ARow, n).value_or(0);
     switch (kind) {
     case CellKind::Inner: {
-        const QString content = text == CellCode::Ball ? QStringLiteral("kugle")
-                              : text == CellCode::Winner ? QStringLiteral("vinderkugle")
-                                                         : QStringLiteral("tom");
-        return QStringLiteral("Række %1, søjle %2: %3").arg(ARow).arg(ACol).arg(content);
+        const QString content = text == CellCode::Ball ? tr("kugle")
+                              : text == CellCode::Winner ? tr("vinderkugle")
+                                                         : tr("tom");
+        return tr("Række %1, søjle %2: %3").arg(ARow).arg(ACol).arg(content);
     }
     case CellKind::RowTarget:
-        return target(QStringLiteral("Række"), ARow, marginTarget);
+        return target(tr("Række"), ARow, marginTarget);
     case CellKind::ColTarget:
-        return target(QStringLiteral("Søjle"), ACol, marginTarget);
+        return target(tr("Søjle"), ACol, marginTarget);
     case CellKind::RowMark:
-        return QStringLiteral("Række %1: %2").arg(ARow).arg(state);
+        return tr("Række %1: %2").arg(ARow).arg(state);
     case CellKind::ColMark:
-        return QStringLiteral("Søjle %1: %2").arg(ACol).arg(state);
+        return tr("Søjle %1: %2").arg(ACol).arg(state);
     default:
-        return QStringLiteral("Hjørne");
+        return tr("Hjørne");
     }
 }
 
 QString TfmBraet::sgLoesningDescribeCell(int ACol, int ARow) const
 {
-    const QString content = Solution.Cell(ACol, ARow) == CellCode::Ball ? QStringLiteral("kugle")
-                                                                          : QStringLiteral("tom");
-    return QStringLiteral("Løsning, række %1, søjle %2: %3").arg(ARow + 1).arg(ACol + 1).arg(content);
+    const QString content = Solution.Cell(ACol, ARow) == CellCode::Ball ? tr("kugle")
+                                                                          : tr("tom");
+    return tr("Løsning, række %1, søjle %2: %3").arg(ARow + 1).arg(ACol + 1).arg(content);
 }

@@ -22,7 +22,7 @@ void TfmBraet::PrintPuzzle()
     if (!AskPlayerName(this))
         return;
     if (!PrintPuzzlePage(CurrentPrinter::Printer()))
-        ShowMsgDialog(CurrentPrinter::FailureMessage, dtError, OK, 0);
+        ShowMsgDialog(CurrentPrinter::FailureMessage(), dtError, OK, 0);
 }
 
 bool TfmBraet::PrintPuzzlePage(QPrinter &printer)

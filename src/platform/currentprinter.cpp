@@ -4,6 +4,7 @@
 #include "core/printgeometry.h"
 #include "platform/browser.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -83,7 +84,7 @@ void Setup(QWidget *parent)
 {
     QPrinter &printer = Printer();
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Printer opsætning"));
+    dialog.setWindowTitle(QCoreApplication::translate("CurrentPrinter", "Printer opsætning"));
     // A setup chooses the printer; which pages and how many copies belong to no printout here.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     // The dialog's own default file is print.pdf in the working folder; ours is in the documents.
@@ -94,9 +95,15 @@ void Setup(QWidget *parent)
     // Accepting sets the printer up; nothing is printed, so the button says so.
     for (QDialogButtonBox *box : dialog.findChildren<QDialogButtonBox *>()) {
         if (QPushButton *ok = box->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("OK"));
+            ok->setText(QCoreApplication::translate("CurrentPrinter", "OK"));
     }
     dialog.exec();
+}
+
+QString FailureMessage()
+{
+    return QCoreApplication::translate(
+        "CurrentPrinter", "Udskriften kunne ikke gennemføres. Vælg en printer under Indstillinger og prøv igen.");
 }
 
 bool BeginJob(QPainter &canvas, QPrinter &printer)

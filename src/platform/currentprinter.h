@@ -37,9 +37,9 @@ bool BeginJob(QPainter &canvas, QPrinter &printer);
 bool EndJob(QPainter &canvas, QPrinter &printer);
 inline const QString BrowserPdfName = QStringLiteral("Rundfang.pdf");
 
-// The message shown when a print job cannot start or fails.
-inline const QString FailureMessage =
-    QStringLiteral("Udskriften kunne ikke gennemføres. Vælg en printer under Indstillinger og prøv igen.");
+
+// The message shown when a print job cannot start or fails, in the language in force.
+QString FailureMessage();
 
 // The physical page width in device pixels; an A4 width at the printer's resolution when the
 // printer cannot tell its paper size.

@@ -1,5 +1,7 @@
-// Our help viewer: the Danish help text from the resources in a text browser.
+// Our help viewer: the help text in the language in force, from the resources, in a text browser.
 #include "platform/helpviewer.h"
+
+#include "platform/translation.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -30,7 +32,12 @@ namespace HelpViewer {
 
 QString ContentResource(const QString &helpFile)
 {
-    return QStringLiteral(":/help/") + QFileInfo(helpFile).completeBaseName().toLower() + QStringLiteral(".html");
+    const QString base = QStringLiteral(":/help/") + QFileInfo(helpFile).completeBaseName().toLower();
+    // The English text stands beside the Danish one, which is there for every language.
+    const QString english = base + QStringLiteral("_en.html");
+    if (CurrentLanguage() == Language::English && QFile::exists(english))
+        return english;
+    return base + QStringLiteral(".html");
 }
 
 QString TopicAnchor(int topic)
@@ -53,14 +60,14 @@ bool ShowTopic(QWidget *parent, const QString &helpFile, int topic)
 HelpWindow::HelpWindow(QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Rundfang - Vejledning"));
+    setWindowTitle(tr("Rundfang - Vejledning"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMaximizeButtonHint);
     Browser = new QTextBrowser(this);
     Browser->setObjectName(QStringLiteral("Browser"));
     Browser->setOpenExternalLinks(true);
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *close = buttons->addButton(QStringLiteral("Luk"), QDialogButtonBox::RejectRole);
+    QPushButton *close = buttons->addButton(tr("Luk"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("Luk"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);

@@ -1,6 +1,6 @@
 // Our help viewer: shows the program's help text by help file name, at its contents or a topic.
-// A help file name "NAME.HLP" stands for the resource ":/help/name.html", whose topic n is the
-// anchor "emne<n>". A missing help text shows nothing; the caller is told and reports it.
+// A help file name "NAME.HLP" stands for the resource ":/help/name.html" (":/help/name_en.html"
+// in English), whose topic n is the anchor "emne<n>". A missing help text shows nothing; the caller is told and reports it.
 #pragma once
 #include <QDialog>
 #include <QString>
@@ -16,7 +16,7 @@ namespace HelpViewer {
 [[nodiscard]] bool ShowContents(QWidget *parent, const QString &helpFile);
 [[nodiscard]] bool ShowTopic(QWidget *parent, const QString &helpFile, int topic);
 
-// The resource that holds the help text of helpFile.
+// The resource that holds the help text of helpFile in the language in force (CurrentLanguage()).
 QString ContentResource(const QString &helpFile);
 // The anchor of a topic.
 QString TopicAnchor(int topic);

@@ -113,7 +113,7 @@ private slots:
             QVERIFY(!answers.Unanswered());
             QCOMPARE(answers.Pending(), 0);
         }
-        QCOMPARE(failure, CurrentPrinter::FailureMessage);
+        QCOMPARE(failure, CurrentPrinter::FailureMessage());
 
         // 2. Indstillinger, page Printer, "Printer indstilling": printing to a PDF file.
         {

@@ -182,7 +182,7 @@ private slots:
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Pending(), 0);
         QCOMPARE(title, QStringLiteral("Fejl"));
-        QCOMPARE(message, CurrentPrinter::FailureMessage);
+        QCOMPARE(message, CurrentPrinter::FailureMessage());
         QVERIFY(QDir(folder.path()).isEmpty());
         QCOMPARE(GameState, gsPlaying);
         QCOMPARE(game->Board(), board);     // FFF/FTF/FFF on targets 212|122

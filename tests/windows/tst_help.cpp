@@ -1,5 +1,6 @@
 // The help viewer: the Danish help text found by help file name, at its contents or a topic,
-// a clear message when it is missing, and the message dialog's help button.
+// a clear message when it is missing, and the message dialog's help button; the English text's
+// links and topics.
 #include "dialogs/Faelles.h"
 #include "platform/helpviewer.h"
 #include "platform/modalform.h"
@@ -58,13 +59,26 @@ private slots:
             QVERIFY2(seen.text.contains(phrase), qPrintable(phrase));
     }
 
+    // The English text beside the Danish one, with the same topics.
+    void everyLinkAndPictureResolves_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::newRow("Danish") << ":/help/rundfang.html";
+        QTest::newRow("English") << ":/help/rundfang_en.html";
+    }
+
     void everyLinkAndPictureResolves()
     {
+        QFETCH(QString, resource);
         HelpWindow window;
-        QVERIFY(window.Open(HelpViewer::ContentResource(QStringLiteral("RUNDFANG.HLP")), QString()));
-        QFile file(QStringLiteral(":/help/rundfang.html"));
+        QVERIFY(window.Open(resource, QString()));
+        QFile file(resource);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(file.readAll());
+        QStringList anchors;
+        for (const auto &match : QRegularExpression(QStringLiteral("name=\"([^\"]+)\"")).globalMatch(html))
+            anchors << match.captured(1);
+        QCOMPARE(anchors, (QStringList {"emne1", "emne2", "emne3", "emne4", "emne5", "emne6", "emne7", "emne8"}));
         int pictures = 0;
         for (const auto &match : QRegularExpression(QStringLiteral("<img src=\"([^\"]+)\"")).globalMatch(html)) {
             const QUrl url = window.Browser->source().resolved(QUrl(match.captured(1)));
