@@ -21,7 +21,7 @@ JOBS=$(nproc)
 TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 HOST_TOOLS=(-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
 
-PACKAGES=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n emscripten
+PACKAGES=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-l10n-tools emscripten
           nodejs fonts-liberation2 fonts-dejavu-core python3-fonttools brotli gzip)
 
 say() { printf '== %s\n' "$*"; }
