@@ -5,15 +5,17 @@
 #
 # qtbase for MinGW-w64 is built from Debian's own qt6-base source (the host Qt's version, whose
 # moc, rcc and uic serve as host tools) into a cache outside the repository, so it is built once
-# (the folders: tools/windows_env.sh).
+# (the folders: tools/lib/windows_env.sh).
 # Results: <build>/rundfang-windows/ and <build>/rundfang-windows.zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
-# shellcheck source=install_missing.sh
-source tools/install_missing.sh
-# shellcheck source=windows_env.sh
-source tools/windows_env.sh
+# shellcheck source=lib/common.sh
+source tools/lib/common.sh
+# shellcheck source=lib/install_missing.sh
+source tools/lib/install_missing.sh
+# shellcheck source=lib/windows_env.sh
+source tools/lib/windows_env.sh
 
 TRIPLE=x86_64-w64-mingw32
 JOBS=$(nproc)
@@ -27,8 +29,6 @@ PACKAGES=(g++ cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-tra
 
 SUDO=()
 [ "$(id -u)" -eq 0 ] || SUDO=(sudo)
-
-say() { printf '== %s\n' "$*"; }
 
 install_packages() { install_missing "${PACKAGES[@]}"; }
 

@@ -5,7 +5,8 @@
 #                            (default ~/.cache/rundfang-windows)
 #   RUNDFANG_WINDOWS_BUILD   the game's cross build (default build-windows in the checkout)
 CACHE=${RUNDFANG_WINDOWS_CACHE:-$HOME/.cache/rundfang-windows}
-BUILD=${RUNDFANG_WINDOWS_BUILD:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build-windows}
+# shellcheck disable=SC2034  # read by the caller
+BUILD=${RUNDFANG_WINDOWS_BUILD:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build-windows}
 QT_VERSION=6.4.2
 QT_PREFIX=$CACHE/qt-$QT_VERSION-mingw64
 
