@@ -1,10 +1,10 @@
 // Prints start-up figures: the time from process start until the first window is mapped and
-// until the main window is painted, and the peak memory, for Rundfang and for a bare Qt window
-// in the same run as the floor, with Rundfang's figures as multiples of the bare window's. Each is
-// started afresh several times, the two taking turns so that a machine busy with other work slows
-// both alike; the medians are printed. Where valgrind is installed, the instructions each executes
-// until its first window is mapped follow: those repeat from run to run on a busy machine too.
-// Figures, not a test: they depend on the machine and the platform plugin.
+// until the main window is painted, and the peak memory at each, for Rundfang and for a bare Qt
+// window in the same run as the floor, with Rundfang's figures as multiples of the bare window's.
+// Each is started afresh several times, the two taking turns so that a machine busy with other
+// work slows both alike; the medians are printed. Where valgrind is installed, the instructions
+// each executes until its first window is mapped follow: those repeat from run to run on a busy
+// machine too. Figures, not a test: they depend on the machine and the platform plugin.
 #include "dialogs/About.h"
 #include "game/Braet.h"
 #include "game/Program.h"
@@ -60,23 +60,26 @@ public:
     QWidget *target = nullptr;
     bool untilMapped = false;
     double mapped = -1;
+    long mappedMemoryKb = 0;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Expose && mapped < 0 && qobject_cast<QWindow *>(watched)) {
             mapped = MonotonicMs();
+            mappedMemoryKb = PeakMemoryKb();
             if (untilMapped) {
                 // At once: the first exposure may come before the event loop runs, in the
                 // pending events that the splash lets run, where quitting the loop would be lost.
-                std::printf("%.3f %.3f %ld\n", mapped, mapped, PeakMemoryKb());
+                std::printf("%.3f %.3f %ld %ld\n", mapped, mapped, mappedMemoryKb, mappedMemoryKb);
                 std::fflush(stdout);
                 std::_Exit(0);
             }
         }
         if (event->type() == QEvent::Paint && watched == target && !untilMapped) {
             const double painted = MonotonicMs();
-            std::printf("%.3f %.3f %ld\n", mapped < 0 ? painted : mapped, painted, PeakMemoryKb());
+            std::printf("%.3f %.3f %ld %ld\n", mapped < 0 ? painted : mapped, painted,
+                        mapped < 0 ? PeakMemoryKb() : mappedMemoryKb, PeakMemoryKb());
             std::fflush(stdout);
             QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         }
@@ -113,7 +116,8 @@ struct Figures
 {
     double mapped = 0;
     double painted = 0;
-    long maxRssKb = 0;
+    long mappedRssKb = 0;   // peak memory when the first window was mapped
+    long maxRssKb = 0;      // and when the main window was painted
 };
 
 bool RunOnce(const QString &program, const QString &mode, Figures &figures)
@@ -124,11 +128,12 @@ bool RunOnce(const QString &program, const QString &mode, Figures &figures)
     if (!process.waitForFinished(60000))
         return false;
     const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
-    if (fields.size() != 3)
+    if (fields.size() != 4)
         return false;
     figures.mapped = fields[0].toDouble() - start;
     figures.painted = fields[1].toDouble() - start;
-    figures.maxRssKb = fields[2].toLong();
+    figures.mappedRssKb = fields[2].toLong();
+    figures.maxRssKb = fields[3].toLong();
     return true;
 }
 
@@ -172,6 +177,7 @@ int main(int argc, char **argv)
                 qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default")).toLocal8Bit().constData());
     QList<double> mapped[2];
     QList<double> painted[2];
+    QList<double> mappedMemory[2];
     QList<double> memory[2];
     for (int i = 0; i < runs; ++i) {
         // Each goes first in every other round, so neither always meets a warmer cache.
@@ -184,14 +190,18 @@ int main(int argc, char **argv)
             }
             mapped[m] << f.mapped;
             painted[m] << f.painted;
+            mappedMemory[m] << f.mappedRssKb / 1024.0;
             memory[m] << f.maxRssKb / 1024.0;
         }
     }
-    std::printf("program          mapped ms  painted ms  peak memory MiB\n");
-    std::printf("bare Qt window   %9.1f  %10.1f  %15.1f\n", Median(mapped[0]), Median(painted[0]), Median(memory[0]));
-    std::printf("Rundfang         %9.1f  %10.1f  %15.1f\n", Median(mapped[1]), Median(painted[1]), Median(memory[1]));
-    std::printf("Rundfang / bare  %8.2fx  %9.2fx  %14.2fx\n", Median(mapped[1]) / Median(mapped[0]),
-                Median(painted[1]) / Median(painted[0]), Median(memory[1]) / Median(memory[0]));
+    // Peak memory in MiB, when the first window was mapped and when the main window was painted.
+    std::printf("program          mapped ms  painted ms  memory mapped  memory painted\n");
+    for (int m = 0; m < 2; ++m)
+        std::printf("%-15s  %9.1f  %10.1f  %13.1f  %14.1f\n", m == 0 ? "bare Qt window" : "Rundfang", Median(mapped[m]),
+                    Median(painted[m]), Median(mappedMemory[m]), Median(memory[m]));
+    std::printf("Rundfang / bare  %8.2fx  %9.2fx  %12.2fx  %13.2fx\n", Median(mapped[1]) / Median(mapped[0]),
+                Median(painted[1]) / Median(painted[0]), Median(mappedMemory[1]) / Median(mappedMemory[0]),
+                Median(memory[1]) / Median(memory[0]));
 
     const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
     if (valgrind.isEmpty()) {
