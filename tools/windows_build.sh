@@ -10,10 +10,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
-# shellcheck source=lib/common.sh
-source tools/lib/common.sh
-# shellcheck source=lib/install_missing.sh
-source tools/lib/install_missing.sh
 # shellcheck source=lib/windows_env.sh
 source tools/lib/windows_env.sh
 

@@ -12,8 +12,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
-# shellcheck source=lib/install_missing.sh
-source tools/lib/install_missing.sh
 # shellcheck source=lib/windows_env.sh
 source tools/lib/windows_env.sh
 # shellcheck source=lib/desktop_helpers.sh
