@@ -141,7 +141,7 @@ void TfmBraet::FormCreate()
 {
     Image2 = LoadBitmap(QStringLiteral(":/images/splash.bmp"));
     ShowSplash(Image2);
-    // The splash is painted now, before the remaining windows are created.
+    // The splash is painted now, before the controls and the remaining windows are created.
     QCoreApplication::processEvents();
 }
 
