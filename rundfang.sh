@@ -12,8 +12,8 @@ PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-l10n-tools qt6-translations-l10
           fonts-liberation2 fonts-dejavu-core fonts-wine poppler-utils xvfb xauth xdotool imagemagick
           openbox x11-utils dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 weston qt6-wayland)
 
-# shellcheck source=tools/install_missing.sh
-source tools/install_missing.sh
+# shellcheck source=tools/lib/install_missing.sh
+source tools/lib/install_missing.sh
 
 build() {   # build <dir> <target> [cmake options...]
     local dir=$1 target=$2; shift 2

@@ -6,8 +6,8 @@
 #   tools/atspi_check.sh [path/to/rundfang]
 # Needs Xvfb, openbox, dbus (dbus-run-session), at-spi2-core and python3-pyatspi; what it read goes to
 # standard output, the game's own output to $ATSPI_OUT (a fresh temporary folder by default).
-# shellcheck source=desktop_session.sh
-source "$(dirname "$0")/desktop_session.sh"
+# shellcheck source=lib/desktop_session.sh
+source "$(dirname "$0")/lib/desktop_session.sh"
 
 OUT=${ATSPI_OUT:-$(mktemp -d /tmp/rundfang-atspi.XXXXXX)}
 mkdir -p "$OUT"
@@ -23,7 +23,7 @@ PIDS+=($!)
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$BIN" >"$OUT/app.log" 2>&1 &
 APP=$!
-PIDS+=($APP)
+PIDS+=("$APP")
 /usr/bin/python3 tools/atspi_check.py x11 || fail "the check stopped; the game printed: $(tail -n 20 "$OUT/app.log")"
 
 await_game_end "$APP"

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -61,8 +60,7 @@ int main(int argc, char **argv)
             if ((c + r) % 2 == 0)
                 fmBraet->sgNetMouseUp(Qt::LeftButton, Qt::NoModifier, fmBraet->sgNet->CellRect(c, r).center());
     fmBraet->CheckSolution();
-    for (const QString &line : StatReport::Lines(SizeStats))
-        fmStatistik->meStat->appendPlainText(line);
+    fmStatistik->SetReport(StatReport::Lines(SizeStats));
     fmStatistik->GameTitle = QStringLiteral("Rundfang");
 
     std::printf("Printing to a 300 ppi PDF, %d pages each\n", pages);

@@ -21,9 +21,8 @@ command -v rundfang
 ls /usr/share/applications/org.rundfang.Rundfang.desktop /usr/share/icons/hicolor/48x48/apps/rundfang.png
 
 id rundfang-check >/dev/null 2>&1 || useradd -m rundfang-check
-fail() { echo "FAIL: $*" >&2; exit 1; }
-# shellcheck source=desktop_helpers.sh
-source tools/desktop_helpers.sh
+# shellcheck source=lib/desktop_helpers.sh
+source tools/lib/desktop_helpers.sh
 start_xvfb /tmp/rundfang-deb-check-xvfb.log
 trap 'pkill -u rundfang-check -x rundfang || true; stop_pid "$XVFB_PID"; DEBIAN_FRONTEND=noninteractive apt-get remove -y -q rundfang >/dev/null; userdel -r rundfang-check 2>/dev/null || true' EXIT
 chmod 777 /tmp/.X11-unix 2>/dev/null || true

@@ -16,7 +16,8 @@ KEEP=0
 [ "${1:-}" = --keep ] && KEEP=1
 [ "$(id -u)" -eq 0 ] || { echo "run as root (debootstrap and chroot need it)" >&2; exit 2; }
 
-say() { echo "== $*"; }
+# shellcheck source=lib/common.sh
+source tools/lib/common.sh
 
 # The first deb URI and its signing key from the machine's own apt configuration.
 mirror() {

@@ -6,8 +6,8 @@
 #   tools/wayland_smoke.sh [path/to/rundfang]
 # Needs weston, qt6-wayland, dbus (dbus-run-session), at-spi2-core and python3-pyatspi; the game's
 # output goes to $WAYLAND_OUT (a fresh temporary folder by default).
-# shellcheck source=desktop_session.sh
-source "$(dirname "$0")/desktop_session.sh"
+# shellcheck source=lib/desktop_session.sh
+source "$(dirname "$0")/lib/desktop_session.sh"
 
 OUT=${WAYLAND_OUT:-$(mktemp -d /tmp/rundfang-wayland.XXXXXX)}
 mkdir -p "$OUT"
@@ -29,7 +29,7 @@ PIDS+=($!)
 
 WAYLAND_DISPLAY=$SOCKET QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$BIN" >"$OUT/app.log" 2>&1 &
 APP=$!
-PIDS+=($APP)
+PIDS+=("$APP")
 /usr/bin/python3 tools/atspi_check.py wayland || fail "the check stopped; the game printed: $(tail -n 20 "$OUT/app.log")"
 
 await_game_end "$APP"

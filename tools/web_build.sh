@@ -10,8 +10,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
+# shellcheck source=lib/common.sh
+source tools/lib/common.sh
 # shellcheck source=lib/install_missing.sh
-source tools/install_missing.sh
+source tools/lib/install_missing.sh
 # shellcheck source=lib/qt_source.sh
 source tools/lib/qt_source.sh
 # shellcheck source=lib/web_env.sh
@@ -23,8 +25,6 @@ HOST_TOOLS=(-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-g
 
 PACKAGES=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-l10n-tools emscripten
           nodejs fonts-liberation2 fonts-dejavu-core python3-fonttools brotli gzip)
-
-say() { printf '== %s\n' "$*"; }
 
 build_qt() {
     if [ -f "$WEB_QT_PREFIX/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]; then

@@ -5,8 +5,8 @@
 #   tools/web_check.sh            screenshots and pages land in $WEB_CHECK_OUT (a temporary folder)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# shellcheck source=install_missing.sh
-source tools/install_missing.sh
+# shellcheck source=lib/install_missing.sh
+source tools/lib/install_missing.sh
 # shellcheck source=lib/web_env.sh
 source tools/lib/web_env.sh
 

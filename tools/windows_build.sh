@@ -5,15 +5,13 @@
 #
 # qtbase for MinGW-w64 is built from Debian's own qt6-base source (the host Qt's version, whose
 # moc, rcc and uic serve as host tools) into a cache outside the repository, so it is built once
-# (the folders: tools/windows_env.sh).
+# (the folders: tools/lib/windows_env.sh).
 # Results: <build>/rundfang-windows/ and <build>/rundfang-windows.zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
-# shellcheck source=install_missing.sh
-source tools/install_missing.sh
-# shellcheck source=windows_env.sh
-source tools/windows_env.sh
+# shellcheck source=lib/windows_env.sh
+source tools/lib/windows_env.sh
 # shellcheck source=lib/qt_source.sh
 source tools/lib/qt_source.sh
 
@@ -27,8 +25,6 @@ PACKAGES=(g++ cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-l10
           g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
           wine wine64 fonts-wine fonts-liberation2 fonts-dejavu-core python3-fonttools zip unzip)
 
-
-say() { printf '== %s\n' "$*"; }
 
 install_packages() { install_missing "${PACKAGES[@]}"; }
 

@@ -12,21 +12,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
-# shellcheck source=install_missing.sh
-source tools/install_missing.sh
-# shellcheck source=windows_env.sh
-source tools/windows_env.sh
-# shellcheck source=desktop_helpers.sh
-source tools/desktop_helpers.sh
+# shellcheck source=lib/windows_env.sh
+source tools/lib/windows_env.sh
+# shellcheck source=lib/desktop_helpers.sh
+source tools/lib/desktop_helpers.sh
+# shellcheck source=lib/cups.sh
+source tools/lib/cups.sh
 ZIP=$BUILD/rundfang-windows.zip
 OUT=${CHECK_OUT:-$(mktemp -d /tmp/rundfang-windows-check.XXXXXX)}
 mkdir -p "$OUT"
 
-PACKAGES=(wine wine64 fonts-wine xvfb xauth openbox xdotool x11-utils imagemagick unzip
-          cups cups-bsd printer-driver-cups-pdf poppler-utils python3)
-
-say() { printf '== %s\n' "$*"; }
-fail() { echo "FAIL: $*" >&2; exit 1; }
+PACKAGES=(wine wine64 fonts-wine xvfb xauth openbox xdotool x11-utils imagemagick unzip python3
+          "${CUPS_PACKAGES[@]}")
 
 install_packages() { install_missing "${PACKAGES[@]}"; }
 
@@ -39,33 +36,15 @@ check_tests() {
 
 XVFB_PID=
 WM_PID=
-CUPSD_PID=
 GAME_PID=
 cleanup() {
     [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
     [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
     [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-    [ -n "$CUPSD_PID" ] && kill "$CUPSD_PID" 2>/dev/null || true
+    stop_cups
 }
 trap cleanup EXIT
-
-start_cups() {
-    # No service manager here: the scheduler is started for the check and stopped after it.
-    if ! lpstat -r 2>/dev/null | grep -q "is running"; then
-        /usr/sbin/cupsd -f &
-        CUPSD_PID=$!
-        for _ in $(seq 30); do
-            lpstat -r 2>/dev/null | grep -q "is running" && break
-            sleep 1
-        done
-    fi
-    lpstat -r | grep -q "is running" || fail "cupsd did not start"
-    lpstat -p PDF >/dev/null 2>&1 || lpadmin -p PDF -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
-    lpadmin -d PDF
-    mkdir -p "$HOME/PDF"
-    rm -f "$HOME"/PDF/*.pdf
-}
 
 start_desktop() {
     start_xvfb "$OUT/xvfb.log"
@@ -88,6 +67,8 @@ windows_fonts() {
 check_game() {
     [ -f "$ZIP" ] || fail "no $ZIP (run tools/windows_build.sh)"
     start_cups
+    mkdir -p "$HOME/PDF"
+    rm -f "$HOME"/PDF/*.pdf
     start_desktop
 
     say "unpacking the zip into an empty folder and starting rundfang.exe from there"
@@ -113,7 +94,7 @@ check_game() {
     [ "$centre" != "008040" ] || fail "no splash over the main window"
     sleep 3.5
     shot 02-empty-board
-    local main= candidate
+    local main='' candidate
     for candidate in $(xdotool search --onlyvisible --name '^Rundfang$'); do
         client "$candidate"
         [ "$CW" -ge 640 ] && main=$candidate

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Runs a Windows program of the cross build under Wine, with the cross-built Qt and the MinGW
 # runtime on its DLL path. CTest runs every test program through it (CMAKE_CROSSCOMPILING_EMULATOR).
-# The folders: tools/windows_env.sh.
+# The folders: tools/lib/windows_env.sh.
 set -euo pipefail
-# shellcheck source=windows_env.sh
-source "$(dirname "$0")/windows_env.sh"
+# shellcheck source=lib/windows_env.sh
+source "$(dirname "$0")/lib/windows_env.sh"
 # Without a console window Qt logs to the debugger; a test run under CTest wants the output.
 export QT_FORCE_STDERR_LOGGING=${QT_FORCE_STDERR_LOGGING:-1}
 

@@ -13,8 +13,8 @@
 set -euo pipefail
 SELF=$(realpath "$0")
 cd "$(dirname "$0")/.."
-# shellcheck source=desktop_helpers.sh
-source tools/desktop_helpers.sh
+# shellcheck source=lib/desktop_helpers.sh
+source tools/lib/desktop_helpers.sh
 
 BIN=build/src/rundfang
 UPDATE_DOCS=0
@@ -25,13 +25,7 @@ for arg in "$@"; do
     esac
 done
 [ -x "$BIN" ] || { echo "no program at $BIN (build first, or name it)" >&2; exit 2; }
-# A desktop session has a session bus and a private runtime folder; the game gets both, so that
-# nothing depends on whatever bus the machine may or may not start on demand.
-if [ -z "${RUNDFANG_OWN_BUS:-}" ]; then
-    RUNDFANG_OWN_BUS=1 exec dbus-run-session -- "$SELF" "$@"
-fi
-XDG_RUNTIME_DIR=$(mktemp -d /tmp/rundfang-runtime.XXXXXX)
-export XDG_RUNTIME_DIR
+private_session "$SELF" "$@"
 # A sanitizer build may be smoke-tested too; the system's D-Bus library leaks a buffer at exit.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 OUT=${SMOKE_OUT:-$(mktemp -d /tmp/rundfang-smoke.XXXXXX)}
@@ -58,13 +52,12 @@ stop_x() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
+# A failure shows what the game and the window manager printed.
+on_fail() {
     local log
     for log in "$OUT"/app*.log "$OUT"/openbox.log; do
-        [ -s "$log" ] && { echo "--- $log:" >&2; tail -n 20 "$log" >&2; }
+        [ -s "$log" ] && { echo "--- $log:"; tail -n 20 "$log"; }
     done
-    exit 1
 }
 
 # Whether a board cell (grid column, row) holds any pixel of the colour rrggbb.

@@ -2,7 +2,7 @@
 // every toggle here and start the history afresh wherever a puzzle or a design begins or ends
 // (core/rules.h); the history itself knows nothing of states or boards.
 #pragma once
-#include "core/rules.h"
+#include "core/toggle.h"
 
 #include <QString>
 

@@ -8,6 +8,7 @@
 #include "core/construction.h"
 #include "core/random.h"
 #include "core/spildef.h"
+#include "core/toggle.h"
 
 #include <optional>
 
@@ -47,16 +48,6 @@ int CountColBalls(const CellGrid &board, int n, int column);
 // Marks every row and column whose balls meet its target. When all do, the balls become winner
 // balls, a generated puzzle counts as solved and the puzzle ends; returns true then.
 bool CheckSolution(CellGrid &board, int n);
-
-// A toggled cell: what it held and the step its targets took (+1, -1, or 0 outside a design).
-// Writing `before` back and stepping the targets back by targetStep undoes it.
-struct Toggle
-{
-    int col = 0;
-    int row = 0;
-    QString before;
-    int targetStep = 0;
-};
 
 // Toggles inner cell [col, row] between "T" and "F" (any other text becomes "T") while a puzzle
 // or a design is in progress; in a design the targets follow the ball. The toggle becomes the

@@ -1,6 +1,7 @@
 // About: the About box.
 #include "dialogs/About.h"
 
+#include "platform/bitmap.h"
 #include "platform/centring.h"
 #include "platform/picturebutton.h"
 
@@ -38,7 +39,7 @@ QLabel *MakeLabel(QWidget *parent, const QString &caption, const QFont &font, in
 
 QPixmap ProgramIconPixmap()
 {
-    QImage image = QImage(QStringLiteral(":/images/rundfang32.bmp")).convertToFormat(QImage::Format_ARGB32);
+    QImage image = LoadBitmap(QStringLiteral(":/images/rundfang32.bmp")).convertToFormat(QImage::Format_ARGB32);
     if (image.isNull())
         return {};
     // The background is made transparent from the edges inwards only: the ball's seams have the

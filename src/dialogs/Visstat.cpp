@@ -75,12 +75,10 @@ TfmStatistik::TfmStatistik(QWidget *parent)
     resize(462, 369);
 }
 
-QStringList TfmStatistik::Lines() const
+void TfmStatistik::SetReport(const QStringList &lines)
 {
-    const QString text = meStat->toPlainText();
-    if (text.isEmpty())
-        return {};
-    return text.split(u'\n');
+    m_report = lines;
+    meStat->setPlainText(lines.join(u'\n'));
 }
 
 void TfmStatistik::showEvent(QShowEvent *event)
@@ -132,11 +130,11 @@ bool TfmStatistik::PrintPage(QPrinter &printer)
     QPainter canvas;
     if (!CurrentPrinter::BeginJob(canvas, printer))
         return false;
-    PaintPage(canvas, CurrentPrinter::PageWidth(printer), printer.logicalDpiY());
+    PaintPage(canvas, m_report, CurrentPrinter::PageWidth(printer), printer.logicalDpiY());
     return CurrentPrinter::EndJob(canvas, printer);
 }
 
-void TfmStatistik::PaintPage(QPainter &canvas, int pageWidth, int dpiY)
+void TfmStatistik::PaintPage(QPainter &canvas, const QStringList &lines, int pageWidth, int dpiY)
 {
     m_canvas = &canvas;
     m_canvasDpiY = dpiY;
@@ -152,7 +150,7 @@ void TfmStatistik::PaintPage(QPainter &canvas, int pageWidth, int dpiY)
     NewLine(LineHeight);
     PrintText(QStringLiteral(" "), 12, 0);
     NewLine(LineHeight);
-    for (const QString &line : Lines()) {
+    for (const QString &line : lines) {
         PrintText(line, 10, 0);
         NewLine(LineHeight);
     }

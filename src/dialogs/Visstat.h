@@ -35,8 +35,10 @@ public:
     // The product name in the print title; set by the main window.
     QString GameTitle;
 
-    // The lines of meStat; none when it is empty.
-    QStringList Lines() const;
+    // The report lines shown in meStat and printed: meStat shows them, and the printout and the
+    // window's size are taken from them, never from the memo's text.
+    void SetReport(const QStringList &lines);
+    const QStringList &Lines() const { return m_report; }
 
     void FormShow();
     void FormResize();
@@ -45,12 +47,12 @@ public:
     // reported in a message and leaves everything as it was.
     void BitBtn1Click();
 
-    // The page on printer, titled with GameTitle and PlayerName; false when the job could not
-    // start or failed. Asks nothing.
+    // The page of the report on printer, titled with GameTitle and PlayerName; false when the job
+    // could not start or failed. Asks nothing.
     bool PrintPage(QPrinter &printer);
-    // Paints the page on canvas, a device of dpiY vertical pixels per inch whose physical page is
-    // pageWidth pixels wide.
-    void PaintPage(QPainter &canvas, int pageWidth, int dpiY);
+    // Paints the page of lines on canvas, a device of dpiY vertical pixels per inch whose physical
+    // page is pageWidth pixels wide.
+    void PaintPage(QPainter &canvas, const QStringList &lines, int pageWidth, int dpiY);
 
     // The line printer: text at (PrintX, PrintY) in size points, then a line advance.
     void PrintText(const QString &text, int size, FontStyles style);
@@ -61,6 +63,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QStringList m_report;
     QPainter *m_canvas = nullptr;   // the page being printed
     int m_canvasDpiY = 0;
 };

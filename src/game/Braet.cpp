@@ -4,6 +4,7 @@
 #include "dialogs/About.h"
 #include "dialogs/Splash.h"
 #include "dialogs/Visstat.h"
+#include "platform/bitmap.h"
 #include "platform/centring.h"
 #include "platform/picturebutton.h"
 #include "platform/stringgrid.h"
@@ -36,8 +37,9 @@ QFont FontOf(const QString &family, int pixels, bool bold = false)
 TfmBraet::TfmBraet(QWidget *parent)
     : QWidget(parent)
 {
-    CreateControls();
+    // The splash first: it is on the screen while the controls are made.
     FormCreate();
+    CreateControls();
 }
 
 TfmBraet::~TfmBraet() = default;
@@ -133,14 +135,13 @@ void TfmBraet::CreateControls()
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
     bbBegynd->setFocus();
     BindKeyboardAndAccessibility();
-
-    Image2 = QImage(QStringLiteral(":/images/splash.bmp"));
 }
 
 void TfmBraet::FormCreate()
 {
+    Image2 = LoadBitmap(QStringLiteral(":/images/splash.bmp"));
     ShowSplash(Image2);
-    // The splash is painted now, before the remaining windows are created.
+    // The splash is painted now, before the controls and the remaining windows are created.
     QCoreApplication::processEvents();
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/rules.h"
 #include "dialogs/Indstil.h"
+#include "platform/bitmap.h"
 #include "platform/margintext.h"
 #include "platform/stringgrid.h"
 
@@ -33,9 +34,9 @@ void FillOutlined(QPainter &canvas, const QRect &rect, const QColor &fill)
 
 void TfmBraet::LoadBallBitmaps()
 {
-    SolutionBitmap = QImage(QStringLiteral(":/images/GREENBALL.bmp"));
-    BallBitmap = QImage(QStringLiteral(":/images/REDBALL.bmp"));
-    WinnerBitmap = QImage(QStringLiteral(":/images/WINNERBALL.bmp"));
+    SolutionBitmap = LoadBitmap(QStringLiteral(":/images/GREENBALL.bmp"));
+    BallBitmap = LoadBitmap(QStringLiteral(":/images/REDBALL.bmp"));
+    WinnerBitmap = LoadBitmap(QStringLiteral(":/images/WINNERBALL.bmp"));
 }
 
 QFont TfmBraet::BoardFont() const

@@ -5,15 +5,11 @@
 #include "core/statreport.h"
 #include "dialogs/Visstat.h"
 
-#include <QPlainTextEdit>
-
 void TfmBraet::ShowStatistics()
 {
     if (!fmStatistik)
         return;
     // The report is rebuilt from the counters at every showing, so it is never stale.
-    fmStatistik->meStat->clear();
-    for (const QString &line : StatReport::Lines(SizeStats))
-        fmStatistik->meStat->appendPlainText(line);
+    fmStatistik->SetReport(StatReport::Lines(SizeStats));
     fmStatistik->ShowModal();
 }

@@ -1,6 +1,7 @@
 // A push button with a glyph and a caption.
 #include "platform/picturebutton.h"
 
+#include "platform/bitmap.h"
 #include "platform/modalform.h"
 
 #include <QBitmap>
@@ -88,7 +89,7 @@ void PictureButton::SetGlyph(const QImage &image, int numGlyphs)
 
 void PictureButton::SetGlyph(const QString &resource, int numGlyphs)
 {
-    SetGlyph(QImage(resource), numGlyphs);
+    SetGlyph(LoadBitmap(resource), numGlyphs);
 }
 
 void PictureButton::SetDefaultButton(bool isDefault)

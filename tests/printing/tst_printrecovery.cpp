@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -64,7 +63,7 @@ private slots:
     void init()
     {
         game = std::make_unique<GameFixture>();
-        fmStatistik->meStat->setPlainText(QStringLiteral("Net  Givet  Løst  Set"));
+        fmStatistik->SetReport({QStringLiteral("Net  Givet  Løst  Set")});
         game->window->BeginPuzzle(true);
         // As on a machine with no printer, whatever this one has installed: PDF output, no file.
         noPrinter = MakeNoPrinter(true);

@@ -65,7 +65,7 @@ class TestStatPrint : public QObject
         image.setDotsPerMeterY(11811);
         image.fill(PageGrey);
         QPainter painter(&image);
-        form->PaintPage(painter, 2480, 300);
+        form->PaintPage(painter, StatReport::Lines(stats), 2480, 300);
         return image;
     }
 
@@ -76,7 +76,6 @@ private slots:
         form->GameTitle = QStringLiteral("Rundfang");
         std::fill(std::begin(stats), std::end(stats), SizeStat());
         stats[4] = {10, 3, 1};
-        form->meStat->setPlainText(StatReport::Lines(stats).join(u'\n'));
         ResetGlobals();
         PlayerName = QStringLiteral("Ea");
     }
@@ -90,8 +89,10 @@ private slots:
     void linePositions()
     {
         // A page 2480 pixels wide at 300 ppi: margins of 275, 12-point lines advancing 62 and
-        // 10-point lines 54 pixels.
+        // 10-point lines 54 pixels. The page comes from the report lines alone: the window's
+        // memo was never filled.
         const QImage page = RenderPage();
+        QVERIFY(form->meStat->toPlainText().isEmpty());
         const auto runs = WhiteBoxes(page, 276);
         QList<int> tops;
         for (const auto &run : runs)
@@ -165,6 +166,7 @@ private slots:
         // The end-to-end check of tools/cups_print_check.sh: the page on the system's current printer.
         if (qEnvironmentVariableIsEmpty("RUNDFANG_PRINT_CHECK"))
             QSKIP("only with a real print queue (tools/cups_print_check.sh)");
+        form->SetReport(StatReport::Lines(stats));
         QVERIFY(form->PrintPage(CurrentPrinter::Printer()));
     }
 
@@ -178,6 +180,8 @@ private slots:
         printer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QCOMPARE(printer.paperRect(QPrinter::DevicePixel).toRect().width(), 2479);
 
+        // The report the window was filled with is printed.
+        form->SetReport(StatReport::Lines(stats));
         QVERIFY(form->PrintPage(printer));
         QCOMPARE(printer.docName(), QStringLiteral("Statistik for Rundfang (Ea)"));
         QCOMPARE(PrintX, 275);

@@ -23,6 +23,7 @@ namespace {
 struct Seen
 {
     QStringList lines;
+    QString memo;       // the text the memo shows
     QSize size;
     int closeLeft = -1;
     int printLeft = -1;
@@ -42,6 +43,7 @@ ModalAnswers::Action Look(Seen &seen, std::function<void(TfmStatistik *)> then =
         auto *form = qobject_cast<TfmStatistik *>(dialog);
         QVERIFY(form);
         seen.lines = form->Lines();
+        seen.memo = form->meStat->toPlainText();
         seen.size = form->size();
         seen.closeLeft = form->bbClose->x();
         seen.printLeft = form->BitBtn1->x();
@@ -77,6 +79,7 @@ private slots:
         QVERIFY(!answers.Unanswered());
         QCOMPARE(seen.title, QStringLiteral("Spil statistik"));
         QCOMPARE(seen.lines, StatReport::Lines(SizeStats));
+        QCOMPARE(seen.memo, seen.lines.join(u'\n'));
         QCOMPARE(seen.lines[3], QStringLiteral("  3 x 3         0            0             0"));
         QCOMPARE(seen.size, QSize(449, 360));
         QCOMPARE(seen.closeLeft, 361);
@@ -108,6 +111,7 @@ private slots:
         }
         QCOMPARE(first.lines.size(), 12);
         QCOMPARE(second.lines.size(), 12);
+        QCOMPARE(second.memo, second.lines.join(u'\n'));
         QCOMPARE(second.lines[3], QStringLiteral("  3 x 3         10            0             0"));
         QCOMPARE(second.lines[11], QStringLiteral("  Total         10            0             0"));
         QCOMPARE(second.size, QSize(449, 360));

@@ -1,20 +1,18 @@
+# shellcheck shell=bash
 # Sourced by the checks that play the game over AT-SPI on a server of their own (atspi_check.sh,
 # wayland_smoke.sh): the program to check ($1, default build/src/rundfang) as BIN, a private
-# session bus, a private runtime folder, every process in PIDS ended when the check ends, and the
-# helpers of desktop_helpers.sh.
+# session bus and runtime folder, every process in PIDS ended when the check ends, and the
+# helpers of desktop_helpers.sh. The working folder is the checkout's top.
 set -euo pipefail
 SELF=$(realpath "$0")        # before the cd: the check may be started from any folder
-cd "$(dirname "$0")/.."
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 BIN=$(realpath "${1:-build/src/rundfang}")
 [ -x "$BIN" ] || { echo "no program at $BIN (build first, or name it)" >&2; exit 2; }
 
-# Everything runs inside a private session bus, which ends with the check.
-if [ -z "${RUNDFANG_OWN_BUS:-}" ]; then
-    RUNDFANG_OWN_BUS=1 exec dbus-run-session -- "$SELF" "$BIN"
-fi
+# shellcheck source=desktop_helpers.sh
+source tools/lib/desktop_helpers.sh
+private_session "$SELF" "$BIN"
 
-XDG_RUNTIME_DIR=$(mktemp -d /tmp/rundfang-runtime.XXXXXX)
-export XDG_RUNTIME_DIR
 PIDS=()
 cleanup() {
     for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -23,6 +21,3 @@ cleanup() {
     rm -rf "$XDG_RUNTIME_DIR"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-# shellcheck source=desktop_helpers.sh
-source tools/desktop_helpers.sh

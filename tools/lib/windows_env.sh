@@ -1,11 +1,17 @@
 # shellcheck shell=bash
 # Sourced by the Windows build, its check and the Wine runner: where the cross build's parts live,
-# and the Wine prefix its programs run in.
+# and the Wine prefix its programs run in; with them fail, say and install_missing.
 #   RUNDFANG_WINDOWS_CACHE   Qt for Windows, the tests' font folder, Wine's prefix
 #                            (default ~/.cache/rundfang-windows)
 #   RUNDFANG_WINDOWS_BUILD   the game's cross build (default build-windows in the checkout)
+# shellcheck source=common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+# shellcheck source=install_missing.sh
+source "$(dirname "${BASH_SOURCE[0]}")/install_missing.sh"
+
 CACHE=${RUNDFANG_WINDOWS_CACHE:-$HOME/.cache/rundfang-windows}
-BUILD=${RUNDFANG_WINDOWS_BUILD:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build-windows}
+# shellcheck disable=SC2034  # read by the caller
+BUILD=${RUNDFANG_WINDOWS_BUILD:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build-windows}
 QT_VERSION=6.4.2
 QT_PREFIX=$CACHE/qt-$QT_VERSION-mingw64
 

@@ -1,8 +1,23 @@
 # shellcheck shell=bash
 # Sourced by the checks that start the game on a display of their own (xvfb_smoke.sh,
 # windows_check.sh, deb_check.sh, and through desktop_session.sh atspi_check.sh and
-# wayland_smoke.sh): an X server, a window manager, a window awaited and measured, a screenshot, a
-# pixel read, and the game's end after Ja. Each check defines fail() before calling these.
+# wayland_smoke.sh): a private session bus, an X server, a window manager, a window awaited and
+# measured, a screenshot, a pixel read, and the game's end after Ja.
+# shellcheck source=common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+# private_session <command>...: a desktop session has a session bus and a private runtime folder,
+# and the game gets both, so that nothing depends on whatever bus the machine may or may not start
+# on demand. The first call runs <command> (the check itself, again, with its arguments) inside a
+# private session bus, which ends with it, and does not return; inside, the call exports a fresh
+# XDG_RUNTIME_DIR, which the check removes when it ends.
+private_session() {
+    if [ -z "${RUNDFANG_OWN_BUS:-}" ]; then
+        RUNDFANG_OWN_BUS=1 exec dbus-run-session -- "$@"
+    fi
+    XDG_RUNTIME_DIR=$(mktemp -d /tmp/rundfang-runtime.XXXXXX)
+    export XDG_RUNTIME_DIR
+}
 
 # start_xvfb <log> [WxH]: an Xvfb on a display it picks itself; sets XVFB_PID and exports DISPLAY.
 # Returns once the server answers. -noreset: without it the server resets whenever its last client
@@ -12,6 +27,7 @@ start_xvfb() {
     local number
     exec {XVFB_DISPLAY_FD}<> <(:)
     Xvfb -displayfd "$XVFB_DISPLAY_FD" -screen 0 "${2:-1024x768}x24" -nolisten tcp -noreset >"$1" 2>&1 &
+    # shellcheck disable=SC2034  # read by the caller
     XVFB_PID=$!
     read -r -t 10 -u "$XVFB_DISPLAY_FD" number || fail "Xvfb did not start (see $1)"
     exec {XVFB_DISPLAY_FD}>&-
