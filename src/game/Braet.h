@@ -8,9 +8,12 @@
 #include "core/cellgrid.h"
 #include "core/random.h"
 #include "core/spildef.h"
+#include "game/cellpainter.h"
 
 #include <QImage>
 #include <QWidget>
+
+#include <optional>
 
 class PictureButton;
 class QAction;
@@ -19,6 +22,10 @@ class QMenu;
 class QPainter;
 class QPrinter;
 class StringGrid;
+
+namespace Rules {
+enum class Surface;
+}
 
 // The ball pictures, loaded once at the main window's first activation.
 extern QImage BallBitmap;       // "REDBALL": red balls on the board
@@ -113,6 +120,10 @@ public:
     static void LoadBallBitmaps();
     void sgNetDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect);
     void sgLoesningDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect);
+    // Board cell [col, row] of kind as the surface shows it, in rect: the screen grid and the
+    // printed page both paint through this.
+    void PaintBoardCell(QPainter &canvas, CellKind kind, int col, int row, const QRect &rect,
+                        Rules::Surface surface, const CellLook &look) const;
     // The board grid's font: bold Arial, character height 19 pixels.
     QFont BoardFont() const;
 
@@ -138,6 +149,9 @@ private:
     // After a cell of the board has changed: the design button and the margins follow it.
     void CellToggled();
     bool m_setUpDone = false;
+    // How the board grid paints its cells; made at its first paint.
+    const CellLook &BoardLook();
+    std::optional<CellLook> m_boardLook;
     // The restored size is an outer size, known only once the window has a frame.
     void FitRestoredSize();
     bool m_restoredSizeFitted = false;
