@@ -3,6 +3,8 @@
 // times; the median and the best of several rounds. Figures, not a test.
 #include "benchboard.h"
 
+#include "platform/stringgrid.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>

@@ -5,7 +5,6 @@
 #include "dialogs/Indstil.h"
 #include "game/Braet.h"
 #include "game/Program.h"
-#include "platform/stringgrid.h"
 
 inline void SetUpBenchmarkBoard()
 {
@@ -18,6 +17,6 @@ inline void SetUpBenchmarkBoard()
     for (int c = 1; c <= 9; ++c)
         for (int r = 1; r <= 9; ++r)
             if ((c + r) % 2 == 0)
-                fmBraet->sgNetMouseUp(Qt::LeftButton, Qt::NoModifier, fmBraet->sgNet->CellRect(c, r).center());
+                fmBraet->PressCell(c, r);
     fmBraet->CheckSolution();
 }
