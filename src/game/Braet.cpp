@@ -180,9 +180,9 @@ void TfmBraet::keyPressEvent(QKeyEvent *event)
 {
     // The keys reach the window from every control in it that does not use them itself (a focused
     // button takes Enter and Space, the board the arrows and Space); a modal dialog keeps them from
-    // the window while it is open, and an open menu keeps them for itself. Unlike the shortcut
-    // map, this does not depend on the platform having activated the window, which a bare X
-    // server or the offscreen platform may not do again after a dialog.
+    // the window while it is open, and an open menu keeps them for itself. Qt's shortcut map would
+    // act only in the active window, which a bare X server or the offscreen platform may not make
+    // this one again after a dialog, and would see the keys before the dialog blocks them.
     QAction *command = CommandOfKey(event);
     if (!command) {
         QWidget::keyPressEvent(event);
