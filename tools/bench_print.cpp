@@ -1,11 +1,9 @@
 // Prints how long one puzzle page and one statistics page take to print to a 300-pixels-per-inch
 // PDF, median and worst of several pages, from painting to the finished file. Figures, not a test.
+#include "benchboard.h"
+
 #include "core/statreport.h"
-#include "dialogs/Indstil.h"
 #include "dialogs/Visstat.h"
-#include "game/Braet.h"
-#include "game/Program.h"
-#include "platform/stringgrid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -48,18 +46,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int pages = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
     QTemporaryDir dir;
-    CreateWindows();
-    fmBraet->FormActivate();
-    fmIndstil->SetNetSizeValue(9);
-    fmBraet->ClearBoard(true);
-    fmBraet->SizeGrids();
-    fmBraet->BeginPuzzle(true);
-    // A board half full of balls, with marks, as a page in the middle of a puzzle.
-    for (int c = 1; c <= 9; ++c)
-        for (int r = 1; r <= 9; ++r)
-            if ((c + r) % 2 == 0)
-                fmBraet->sgNetMouseUp(Qt::LeftButton, Qt::NoModifier, fmBraet->sgNet->CellRect(c, r).center());
-    fmBraet->CheckSolution();
+    // A page in the middle of a puzzle.
+    SetUpBenchmarkBoard();
     fmStatistik->SetReport(StatReport::Lines(SizeStats));
     fmStatistik->GameTitle = QStringLiteral("Rundfang");
 

@@ -1,6 +1,8 @@
 // Sizes and positions of the printed pages: the puzzle page's squares and fonts by printer
 // resolution, and the statistics page's margins and line advances.
 #pragma once
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 namespace PrintGeometry {
@@ -19,6 +21,12 @@ struct PuzzleSizes
     int d = 0;  // point size of the targets and check marks
     int t = 0;  // point size of the title
     int e = 0;  // inset of a ball from its square's edge
+
+    // Where the title's top-left corner stands: one square in from the left and the top.
+    QPoint TitleAt() const { return {c, c}; }
+    // The square of board cell [col, row] on the page: the net starts one square from the left
+    // edge and three from the top, below the title, and neighbouring squares touch.
+    QRect Square(int col, int row) const { return {c * (col + 1), c * (row + 3), c, c}; }
 };
 // resolution > 0 (horizontal pixels per inch), boardPoints > 0.
 PuzzleSizes Puzzle(int resolution, int boardPoints);

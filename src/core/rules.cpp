@@ -58,6 +58,21 @@ std::optional<int> MarginTarget(CellKind kind, int col, int row, int n)
     return std::nullopt;
 }
 
+MarginShows MarginText(CellKind kind, int col, int row, int n, bool satisfied, Surface surface)
+{
+    // A page keeps no half-finished look of a solved board: while idle its margins stay empty.
+    if (surface == Surface::Paper && GameState == gsIdle)
+        return {};
+    if (const std::optional<int> target = MarginTarget(kind, col, row, n)) {
+        if (surface == Surface::Paper || TargetShown(*target))
+            return {QString::number(*target), false};
+        return {};
+    }
+    if (kind == CellKind::RowMark || kind == CellKind::ColMark)
+        return {QString(), satisfied};
+    return {};
+}
+
 void ClearBoard(CellGrid &board, bool zeroTargets)
 {
     for (int c = 0; c < board.ColCount(); ++c)

@@ -24,6 +24,22 @@ bool TargetShown(int target);
 // and for rows and columns beyond n, which the target arrays do not hold.
 std::optional<int> MarginTarget(CellKind kind, int col, int row, int n);
 
+// Where the board is shown: the main window, or the printed page.
+enum class Surface { Screen, Paper };
+// What a margin cell shows: a target's digits, the check mark of a satisfied row or column, or
+// neither (empty digits, no mark).
+struct MarginShows
+{
+    QString digits;
+    bool checkMark = false;
+    bool operator==(const MarginShows &) const = default;
+};
+// The one rule of the margins for every surface. The screen shows a target by TargetShown and the
+// mark of a satisfied cell (one holding "H") in every state; the paper shows nothing in the
+// margins while idle, and otherwise every target, 0 included, and the marks. Inner cells and
+// corners show nothing here.
+MarginShows MarginText(CellKind kind, int col, int row, int n, bool satisfied, Surface surface);
+
 // Every cell of the board "F", target, mark and corner cells included; with zeroTargets all nine
 // entries of both target arrays 0.
 void ClearBoard(CellGrid &board, bool zeroTargets);

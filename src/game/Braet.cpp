@@ -1,4 +1,5 @@
-// The main window: its controls, creation, first activation, resizing, keys and closing.
+// The main window: its controls, creation, its commands and keys, first activation, resizing and
+// closing.
 #include "game/Braet.h"
 
 #include "dialogs/About.h"
@@ -9,6 +10,7 @@
 #include "platform/picturebutton.h"
 #include "platform/stringgrid.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -73,7 +75,7 @@ void TfmBraet::CreateControls()
         button->setGeometry(left, 2, 36, 36);
         button->setToolTip(hint);
         button->SetGlyph(QString::fromLatin1(glyph));
-        connect(button, &QAbstractButton::clicked, this, handler);
+        button->SetCommand(NewCommand(button, handler));
         return button;
     };
     bbBegynd = makeButton(8, tr("Start opgave"), ":/images/glyph_begynd.bmp", &TfmBraet::bbStartClick);
@@ -91,6 +93,8 @@ void TfmBraet::CreateControls()
     bbHelp = makeButton(556, tr("Hjælp & Om Rundfang"), ":/images/glyph_help.bmp",
                         &TfmBraet::bbHelpClick);
     bbAfslut = makeButton(596, tr("Luk Rundfang"), ":/images/glyph_afslut.bmp", &TfmBraet::bbAfslutClick);
+    // bbBegyndIgen is the window's cancel button: Esc restarts wherever the focus is.
+    bbBegyndIgen->Command()->setShortcut(QKeySequence(Qt::Key_Escape));
 
     sgNet = new StringGrid(this);
     sgNet->move(8, 48);
@@ -122,7 +126,24 @@ void TfmBraet::CreateControls()
     bbOK->setFont(FontOf(QStringLiteral("MS Sans Serif"), 11));
     bbOK->SetDefaultButton(true);
     bbOK->hide();
-    connect(bbOK, &QAbstractButton::clicked, this, &TfmBraet::bbOKClick);
+    // bbOK is the window's default button: Enter, and the keypad's, while it shows and is enabled;
+    // a focused tool button takes Enter itself.
+    bbOK->SetCommand(NewCommand(bbOK, &TfmBraet::bbOKClick));
+    bbOK->Command()->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+
+    // Undo and redo by the platform's keys, and Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z on every platform.
+    const auto keys = [](QKeySequence::StandardKey standard, QList<QKeySequence> wanted) {
+        for (const QKeySequence &key : QKeySequence::keyBindings(standard)) {
+            if (!wanted.contains(key))
+                wanted << key;
+        }
+        return wanted;
+    };
+    acFortryd = NewCommand(this, &TfmBraet::UndoToggle);
+    acFortryd->setShortcuts(keys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
+    acGentag = NewCommand(this, &TfmBraet::RedoToggle);
+    acGentag->setShortcuts(keys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
 
     Popup = new QMenu(this);
     Vejledning1 = Popup->addAction(tr("Vejledning"), this, &TfmBraet::Vejledning1Click);
@@ -135,6 +156,42 @@ void TfmBraet::CreateControls()
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
     bbBegynd->setFocus();
     BindKeyboardAndAccessibility();
+}
+
+QAction *TfmBraet::NewCommand(QObject *owner, void (TfmBraet::*handler)())
+{
+    auto *command = new QAction(owner);
+    connect(command, &QAction::triggered, this, handler);
+    m_commands << command;
+    return command;
+}
+
+QAction *TfmBraet::CommandOfKey(const QKeyEvent *event) const
+{
+    const QKeySequence key(QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
+    for (QAction *command : m_commands) {
+        if (command->shortcuts().contains(key))
+            return command;
+    }
+    return nullptr;
+}
+
+void TfmBraet::keyPressEvent(QKeyEvent *event)
+{
+    // The keys reach the window from every control in it that does not use them itself (a focused
+    // button takes Enter and Space, the board the arrows and Space); a modal dialog keeps them from
+    // the window while it is open, and an open menu keeps them for itself. Qt's shortcut map would
+    // act only in the active window, which a bare X server or the offscreen platform may not make
+    // this one again after a dialog, and would see the keys before the dialog blocks them.
+    QAction *command = CommandOfKey(event);
+    if (!command) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // A button's key acts only while the button is shown and enabled: Enter and bbOK.
+    const auto *button = qobject_cast<const QWidget *>(command->parent());
+    if (button == this || (button->isVisible() && button->isEnabled()))
+        command->trigger();
 }
 
 void TfmBraet::FormCreate()
@@ -235,40 +292,4 @@ void TfmBraet::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
-}
-
-void TfmBraet::keyPressEvent(QKeyEvent *event)
-{
-    // Undo and redo reach the window from every control in it, the board too, which passes on the
-    // keys it does not use; a modal dialog keeps them from the window while it is open.
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const bool z = event->key() == Qt::Key_Z;
-    if (z && modifiers == Qt::ControlModifier) {
-        UndoToggle();
-        return;
-    }
-    if ((z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
-        || (event->key() == Qt::Key_Y && modifiers == Qt::ControlModifier)) {
-        RedoToggle();
-        return;
-    }
-    // Escape and Enter act only unmodified, as the default and cancel buttons of a dialog do.
-    if (modifiers != Qt::NoModifier) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        // bbBegyndIgen is the window's cancel button, wherever the focus is.
-        bbBegyndIgenClick();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // bbOK is the default button; a focused button has handled Enter itself.
-        if (bbOK->isVisible() && bbOK->isEnabled())
-            bbOK->click();
-        return;
-    default:
-        QWidget::keyPressEvent(event);
-    }
 }

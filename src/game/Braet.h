@@ -1,24 +1,33 @@
 // Braet: the main window, with the tool bar commands, the painters of the board and the solution,
 // and the puzzle printout; the rules it calls live in core/rules.h. One class, split over files by
-// concern: Braet.cpp (creation, layout, keys, closing), Braet_puzzle.cpp (puzzle operations),
-// Braet_commands.cpp (tool bar commands), Braet_keyboard.cpp (keyboard play and how assistive
-// technology reads the grids), Braet_paint.cpp (painters), Braet_print.cpp (printout) and
-// Braet_statistics.cpp (the statistics command).
+// concern: Braet.cpp (creation, layout, commands and keys, closing), Braet_puzzle.cpp (puzzle
+// operations), Braet_commands.cpp (tool bar commands), Braet_keyboard.cpp (keyboard play and how
+// assistive technology reads the grids), Braet_paint.cpp (painters), Braet_print.cpp (printout)
+// and Braet_statistics.cpp (the statistics command). The screen and the page paint each cell
+// through game/cellpainter.h.
 #pragma once
 #include "core/cellgrid.h"
 #include "core/random.h"
 #include "core/spildef.h"
+#include "game/cellpainter.h"
 
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
+
 class PictureButton;
 class QAction;
 class QFrame;
+class QKeyEvent;
 class QMenu;
 class QPainter;
 class QPrinter;
 class StringGrid;
+
+namespace Rules {
+enum class Surface;
+}
 
 // The ball pictures, loaded once at the main window's first activation.
 extern QImage BallBitmap;       // "REDBALL": red balls on the board
@@ -78,12 +87,25 @@ public:
     // Board mouse handlers; the point is in the grid's client pixels.
     void sgNetMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint &point);
     void sgNetMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint &point);
+    // A click that lands on board cell [col, row], by the mouse's release over it or by Space on
+    // the keyboard cursor: an inner cell toggles while a puzzle or a design is in progress, and the
+    // design button and the margins follow. Anything else is left alone.
+    void PressCell(int col, int row);
     void bbOKClick();
-    // Ctrl+Z takes the last toggle on the board back, Ctrl+Y and Ctrl+Shift+Z do it again; for the
-    // marks and a shown solution each acts as a click on the board, and with nothing to take back
-    // or do again nothing happens.
+    // Undo takes the last toggle on the board back, redo does it again; for the marks and a shown
+    // solution each acts as a click on the board, and with nothing to take back or do again nothing
+    // happens.
     void UndoToggle();
     void RedoToggle();
+
+    // The commands as actions, each with its keys: a click on a tool button triggers the button's
+    // command (PictureButton::Command()), and a key that reaches the window, from wherever the focus
+    // is in it, triggers the command it belongs to. Esc restarts (bbBegyndIgen's command), Enter
+    // hands a design over while bbOK shows and is enabled (bbOK's command), and undo and redo take
+    // the platform's keys and Ctrl+Z, and Ctrl+Y and Ctrl+Shift+Z. While a dialog is open the keys
+    // wait: it blocks them from the window.
+    QAction *acFortryd = nullptr;
+    QAction *acGentag = nullptr;
 
     // Keyboard play on the board: the arrows move a cursor over the inner cells, Space acts
     // there as a click would. Assistive technology reads the cells through the describers.
@@ -106,6 +128,9 @@ public:
     void OmRundfang1Click();
     void bbAfslutClick();
     void EditSettings();
+    // Before a command discards the puzzle or design in progress: asks question, and on Ja
+    // abandons it. True when the command goes on: nothing was in progress, or the answer was Ja.
+    bool ConfirmAbandon(const QString &question);
     void ShowStatistics();
 
     // Painting.
@@ -113,6 +138,10 @@ public:
     static void LoadBallBitmaps();
     void sgNetDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect);
     void sgLoesningDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect);
+    // Board cell [col, row] of kind as the surface shows it, in rect: the screen grid and the
+    // printed page both paint through this.
+    void PaintBoardCell(QPainter &canvas, CellKind kind, int col, int row, const QRect &rect,
+                        Rules::Surface surface, const CellLook &look) const;
     // The board grid's font: bold Arial, character height 19 pixels.
     QFont BoardFont() const;
 
@@ -132,12 +161,20 @@ protected:
 
 private:
     void CreateControls();
+    // A new command, owned by its button or by the window, that runs handler when triggered.
+    QAction *NewCommand(QObject *owner, void (TfmBraet::*handler)());
+    // The command whose key the event is, keypad or not; null for none.
+    QAction *CommandOfKey(const QKeyEvent *event) const;
+    QList<QAction *> m_commands;
     // What a press on the board does while a puzzle is solved: a shown solution is hidden and the
     // marks are blanked.
     void BoardTouched();
     // After a cell of the board has changed: the design button and the margins follow it.
     void CellToggled();
     bool m_setUpDone = false;
+    // How the board grid paints its cells; made at its first paint.
+    const CellLook &BoardLook();
+    std::optional<CellLook> m_boardLook;
     // The restored size is an outer size, known only once the window has a frame.
     void FitRestoredSize();
     bool m_restoredSizeFitted = false;

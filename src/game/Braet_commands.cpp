@@ -11,37 +11,36 @@
 
 #include <QMenu>
 
+bool TfmBraet::ConfirmAbandon(const QString &question)
+{
+    if (!Rules::InPuzzle())
+        return true;
+    if (!AskYesNo(question))
+        return false;
+    AbandonPuzzle();
+    return true;
+}
+
 void TfmBraet::bbStartClick()
 {
-    if (Rules::InPuzzle()) {
-        if (!AskYesNo(tr("Ny opgave?")))
-            return;
-        AbandonPuzzle();
-    }
-    BeginPuzzle(true);
+    if (ConfirmAbandon(tr("Ny opgave?")))
+        BeginPuzzle(true);
 }
 
 void TfmBraet::bbBegyndIgenClick()
 {
-    if (Rules::InPuzzle()) {
-        if (!AskYesNo(tr("Genstart opgaven?")))
-            return;
-        AbandonPuzzle();
-    } else if (!Rules::CanRestart(NetSize())) {
+    // From gsIdle only a puzzle on the board can be played again, and nothing is asked.
+    if (!Rules::InPuzzle() && !Rules::CanRestart(NetSize()))
         return;
-    }
-    BeginPuzzle(false);
+    if (ConfirmAbandon(tr("Genstart opgaven?")))
+        BeginPuzzle(false);
 }
 
 void TfmBraet::bbLavOpgaveClick()
 {
     sgLoesning->hide();
-    if (Rules::InPuzzle()) {
-        if (!AskYesNo(tr("Lav opgave?")))
-            return;
-        AbandonPuzzle();
-    }
-    BeginDesign();
+    if (ConfirmAbandon(tr("Lav opgave?")))
+        BeginDesign();
 }
 
 void TfmBraet::bbCheckClick()
@@ -62,12 +61,8 @@ void TfmBraet::bbVisClick()
 
 void TfmBraet::bbIndstilClick()
 {
-    if (Rules::InPuzzle()) {
-        if (!AskYesNo(tr("Indstillinger?")))
-            return;
-        AbandonPuzzle();
-    }
-    EditSettings();
+    if (ConfirmAbandon(tr("Indstillinger?")))
+        EditSettings();
 }
 
 void TfmBraet::EditSettings()

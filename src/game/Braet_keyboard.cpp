@@ -35,17 +35,14 @@ void TfmBraet::sgNetKeyDown(int key, Qt::KeyboardModifiers, bool &handled)
         }
         sgNet->SetCursorCell(cursor);
         return;
-    case Qt::Key_Space: {
+    case Qt::Key_Space:
         handled = true;
         if (!shown)
             return;
-        // Exactly what a press and a release of the mouse over the cell would do.
-        const QPoint centre = sgNet->CellRect(cursor.x(), cursor.y()).center();
-        sgNetMouseDown(Qt::LeftButton, Qt::NoModifier, centre);
-        sgNetMouseUp(Qt::LeftButton, Qt::NoModifier, centre);
-        sgNet->SetCursorCell(cursor);
+        // A click on the cell: the press touches the board, then the cell is pressed.
+        BoardTouched();
+        PressCell(cursor.x(), cursor.y());
         return;
-    }
     default:
         return;
     }

@@ -3,13 +3,12 @@
 
 #include "core/rules.h"
 #include "dialogs/Indstil.h"
+#include "game/cellpainter.h"
 #include "platform/bitmap.h"
 #include "platform/margintext.h"
 #include "platform/stringgrid.h"
 
 #include <QPainter>
-
-#include <algorithm>
 
 QImage BallBitmap;
 QImage SolutionBitmap;
@@ -22,13 +21,6 @@ const QColor MarginGrey(0x80, 0x80, 0x80);
 const QColor GridSilver(0xC0, 0xC0, 0xC0);
 const QColor MarkYellow(0xFF, 0xFF, 0x00);
 const QColor TargetWhite(0xFF, 0xFF, 0xFF);
-
-// A filled cell with a one-pixel outline just inside its rectangle.
-void FillOutlined(QPainter &canvas, const QRect &rect, const QColor &fill)
-{
-    canvas.fillRect(rect, GridSilver);
-    canvas.fillRect(rect.adjusted(1, 1, -1, -1), fill);
-}
 
 } // namespace
 
@@ -61,51 +53,55 @@ void TfmBraet::SizeGrids()
                        sgLoesning->RowCount() * (sgLoesning->DefaultRowHeight() + StringGrid::GridLineWidth));
 }
 
+const CellLook &TfmBraet::BoardLook()
+{
+    // Built at the first paint, when the check mark's font is first needed.
+    if (!m_boardLook) {
+        CellLook look;
+        look.innerFill = CellWhite;
+        look.marginFill = MarginGrey;
+        look.outline = GridSilver;
+        look.targetFont = sgNet->font();
+        look.targetInk = TargetWhite;
+        look.markFont = sgNet->font();
+        look.markFont.setFamily(CheckMark().family);
+        look.markInk = MarkYellow;
+        look.ballInset = 2;     // the 25-pixel ball leaves one white pixel inside the outline
+        look.ball = &BallBitmap;
+        look.winner = &WinnerBitmap;
+        m_boardLook = look;
+    }
+    return *m_boardLook;
+}
+
+void TfmBraet::PaintBoardCell(QPainter &canvas, CellKind kind, int col, int row, const QRect &rect,
+                              Rules::Surface surface, const CellLook &look) const
+{
+    const QString cell = Board.Cell(col, row);
+    if (kind == CellKind::Inner) {
+        PaintCell(canvas, rect, kind, cell, false, look);
+        return;
+    }
+    const Rules::MarginShows shows
+        = Rules::MarginText(kind, col, row, NetSize(), cell == CellCode::Satisfied, surface);
+    PaintCell(canvas, rect, kind, shows.digits, shows.checkMark, look);
+}
+
 void TfmBraet::sgNetDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect)
 {
-    const CellKind kind = Board.Kind(ACol, ARow);
-    if (kind == CellKind::Inner) {
-        FillOutlined(canvas, Rect, CellWhite);
-        const QString cell = Board.Cell(ACol, ARow);
-        if (cell == CellCode::Ball)
-            canvas.drawImage(Rect.left() + 2, Rect.top() + 2, BallBitmap);
-        else if (cell == CellCode::Winner)
-            canvas.drawImage(Rect.left() + 2, Rect.top() + 2, WinnerBitmap);
-        return;
-    }
-    FillOutlined(canvas, Rect, MarginGrey);
-
-    QFont font = sgNet->font();
-    QColor textColour = TargetWhite;
-    QString text;
-    if (const std::optional<int> target = Rules::MarginTarget(kind, ACol, ARow, NetSize());
-        target && Rules::TargetShown(*target))
-        text = QString::number(*target);
-    switch (kind) {
-    case CellKind::RowMark:
-    case CellKind::ColMark:
-        font.setFamily(CheckMark().family);
-        textColour = MarkYellow;
-        if (Board.Cell(ACol, ARow) == CellCode::Satisfied)
-            text = CheckMark().text;
-        break;
-    default:
-        break;
-    }
-    if (text.isEmpty())
-        return;
-
-    canvas.setFont(font);
-    canvas.setPen(textColour);
-    // The text is written on the cell's own grey.
-    canvas.setBackgroundMode(Qt::OpaqueMode);
-    canvas.setBackground(MarginGrey);
-    DrawAtCentredEight(canvas, Rect, text);
+    PaintBoardCell(canvas, Board.Kind(ACol, ARow), ACol, ARow, Rect, Rules::Surface::Screen, BoardLook());
 }
 
 void TfmBraet::sgLoesningDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect)
 {
-    FillOutlined(canvas, Rect, MarginGrey);
-    if (Solution.Cell(ACol, ARow) == CellCode::Ball)
-        canvas.drawImage(Rect.left() + 2, Rect.top() + 2, SolutionBitmap);
+    // Every solution cell is drawn as an inner cell on grey, with the green ball.
+    static const CellLook look = [] {
+        CellLook solution;
+        solution.innerFill = MarginGrey;
+        solution.outline = GridSilver;
+        solution.ballInset = 2;
+        solution.ball = &SolutionBitmap;
+        return solution;
+    }();
+    PaintCell(canvas, Rect, CellKind::Inner, Solution.Cell(ACol, ARow), false, look);
 }

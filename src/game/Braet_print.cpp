@@ -5,6 +5,7 @@
 #include "core/rules.h"
 #include "dialogs/Faelles.h"
 #include "dialogs/Indstil.h"
+#include "game/cellpainter.h"
 #include "platform/currentprinter.h"
 #include "platform/margintext.h"
 
@@ -41,7 +42,6 @@ void TfmBraet::PaintPuzzlePage(QPainter &canvas, int resolution)
     const int boardPoints = boardFont.pointSize() > 0 ? boardFont.pointSize()
                                                       : PrintGeometry::PointsFromPixels(boardFont.pixelSize());
     const PrintGeometry::PuzzleSizes size = PrintGeometry::Puzzle(resolution, boardPoints);
-    const int c = size.c;
     const int n = NetSize();
 
     canvas.save();
@@ -55,60 +55,30 @@ void TfmBraet::PaintPuzzlePage(QPainter &canvas, int resolution)
     canvas.setFont(font);
     canvas.setPen(Qt::black);
     canvas.setBackground(Qt::white);
-    canvas.drawText(QPointF(c, c + QFontMetricsF(canvas.font(), canvas.device()).ascent()),
+    canvas.drawText(QPointF(size.TitleAt()) + QPointF(0, QFontMetricsF(canvas.font(), canvas.device()).ascent()),
                     PrintGeometry::PuzzleTitle(PlayerName));
 
-    const QPen outline(Qt::black, 1);
-    const CheckMarkGlyph &mark = CheckMark();
-    QColor textColour = Qt::white;
+    // The screen's cells in black outlines, with black marks, the targets in bold Courier New,
+    // and the balls stretched to the square.
+    CellLook look;
+    look.innerFill = Qt::white;
+    look.marginFill = BorderGrey;
+    look.outline = Qt::black;
+    look.targetFont = boardFont;
+    look.targetFont.setFamily(QStringLiteral("Courier New"));
+    look.targetFont.setPointSizeF(size.d);
+    look.targetInk = Qt::white;
+    look.markFont = boardFont;
+    look.markFont.setFamily(CheckMark().family);
+    look.markFont.setPointSizeF(size.d);
+    look.markInk = Qt::black;
+    look.ballInset = size.e;
+    look.ball = &BallBitmap;
+    look.winner = &WinnerBitmap;
     for (int col = 0; col <= n + 1; ++col) {
-        for (int row = 0; row <= n + 1; ++row) {
-            const QRect square(c * (col + 1), c * (row + 3), c, c);
-            // A 1-pixel outline of QRect(x, y, c - 1, c - 1) covers exactly the c x c square.
-            const QRect outlined = square.adjusted(0, 0, -1, -1);
-            canvas.setPen(outline);
-            const CellKind kind = ClassifyCell(col, row, n + 2, n + 2);
-            if (kind == CellKind::Inner) {
-                canvas.setBrush(Qt::white);
-                canvas.drawRect(outlined);
-                const QRect ball = square.adjusted(size.e, size.e, -size.e, -size.e);
-                const QString cell = Board.Cell(col, row);
-                if (cell == CellCode::Ball)
-                    StretchBitmap(canvas, ball, BallBitmap);
-                else if (cell == CellCode::Winner)
-                    StretchBitmap(canvas, ball, WinnerBitmap);
-                continue;
-            }
-
-            if (col == 0 || row == 0) {
-                font = boardFont;
-                font.setFamily(QStringLiteral("Courier New"));
-                textColour = Qt::white;
-            } else {
-                // The style stays that of the target font, bold.
-                font.setFamily(mark.family);
-                textColour = Qt::black;
-            }
-            font.setUnderline(false);
-            font.setPointSizeF(size.d);
-            canvas.setFont(font);
-            canvas.setBrush(BorderGrey);
-            canvas.drawRect(outlined);
-            if (GameState == gsIdle)
-                continue;
-
-            QString text;
-            if (const std::optional<int> target = Rules::MarginTarget(kind, col, row, n))
-                text = QString::number(*target);
-            else if ((kind == CellKind::RowMark || kind == CellKind::ColMark)
-                     && Board.Cell(col, row) == CellCode::Satisfied)
-                text = mark.text;
-            if (text.isEmpty())
-                continue;
-            canvas.setPen(textColour);
-            canvas.setBackground(BorderGrey);
-            DrawAtCentredEight(canvas, square, text);
-        }
+        for (int row = 0; row <= n + 1; ++row)
+            PaintBoardCell(canvas, ClassifyCell(col, row, n + 2, n + 2), col, row, size.Square(col, row),
+                           Rules::Surface::Paper, look);
     }
     canvas.restore();
 }

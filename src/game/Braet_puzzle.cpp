@@ -42,7 +42,12 @@ void TfmBraet::CheckSolution()
 void TfmBraet::sgNetMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &point)
 {
     const QPoint cell = sgNet->MouseToCell(point);
-    if (Rules::ToggleCell(Board, cell.x(), cell.y()))
+    PressCell(cell.x(), cell.y());
+}
+
+void TfmBraet::PressCell(int col, int row)
+{
+    if (Rules::ToggleCell(Board, col, row))
         CellToggled();
 }
 

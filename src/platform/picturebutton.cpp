@@ -4,6 +4,7 @@
 #include "platform/bitmap.h"
 #include "platform/modalform.h"
 
+#include <QAction>
 #include <QBitmap>
 #include <QKeyEvent>
 #include <QPainter>
@@ -162,6 +163,15 @@ void PictureButton::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void PictureButton::SetCommand(QAction *command)
+{
+    if (m_command)
+        disconnect(this, &QAbstractButton::clicked, m_command, &QAction::trigger);
+    m_command = command;
+    if (command)
+        connect(this, &QAbstractButton::clicked, command, &QAction::trigger);
 }
 
 bool PictureButton::event(QEvent *event)

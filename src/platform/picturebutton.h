@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+class QAction;
+
 class PictureButton : public QPushButton
 {
     Q_OBJECT
@@ -37,6 +39,10 @@ public:
     bool IsDefaultButton() const { return m_defaultButton; }
     void SetDefaultButton(bool isDefault);
 
+    // The command the button stands for: a click triggers it. Null for none.
+    void SetCommand(QAction *command);
+    QAction *Command() const { return m_command; }
+
     // The letter after '&' in the caption, upper-cased; a null QChar when there is none.
     QChar Accelerator() const;
 
@@ -54,4 +60,5 @@ private:
     int m_modalResult = 0;
     bool m_cancel = false;
     bool m_defaultButton = false;
+    QAction *m_command = nullptr;
 };

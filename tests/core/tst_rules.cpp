@@ -6,6 +6,16 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(Rules::Surface)
+
+// A margin's contents as a failed comparison shows them; found by argument lookup.
+namespace Rules {
+static char *toString(const MarginShows &shows)
+{
+    return QTest::toString(QStringLiteral("digits \"%1\", %2").arg(shows.digits, shows.checkMark ? "mark" : "no mark"));
+}
+}
+
 class TestRules : public QObject
 {
     Q_OBJECT
@@ -72,6 +82,62 @@ private slots:
         RowTargets[9] = ColTargets[9] = 1;
         const CellKind kind = ClassifyCell(col, row, cells, cells);
         QCOMPARE(Rules::MarginTarget(kind, col, row, n).value_or(-1), target);
+    }
+
+    // What a margin cell shows, by surface and state: the screen hides a target of 0 except in a
+    // design and shows the marks always; the paper shows nothing while idle, and otherwise every
+    // target, 0 included.
+    void marginText_data()
+    {
+        QTest::addColumn<Rules::Surface>("surface");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<int>("cells");         // the board's columns and rows, for net size 3
+        QTest::addColumn<int>("target");        // every row's and column's
+        QTest::addColumn<bool>("satisfied");    // the cell holds "H"
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<bool>("mark");
+        const auto screen = Rules::Surface::Screen;
+        const auto paper = Rules::Surface::Paper;
+        const QPoint rowTarget(0, 2), colTarget(3, 0), rowMark(4, 2), colMark(2, 4);
+        QTest::newRow("screen, idle: a target") << screen << int(gsIdle) << rowTarget << 5 << 2 << false << "2" << false;
+        QTest::newRow("screen, idle: a target of 0 blank") << screen << int(gsIdle) << rowTarget << 5 << 0 << false << "" << false;
+        QTest::newRow("screen, playing: a target of 0 blank") << screen << int(gsPlaying) << colTarget << 5 << 0 << false << "" << false;
+        QTest::newRow("screen, designing: a target of 0") << screen << int(gsDesigning) << rowTarget << 5 << 0 << false << "0" << false;
+        QTest::newRow("screen, idle: a satisfied row's mark") << screen << int(gsIdle) << rowMark << 5 << 2 << true << "" << true;
+        QTest::newRow("screen, playing: a satisfied column's mark") << screen << int(gsPlaying) << colMark << 5 << 2 << true << "" << true;
+        QTest::newRow("screen, playing: no mark unsatisfied") << screen << int(gsPlaying) << rowMark << 5 << 2 << false << "" << false;
+        QTest::newRow("screen: a corner shows nothing") << screen << int(gsPlaying) << QPoint(4, 4) << 5 << 2 << true << "" << false;
+        QTest::newRow("screen: an inner cell is no margin") << screen << int(gsDesigning) << QPoint(1, 1) << 5 << 2 << true << "" << false;
+        QTest::newRow("screen: a row beyond the net") << screen << int(gsDesigning) << QPoint(0, 4) << 7 << 2 << false << "" << false;
+        QTest::newRow("paper, idle: no target") << paper << int(gsIdle) << rowTarget << 5 << 2 << false << "" << false;
+        QTest::newRow("paper, idle: no mark") << paper << int(gsIdle) << colMark << 5 << 2 << true << "" << false;
+        QTest::newRow("paper, playing: a target of 0 as 0") << paper << int(gsPlaying) << rowTarget << 5 << 0 << false << "0" << false;
+        QTest::newRow("paper, playing own: a target") << paper << int(gsPlayingOwn) << colTarget << 5 << 3 << false << "3" << false;
+        QTest::newRow("paper, designing: a target of 0 as 0") << paper << int(gsDesigning) << colTarget << 5 << 0 << false << "0" << false;
+        QTest::newRow("paper, playing: a satisfied row's mark") << paper << int(gsPlaying) << rowMark << 5 << 2 << true << "" << true;
+        QTest::newRow("paper, playing own: no mark unsatisfied") << paper << int(gsPlayingOwn) << colMark << 5 << 2 << false << "" << false;
+        QTest::newRow("paper: a corner shows nothing") << paper << int(gsPlaying) << QPoint(0, 0) << 5 << 2 << true << "" << false;
+        QTest::newRow("paper: a row beyond the net") << paper << int(gsPlaying) << QPoint(0, 4) << 7 << 2 << false << "" << false;
+    }
+
+    void marginText()
+    {
+        QFETCH(Rules::Surface, surface);
+        QFETCH(int, state);
+        QFETCH(QPoint, cell);
+        QFETCH(int, cells);
+        QFETCH(int, target);
+        QFETCH(bool, satisfied);
+        QFETCH(QString, digits);
+        QFETCH(bool, mark);
+        Game game;
+        std::fill(std::begin(RowTargets), std::end(RowTargets), target);
+        std::fill(std::begin(ColTargets), std::end(ColTargets), target);
+        GameState = TGameState(state);
+        const CellKind kind = ClassifyCell(cell.x(), cell.y(), cells, cells);
+        QCOMPARE(Rules::MarginText(kind, cell.x(), cell.y(), game.n, satisfied, surface),
+                 (Rules::MarginShows {digits, mark}));
     }
 
     void stateGates_data()

@@ -121,6 +121,18 @@ private slots:
         QCOMPARE(sizes.t, 16);
     }
 
+    // The worked page at 300 ppi, size 3: the title at one square, the net from x 180 to 1080 and
+    // y 540 to 1440, its squares touching.
+    void puzzleSquares()
+    {
+        const PrintGeometry::PuzzleSizes sizes = PrintGeometry::Puzzle(300, 14);
+        QCOMPARE(sizes.TitleAt(), QPoint(180, 180));
+        QCOMPARE(sizes.Square(0, 0), QRect(180, 540, 180, 180));
+        QCOMPARE(sizes.Square(4, 4).bottomRight() + QPoint(1, 1), QPoint(1080, 1440));
+        QCOMPARE(sizes.Square(2, 1).topLeft(), sizes.Square(1, 1).topRight() + QPoint(1, 0));
+        QCOMPARE(sizes.Square(1, 2).topLeft(), sizes.Square(1, 1).bottomLeft() + QPoint(0, 1));
+    }
+
     void fontSizes()
     {
         QCOMPARE(PrintGeometry::PointsFromPixels(19), 14);

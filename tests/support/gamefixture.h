@@ -42,13 +42,12 @@ inline QImage BlankPage(QSize size, int resolution)
     return page;
 }
 
-// A printed puzzle page with the sizes it was printed in. Square(0, 0) is the top-left target
-// corner: the net sits one square from the left edge and three from the top, below the title.
+// A printed puzzle page with the sizes it was printed in; Square(col, row) is where the printout
+// put the square of that board cell, Square(0, 0) the top-left target corner.
 struct Page : PrintGeometry::PuzzleSizes
 {
     QImage image;
 
-    QRect Square(int col, int row) const { return {c * (col + 1), c * (row + 3), c, c}; }
     // The inside of a square, without its outline.
     QRect Inside(int col, int row) const { return Square(col, row).adjusted(1, 1, -1, -1); }
 };
@@ -107,11 +106,13 @@ struct GameFixture
     }
     QImage PaintedBoard() const { return PaintedGrid(window->sgNet); }
 
-    // A white page of (N + 4) x (N + 6) squares at the resolution with the puzzle printed on it.
+    // A white page at the resolution with the puzzle printed on it, one square wider and deeper
+    // than the net.
     Page PrintedPage(int resolution) const
     {
         const PrintGeometry::PuzzleSizes sizes = PrintGeometry::Puzzle(resolution, 14);
-        Page page{sizes, BlankPage(QSize(sizes.c * (NetSize() + 4), sizes.c * (NetSize() + 6)), resolution)};
+        const QRect last = sizes.Square(NetSize() + 1, NetSize() + 1);
+        Page page{sizes, BlankPage(QSize(last.right() + 1 + sizes.c, last.bottom() + 1 + sizes.c), resolution)};
         QPainter painter(&page.image);
         window->PaintPuzzlePage(painter, resolution);
         return page;

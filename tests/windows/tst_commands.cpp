@@ -255,6 +255,18 @@ private slots:
         QCOMPARE(GameState, gsPlayingOwn);
     }
 
+    // The keypad's Enter is Enter: from the board it hands the design over too.
+    void keypadEnterHandsTheDesignOver()
+    {
+        TfmBraet &w = *game->window;
+        w.show();
+        w.bbLavOpgaveClick();
+        game->Click(2, 2);
+        w.sgNet->setFocus();
+        QTest::keyClick(w.sgNet, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(GameState, gsPlayingOwn);
+    }
+
     void closeIsAlwaysAsked_data()
     {
         QTest::addColumn<QString>("answer");
