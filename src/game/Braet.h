@@ -74,6 +74,8 @@ public:
     void AbandonPuzzle();
     void CheckSolution();
     void BeginDesign();
+    // The restart command after its question: the puzzle or design on the board begins again.
+    void RestartPuzzle();
 
     // Board mouse handlers; the point is in the grid's client pixels.
     void sgNetMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint &point);
@@ -137,6 +139,8 @@ private:
     void BoardTouched();
     // After a cell of the board has changed: the design button and the margins follow it.
     void CellToggled();
+    // The design button under the board, disabled until the design holds a ball.
+    void ShowDesignButton();
     bool m_setUpDone = false;
     // The restored size is an outer size, known only once the window has a frame.
     void FitRestoredSize();

@@ -23,14 +23,9 @@ void TfmBraet::bbStartClick()
 
 void TfmBraet::bbBegyndIgenClick()
 {
-    if (Rules::InPuzzle()) {
-        if (!AskYesNo(QStringLiteral("Genstart opgaven?")))
-            return;
-        AbandonPuzzle();
-    } else if (!Rules::CanRestart(NetSize())) {
+    if (Rules::InPuzzle() && !AskYesNo(QStringLiteral("Genstart opgaven?")))
         return;
-    }
-    BeginPuzzle(false);
+    RestartPuzzle();
 }
 
 void TfmBraet::bbLavOpgaveClick()

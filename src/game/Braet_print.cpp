@@ -3,6 +3,7 @@
 
 #include "core/printgeometry.h"
 #include "core/rules.h"
+#include "core/titlelines.h"
 #include "dialogs/Faelles.h"
 #include "dialogs/Indstil.h"
 #include "platform/currentprinter.h"
@@ -56,8 +57,14 @@ void TfmBraet::PaintPuzzlePage(QPainter &canvas, int resolution)
     canvas.setFont(font);
     canvas.setPen(Qt::black);
     canvas.setBackground(Qt::white);
-    canvas.drawText(QPointF(c, c + QFontMetricsF(canvas.font(), canvas.device()).ascent()),
-                    PrintGeometry::PuzzleTitle(PlayerName));
+    // A long name wraps in the space between the title's top and the net, two squares, and within
+    // the printable width.
+    const QFontMetricsF metrics(canvas.font(), canvas.device());
+    const QStringList title = TitleLines::Fit(
+        PrintGeometry::PuzzleTitle, PlayerName, [&metrics](const QString &text) { return metrics.horizontalAdvance(text); },
+        canvas.device()->width() - c, TitleLines::LinesIn(2 * c, metrics.height(), metrics.lineSpacing()));
+    for (int line = 0; line < title.size(); ++line)
+        canvas.drawText(QPointF(c, c + line * metrics.lineSpacing() + metrics.ascent()), title[line]);
 
     const QPen outline(Qt::black, 1);
     const CheckMarkGlyph &mark = CheckMark();

@@ -1,12 +1,15 @@
 // Our help viewer: the Danish help text from the resources in a text browser.
 #include "platform/helpviewer.h"
 
+#include "platform/centring.h"
+
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -84,6 +87,9 @@ bool HelpWindow::Open(const QString &resource, const QString &anchor)
 
 void HelpWindow::showEvent(QShowEvent *event)
 {
+    // Centred, and on a small screen made smaller, so that "Luk" and the text's end stay in reach.
+    if (!event->spontaneous())
+        Centring::CentreOnScreen(this);
     QDialog::showEvent(event);
     // Only a laid-out text can be scrolled to an anchor.
     if (m_anchor.isEmpty())

@@ -371,18 +371,30 @@ private slots:
         QCOMPARE(SizeStats[3].Solved, 0);
     }
 
-    void restartedDesignCountsLikeAGeneratedPuzzle()
+    // Restarted after it was solved, an own puzzle is played again with its own solution beside
+    // it, and nothing of it counts.
+    void restartedOwnPuzzleCountsNothing()
     {
-        game->window->BeginDesign();
+        TfmBraet &w = *game->window;
+        w.show();
+        w.BeginDesign();
         game->Click(1, 3);
-        game->window->bbOKClick();
-        game->window->AbandonPuzzle();
-        game->window->BeginPuzzle(false);
-        QCOMPARE(GameState, gsPlaying);
-        QCOMPARE(SizeStats[3].Given, 1);
+        w.bbOKClick();
         game->SetBoard(QStringLiteral("FFF/FFF/TFF"));
-        game->window->CheckSolution();
-        QCOMPARE(SizeStats[3].Solved, 1);
+        w.CheckSolution();
+        QCOMPARE(GameState, gsIdle);
+
+        w.bbBegyndIgen->click();
+        QCOMPARE(GameState, gsPlayingOwn);
+        QCOMPARE(game->Board(), QStringLiteral("FFF/FFF/FFF"));
+        QVERIFY(!w.bbOK->isVisibleTo(&w));
+        w.bbVis->click();
+        QVERIFY(w.sgLoesning->isVisibleTo(&w));
+        QCOMPARE(game->Solution(), QStringLiteral("FFF/FFF/TFF"));
+        game->SetBoard(QStringLiteral("FFF/FFF/TFF"));
+        w.bbCheck->click();
+        QCOMPARE(GameState, gsIdle);
+        QCOMPARE(SizeStats[3], SizeStat());
     }
 };
 
