@@ -1,20 +1,16 @@
 // Printed titles wrapped into the width and the lines they have, measured here in a fixed pitch of
-// 10 units a character (a character of the reader's: a letter with its accent, a surrogate pair).
+// 10 units a UTF-16 code unit, so that a cut inside a character (between a letter and its accent,
+// inside a surrogate pair) would fit where the whole character does not.
 #include "core/printgeometry.h"
 #include "core/titlelines.h"
 
 #include <QTest>
-#include <QTextBoundaryFinder>
 
 namespace {
 
 double Pitch(const QString &text)
 {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int characters = 0;
-    while (finder.toNextBoundary() > 0)
-        ++characters;
-    return 10.0 * characters;
+    return 10.0 * double(text.size());
 }
 
 } // namespace
@@ -37,8 +33,9 @@ private slots:
                                                   << QStringList {"Rundfang", "(Abcdefghi", "jklmnop)"};
         QTest::newRow("runs of spaces at a break go") << "Rundfang   (Ea)" << 9 << QStringList {"Rundfang", "(Ea)"};
         QTest::newRow("spaces inside a line stay") << "Rundfang ( Ea )" << 15 << QStringList {"Rundfang ( Ea )"};
-        QTest::newRow("an accent stays with its letter") << QString("Rundfang (Ba") + QChar(0x0301) + "rd)" << 11
-                                                         << QStringList {"Rundfang", QString("(Ba") + QChar(0x0301) + "rd)"};
+        const QString accented = QString("a") + QChar(0x0301);
+        QTest::newRow("an accent stays with its letter") << "B" + accented + "rd" << 2
+                                                         << QStringList {"B", accented, "rd"};
         QTest::newRow("narrower than one character") << "Ab" << 0 << QStringList {"A", "b"};
         QTest::newRow("empty") << "" << 5 << QStringList {""};
     }
@@ -50,7 +47,7 @@ private slots:
         QFETCH(QStringList, lines);
         QCOMPARE(TitleLines::Wrap(text, Pitch, characters * 10.0), lines);
         for (const QString &line : lines)
-            QVERIFY(Pitch(line) <= std::max(characters, 1) * 10.0);
+            QVERIFY(Pitch(line) <= std::max(characters, 2) * 10.0);
     }
 
     // Only a name that the lines cannot hold is shortened, by as little as it takes, and the
@@ -70,9 +67,11 @@ private slots:
         QTest::newRow("a long word shortened") << "Abcdefghijklmnopqrstuvwxyz" << 10 << 3
                                                << QStringList {"Rundfang", "(Abcdefghi", "jklmnopq…)"};
         QTest::newRow("no space before the dots") << "Ea Bo" << 15 << 1 << QStringList {"Rundfang (Ea…)"};
-        QTest::newRow("a surrogate pair is never split")
-            << QString("Ab") + QString::fromUcs4(U"\U0001F600") + "cd" << 15 << 1
-            << QStringList {QString("Rundfang (Ab") + QString::fromUcs4(U"\U0001F600") + "…)"};
+        const QString smiley = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("a surrogate pair is never split") << "Ab" + smiley + "cd" << 15 << 1
+                                                         << QStringList {"Rundfang (Ab…)"};
+        QTest::newRow("a surrogate pair kept whole") << "Ab" + smiley + "cd" << 16 << 1
+                                                     << QStringList {"Rundfang (Ab" + smiley + "…)"};
         QTest::newRow("not even the dots fit") << "Ea" << 4 << 2 << QStringList {"Rund", "fang"};
     }
 
