@@ -165,11 +165,12 @@ private:
             return;     // not framed yet (or never: no window manager)
         Finish();
         Remember(m_window, frame);
-        // A frame larger than expected may take the window past the available area.
-        const QSize fitted = FittedClient(m_window, m_window->size(), frame);
-        if (fitted != m_window->size()) {
-            m_client = m_client.boundedTo(fitted);
+        // A frame larger than expected may take the window past the available area; a size set
+        // since the centring is left as it is.
+        const QSize fitted = FittedClient(m_window, m_client, frame);
+        if (fitted != m_client && m_window->size() == m_client) {
             m_window->resize(fitted);
+            m_client = fitted;
         }
         const QPoint corner = CentredCorner(m_window, m_client, frame);
         if (m_window->geometry().topLeft() != corner + QPoint(frame.left(), frame.top()))
