@@ -98,6 +98,7 @@ void BeginPuzzle(bool generate, RandomSource &random, int n, CellGrid &board, Ce
     if (generate)
         GeneratePuzzle(random, n, solution);
     GameState = gsPlaying;
+    PuzzleState = gsPlaying;
     Moves.Clear();
     SizeStats[n].Given += 1;
     SolutionSeen = false;
@@ -107,6 +108,30 @@ void AbandonPuzzle()
 {
     GameState = gsIdle;
     Moves.Clear();
+}
+
+bool RestartPuzzle(RandomSource &random, int n, CellGrid &board, CellGrid &solution)
+{
+    if (InPuzzle())
+        AbandonPuzzle();
+    else if (!CanRestart(n))
+        return false;
+    switch (PuzzleState) {
+    case gsDesigning:
+        BeginDesign(board, n);
+        break;
+    case gsPlayingOwn:
+        // The solution grid still holds the design, which meets the targets kept.
+        ClearBoard(board, false);
+        GameState = gsPlayingOwn;
+        Moves.Clear();
+        SolutionSeen = false;
+        break;
+    default:
+        BeginPuzzle(false, random, n, board, solution);
+        break;
+    }
+    return true;
 }
 
 void ClearMarks(CellGrid &board, int n)
@@ -223,6 +248,7 @@ void BeginDesign(CellGrid &board, int n)
             board.SetCell(c, r, CellCode::NoBall);
     ZeroTargets();
     GameState = gsDesigning;
+    PuzzleState = gsDesigning;
     Moves.Clear();
 }
 
@@ -235,6 +261,7 @@ void HandOver(CellGrid &board, CellGrid &solution, int n)
         }
     }
     GameState = gsPlayingOwn;
+    PuzzleState = gsPlayingOwn;
     Moves.Clear();
 }
 

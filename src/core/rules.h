@@ -49,11 +49,20 @@ void ClearBoard(CellGrid &board, bool zeroTargets);
 int GeneratePuzzle(RandomSource &random, int n, CellGrid &solution);
 
 // A new puzzle (generate) or the same one again on an empty board: gsPlaying, Given counted,
-// SolutionSeen cleared.
+// SolutionSeen cleared; a generated puzzle from now on.
 void BeginPuzzle(bool generate, RandomSource &random, int n, CellGrid &board, CellGrid &solution);
 
 // Back to gsIdle; the board, the targets and the solution stay, its moves are forgotten.
 void AbandonPuzzle();
+
+// The restart command once any question has been answered Ja: a puzzle or design in progress is
+// abandoned, and the one on the board begins again in the state it is played in (PuzzleState). A
+// generated puzzle is replayed as BeginPuzzle replays it; an own puzzle on an empty board with its
+// targets and its solution, counting nothing (gsPlayingOwn); a design from an empty board with
+// zero targets (gsDesigning). So the solution shown always solves the targets on the board, and
+// neither a design nor an own puzzle ever counts. From gsIdle only when CanRestart; false, with
+// nothing changed, when it does not act.
+bool RestartPuzzle(RandomSource &random, int n, CellGrid &board, CellGrid &solution);
 
 // Blanks the row and column marks.
 void ClearMarks(CellGrid &board, int n);
@@ -86,11 +95,11 @@ std::optional<Toggle> RedoToggle(CellGrid &board);
 // A design that may be handed over: some inner cell holds a text other than "F".
 bool DesignHasBall(const CellGrid &board);
 
-// An empty board with zero targets to design on: gsDesigning.
+// An empty board with zero targets to design on: gsDesigning, a design from now on.
 void BeginDesign(CellGrid &board, int n);
 
 // The design becomes the solution and the puzzle is played on an empty board: gsPlayingOwn.
-// The targets stay as the design left them; nothing is counted.
+// The targets stay as the design left them; nothing is counted. An own puzzle from now on.
 void HandOver(CellGrid &board, CellGrid &solution, int n);
 
 // The solution has just been shown: a generated puzzle counts as seen, once.

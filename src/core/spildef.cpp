@@ -9,6 +9,7 @@
 TargetArray RowTargets = {};
 TargetArray ColTargets = {};
 TGameState GameState = gsIdle;
+TGameState PuzzleState = gsPlaying;
 bool SolutionSeen = false;
 bool ConstructionOk = false;
 Matrix SolutionMatrix = {};
@@ -24,6 +25,7 @@ void ResetGameData()
 {
     ZeroTargets();
     GameState = gsIdle;
+    PuzzleState = gsPlaying;
     SolutionSeen = false;
     ConstructionOk = false;
     for (auto &row : SolutionMatrix)

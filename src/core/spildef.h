@@ -17,6 +17,9 @@ using Matrix = std::uint8_t[MaxNetSize + 1][MaxNetSize + 1];
 enum TGameState : std::uint8_t { gsIdle = 0, gsPlaying = 1, gsDesigning = 2, gsPlayingOwn = 3 };
 
 extern TGameState GameState;
+// The state in which the puzzle on the board is played, and a restart plays it again: gsPlaying for
+// a generated puzzle, gsDesigning for a design, gsPlayingOwn for a design handed over.
+extern TGameState PuzzleState;
 extern bool SolutionSeen;       // the solution has been shown during the current puzzle
 extern bool ConstructionOk;     // the last construction placed every ball
 extern Matrix SolutionMatrix;   // the generator's working matrix

@@ -9,6 +9,7 @@
 #include "platform/spinedit.h"
 
 #include <QLabel>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -103,6 +104,11 @@ TfmIndstil::TfmIndstil(QWidget *parent)
     CancelBtn->raise();
 
     setTabOrder(sesize, TabbedNotebook1);
+
+    // Tab never reaches OK and Enter does not press it, so Alt+O confirms from the keyboard. A
+    // shortcut of the dialog rather than a marked caption: the caption looks as it always did.
+    auto *confirm = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_O), this);
+    connect(confirm, &QShortcut::activated, OKBtn, &QAbstractButton::click);
 
     SetClientSize(281, 110);
 }

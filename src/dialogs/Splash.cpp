@@ -30,12 +30,9 @@ TfmSplash::TfmSplash(QWidget *parent)
     connect(Timer1, &QTimer::timeout, this, &TfmSplash::Timer1Timer);
     Timer1->start();
 
-    // Staying on top is only a wish to the window manager; where there is none, the splash
-    // raises itself over every window that shows while it is up. Platforms that draw into
-    // memory have no stacking to fix.
-    const QString platform = QGuiApplication::platformName();
-    if (platform != QStringLiteral("offscreen") && platform != QStringLiteral("minimal"))
-        qApp->installEventFilter(this);
+    // Every window that shows while the splash is up is watched: a modal dialog closes it, and
+    // any other window goes under it (see eventFilter).
+    qApp->installEventFilter(this);
 }
 
 void TfmSplash::Timer1Timer()
@@ -80,7 +77,18 @@ bool TfmSplash::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::Show && watched != this && isVisible()) {
         const auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && widget->isWindow()) {
+        if (widget && widget->isWindow() && widget->isModal()) {
+            // A dialog opened at once must not open under the splash, with the keys going to it
+            // unseen.
+            Timer1Timer();
+            return QWidget::eventFilter(watched, event);
+        }
+        // Staying on top is only a wish to the window manager; where there is none, the splash
+        // raises itself over every window that shows while it is up. Platforms that draw into
+        // memory have no stacking to fix.
+        const QString platform = QGuiApplication::platformName();
+        if (widget && widget->isWindow() && platform != QStringLiteral("offscreen")
+            && platform != QStringLiteral("minimal")) {
             // After the other window's own mapping, which follows its show event.
             QTimer::singleShot(0, this, [this] {
                 if (isVisible())

@@ -3,6 +3,7 @@
 
 #include "core/printgeometry.h"
 #include "core/statreport.h"
+#include "core/titlelines.h"
 #include "dialogs/Faelles.h"
 #include "platform/browser.h"
 #include "platform/centring.h"
@@ -146,8 +147,10 @@ void TfmStatistik::PaintPage(QPainter &canvas, const QStringList &lines, int pag
 
     PrintX = PrintGeometry::StatMargin(pageWidth);
     PrintY = PrintGeometry::StatMargin(pageWidth);
-    PrintText(PrintGeometry::StatisticsTitle(GameTitle, PlayerName), 12, fsUnderline);
-    NewLine(LineHeight);
+    for (const QString &line : PrintTitleLines(canvas, dpiY)) {
+        PrintText(line, 12, fsUnderline);
+        NewLine(LineHeight);
+    }
     PrintText(QStringLiteral(" "), 12, 0);
     NewLine(LineHeight);
     for (const QString &line : lines) {
@@ -159,6 +162,24 @@ void TfmStatistik::PaintPage(QPainter &canvas, const QStringList &lines, int pag
 
     canvas.restore();
     m_canvas = nullptr;
+}
+
+QStringList TfmStatistik::PrintTitleLines(QPainter &canvas, int dpiY) const
+{
+    // A long name wraps within the printable width, on as many lines as leave the report on the page.
+    QFont font = canvas.font();
+    font.setPointSizeF(12);
+    font.setUnderline(true);
+    const QFontMetricsF metrics(font, canvas.device());
+    const int titleAdvance = PrintGeometry::NextLineY(
+        0, std::max(PrintGeometry::LineHeightAfterAdvance, PrintGeometry::CharHeight(12, dpiY)));
+    const int reportAdvance = PrintGeometry::NextLineY(
+        0, std::max(PrintGeometry::LineHeightAfterAdvance, PrintGeometry::CharHeight(10, dpiY)));
+    const int report = 2 * titleAdvance + int(Lines().size()) * reportAdvance;
+    return TitleLines::Fit([this](const QString &name) { return PrintGeometry::StatisticsTitle(GameTitle, name); },
+                           PlayerName, [&metrics](const QString &text) { return metrics.horizontalAdvance(text); },
+                           canvas.device()->width() - PrintX,
+                           TitleLines::LinesIn(canvas.device()->height() - PrintY - report, titleAdvance, titleAdvance));
 }
 
 void TfmStatistik::PrintText(const QString &text, int size, FontStyles style)

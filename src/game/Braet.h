@@ -83,6 +83,8 @@ public:
     void AbandonPuzzle();
     void CheckSolution();
     void BeginDesign();
+    // The restart command after its question: the puzzle or design on the board begins again.
+    void RestartPuzzle();
 
     // Board mouse handlers; the point is in the grid's client pixels.
     void sgNetMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint &point);
@@ -171,6 +173,8 @@ private:
     void BoardTouched();
     // After a cell of the board has changed: the design button and the margins follow it.
     void CellToggled();
+    // The design button under the board, disabled until the design holds a ball.
+    void ShowDesignButton();
     bool m_setUpDone = false;
     // How the board grid paints its cells; made at its first paint.
     const CellLook &BoardLook();

@@ -29,11 +29,9 @@ void TfmBraet::bbStartClick()
 
 void TfmBraet::bbBegyndIgenClick()
 {
-    // From gsIdle only a puzzle on the board can be played again, and nothing is asked.
-    if (!Rules::InPuzzle() && !Rules::CanRestart(NetSize()))
+    if (Rules::InPuzzle() && !AskYesNo(tr("Genstart opgaven?")))
         return;
-    if (ConfirmAbandon(tr("Genstart opgaven?")))
-        BeginPuzzle(false);
+    RestartPuzzle();
 }
 
 void TfmBraet::bbLavOpgaveClick()

@@ -3,6 +3,7 @@
 
 #include "core/printgeometry.h"
 #include "core/rules.h"
+#include "core/titlelines.h"
 #include "dialogs/Faelles.h"
 #include "dialogs/Indstil.h"
 #include "game/cellpainter.h"
@@ -55,8 +56,15 @@ void TfmBraet::PaintPuzzlePage(QPainter &canvas, int resolution)
     canvas.setFont(font);
     canvas.setPen(Qt::black);
     canvas.setBackground(Qt::white);
-    canvas.drawText(QPointF(size.TitleAt()) + QPointF(0, QFontMetricsF(canvas.font(), canvas.device()).ascent()),
-                    PrintGeometry::PuzzleTitle(PlayerName));
+    // A long name wraps in the space between the title's top and the net, two squares, and within
+    // the printable width.
+    const QFontMetricsF metrics(canvas.font(), canvas.device());
+    const QStringList title = TitleLines::Fit(
+        PrintGeometry::PuzzleTitle, PlayerName, [&metrics](const QString &text) { return metrics.horizontalAdvance(text); },
+        canvas.device()->width() - c, TitleLines::LinesIn(2 * c, metrics.height(), metrics.lineSpacing()));
+    for (int line = 0; line < title.size(); ++line)
+        canvas.drawText(QPointF(size.TitleAt()) + QPointF(0, line * metrics.lineSpacing() + metrics.ascent()),
+                        title[line]);
 
     // The screen's cells in black outlines, with black marks, the targets in bold Courier New,
     // and the balls stretched to the square.

@@ -34,6 +34,18 @@ void TfmBraet::AbandonPuzzle()
     sgNet->update();    // targets of 0 shown while designing are blank again
 }
 
+void TfmBraet::RestartPuzzle()
+{
+    if (!Rules::RestartPuzzle(Random, NetSize(), Board, Solution))
+        return;
+    sgLoesning->hide();
+    if (GameState == gsDesigning)
+        ShowDesignButton();
+    else
+        bbOK->hide();
+    sgNet->update();    // the margins show the targets of the state begun
+}
+
 void TfmBraet::CheckSolution()
 {
     Rules::CheckSolution(Board, NetSize());
@@ -67,8 +79,9 @@ void TfmBraet::BoardTouched()
 
 void TfmBraet::CellToggled()
 {
-    if (GameState == gsDesigning)
-        bbOK->setEnabled(Rules::DesignHasBall(Board));
+    if (GameState != gsDesigning)
+        return;     // the toggled cell repaints itself
+    bbOK->setEnabled(Rules::DesignHasBall(Board));
     sgNet->update();    // the targets in the margins follow the balls
 }
 
@@ -94,6 +107,11 @@ void TfmBraet::BeginDesign()
 {
     Rules::BeginDesign(Board, NetSize());
     sgNet->update();
+    ShowDesignButton();
+}
+
+void TfmBraet::ShowDesignButton()
+{
     bbOK->setEnabled(false);
     bbOK->move(sgNet->x() + (sgNet->width() - bbOK->width()) / 2, sgNet->y() + sgNet->height() + 8);
     bbOK->show();

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace Centring {
 
 namespace {
@@ -67,13 +69,38 @@ void Remember(const QWidget *window, const QMargins &frame)
         SeenFrames().insert(KindOf(window), frame);
 }
 
-// The frame corner that centres a client area of the given size with the given frame.
+const QScreen *ScreenOf(const QWidget *window)
+{
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+// The part of the screen that windows may use: without the panels and docks.
+QRect AvailableArea(const QWidget *window)
+{
+    const QScreen *screen = ScreenOf(window);
+    return screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+}
+
+// The client size no larger than lets the window with its frame fit the available area, and no
+// smaller than the window allows.
+QSize FittedClient(const QWidget *window, const QSize &client, const QMargins &frame)
+{
+    return client.boundedTo(AvailableArea(window).size().shrunkBy(frame)).expandedTo(window->minimumSize());
+}
+
+// The frame corner that centres a client area of the given size with the given frame on the
+// screen, moved only as far as it takes to keep the window inside the available area, its title
+// bar first.
 QPoint CentredCorner(const QWidget *window, const QSize &client, const QMargins &frame)
 {
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen = ScreenOf(window);
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 640, 480);
+    const QRect available = AvailableArea(window);
     const QSize outer = client.grownBy(frame);
-    return {area.x() + area.width() / 2 - outer.width() / 2, area.y() + area.height() / 2 - outer.height() / 2};
+    QPoint corner(area.x() + area.width() / 2 - outer.width() / 2, area.y() + area.height() / 2 - outer.height() / 2);
+    corner.setX(std::max(std::min(corner.x(), available.x() + available.width() - outer.width()), available.x()));
+    corner.setY(std::max(std::min(corner.y(), available.y() + available.height() - outer.height()), available.y()));
+    return corner;
 }
 
 // Watches a window placed by an estimated frame until its real frame is known, and moves it once
@@ -138,6 +165,13 @@ private:
             return;     // not framed yet (or never: no window manager)
         Finish();
         Remember(m_window, frame);
+        // A frame larger than expected may take the window past the available area; a size set
+        // since the centring is left as it is.
+        const QSize fitted = FittedClient(m_window, m_client, frame);
+        if (fitted != m_client && m_window->size() == m_client) {
+            m_window->resize(fitted);
+            m_client = fitted;
+        }
         const QPoint corner = CentredCorner(m_window, m_client, frame);
         if (m_window->geometry().topLeft() != corner + QPoint(frame.left(), frame.top()))
             PlaceFrame(m_window, corner, frame);
@@ -199,10 +233,12 @@ void CentreOnScreen(QWidget *window)
     const QMargins known = FrameOf(window);
     if (window->isVisible() && (!known.isNull() || Frameless(window))) {
         Remember(window, known);
+        window->resize(FittedClient(window, window->size(), known));
         PlaceFrame(window, CentredCorner(window, window->size(), known), known);
         return;
     }
     const QMargins expected = ExpectedFrame(window);
+    window->resize(FittedClient(window, window->size(), expected));
     PlaceFrame(window, CentredCorner(window, window->size(), expected), expected);
     if (!Frameless(window)) {
         auto *watch = new FrameWatch(window, window->size());

@@ -1,6 +1,7 @@
 // Our help viewer: the help text in the language in force, from the resources, in a text browser.
 #include "platform/helpviewer.h"
 
+#include "platform/centring.h"
 #include "platform/translation.h"
 
 #include <QDialogButtonBox>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -91,6 +93,9 @@ bool HelpWindow::Open(const QString &resource, const QString &anchor)
 
 void HelpWindow::showEvent(QShowEvent *event)
 {
+    // Centred, and on a small screen made smaller, so that "Luk" and the text's end stay in reach.
+    if (!event->spontaneous())
+        Centring::CentreOnScreen(this);
     QDialog::showEvent(event);
     // Only a laid-out text can be scrolled to an anchor.
     if (m_anchor.isEmpty())

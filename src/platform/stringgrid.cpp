@@ -12,6 +12,31 @@ namespace {
 
 const QColor CursorBlue(0x00, 0x00, 0xFF);
 
+// Whether anything listens for accessibility events, so that none are built for nobody. The
+// platform's bridge answers through QAccessible::isActive(); whatever turns accessibility on
+// through QAccessible::setActive() (a bridge does so as well) is heard by an observer.
+class Listening : public QAccessible::ActivationObserver
+{
+public:
+    static Listening &Instance()
+    {
+        // Never destroyed: QAccessible's list of observers may go first at exit.
+        static Listening *const instance = new Listening;
+        return *instance;
+    }
+    bool Active() const { return m_active || QAccessible::isActive(); }
+    void accessibilityActiveChanged(bool active) override { m_active = active; }
+
+private:
+    Listening() { QAccessible::installActivationObserver(this); }
+    bool m_active = false;
+};
+
+bool AccessibilityActive()
+{
+    return Listening::Instance().Active();
+}
+
 }
 
 StringGrid::StringGrid(QWidget *parent)
@@ -20,6 +45,7 @@ StringGrid::StringGrid(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     AccessibleGrid::InstallFactory();
+    AccessibilityActive();      // listening from the first grid on
     SetCells(nullptr);
 }
 
@@ -43,7 +69,7 @@ void StringGrid::CellsResized()
 {
     if (m_cursor.x() >= ColCount() || m_cursor.y() >= RowCount())
         m_cursor = QPoint(-1, -1);
-    if (QAccessible::isActive()) {
+    if (AccessibilityActive()) {
         QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
         QAccessible::updateAccessibility(&event);
     }
@@ -80,7 +106,7 @@ void StringGrid::SetColor(const QColor &color)
 void StringGrid::CellChanged(int col, int row)
 {
     update(CellRect(col, row));
-    if (!QAccessible::isActive())
+    if (!AccessibilityActive())
         return;
     QAccessibleEvent event(this, QAccessible::NameChanged);
     event.setChild(row * ColCount() + col);
@@ -97,7 +123,7 @@ void StringGrid::SetCursorCell(const QPoint &cell)
         update(CursorRect(old.x(), old.y()));
     if (m_cursor.x() >= 0) {
         update(CursorRect(m_cursor.x(), m_cursor.y()));
-        if (QAccessible::isActive() && hasFocus()) {
+        if (AccessibilityActive() && hasFocus()) {
             QAccessibleEvent event(this, QAccessible::Focus);
             event.setChild(m_cursor.y() * ColCount() + m_cursor.x());
             QAccessible::updateAccessibility(&event);

@@ -39,8 +39,10 @@ class TestHistory : public QObject
     static void Run(Game &game, const QString &script)
     {
         for (const QString &step : script.split(u' ', Qt::SkipEmptyParts)) {
-            if (step == QLatin1String("new") || step == QLatin1String("restart")) {
-                Rules::BeginPuzzle(step == QLatin1String("new"), game.random, 3, game.board, game.solution);
+            if (step == QLatin1String("new")) {
+                Rules::BeginPuzzle(true, game.random, 3, game.board, game.solution);
+            } else if (step == QLatin1String("restart")) {
+                Rules::RestartPuzzle(game.random, 3, game.board, game.solution);
             } else if (step == QLatin1String("design")) {
                 Rules::BeginDesign(game.board, 3);
             } else if (step == QLatin1String("handover")) {
@@ -104,8 +106,9 @@ private slots:
         QTest::newRow("playing: redo once") << "new t11 t22 u u r" << "TFF/FFF/FFF" << first << playing << true << true;
         QTest::newRow("playing: redo to the end, then nothing") << "new t11 t22 u u r r r" << "TFF/FTF/FFF" << first
                                                                 << playing << true << false;
-        QTest::newRow("playing: a new toggle forgets what was taken back") << "new t11 t22 u t33 r" << "TFF/FFF/FFT"
-                                                                           << first << playing << true << false;
+        // A redo list that survived would let the redo bring t22 back, or the undos reach it.
+        QTest::newRow("playing: a new toggle forgets what was taken back") << "new t11 t22 u t33 r u u" << empty
+                                                                           << first << playing << false << true;
         QTest::newRow("playing: an unsolved check and a shown solution keep the history")
             << "new t11 t22 check seen u" << "TFF/FFF/FFF" << first << playing << true << true;
 
@@ -152,8 +155,10 @@ private slots:
                                                            << "110|110" << own << true << true;
         QTest::newRow("playing own: idle once solved") << "design t11 handover t22 t11 t22 check u r" << "VFF/FFF/FFF"
                                                        << "100|100" << idle << false << false;
-        QTest::newRow("playing own: restart starts afresh") << "design t11 handover t11 abandon restart u" << empty
-                                                            << "100|100" << playing << false << false;
+        QTest::newRow("playing own: restart starts afresh") << "design t13 handover t11 abandon restart u" << empty
+                                                            << "001|100" << own << false << false;
+        QTest::newRow("designing: restart starts afresh") << "design t11 t22 u restart r" << empty << "000|000"
+                                                          << designing << false << false;
     }
 
     void undoRedo()

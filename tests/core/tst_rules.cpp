@@ -20,6 +20,37 @@ class TestRules : public QObject
 {
     Q_OBJECT
 
+    // Runs the steps: "new" a generated puzzle, "design", "tCR" a toggle of column C, row R,
+    // "handover", "seen" the solution shown, "solve" the solution put on the board and checked,
+    // "abandon".
+    static void Play(Game &game, const QString &script)
+    {
+        for (const QString &step : script.split(u' ', Qt::SkipEmptyParts)) {
+            if (step == QLatin1String("new")) {
+                Rules::BeginPuzzle(true, game.random, 3, game.board, game.solution);
+            } else if (step == QLatin1String("design")) {
+                Rules::BeginDesign(game.board, 3);
+            } else if (step.startsWith(u't')) {
+                QVERIFY(Rules::ToggleCell(game.board, step[1].digitValue(), step[2].digitValue()));
+            } else if (step == QLatin1String("handover")) {
+                Rules::HandOver(game.board, game.solution, 3);
+            } else if (step == QLatin1String("seen")) {
+                Rules::SolutionShown(3);
+            } else if (step == QLatin1String("solve")) {
+                Notation::SetInner(game.board, game.Solution());
+                QVERIFY2(Rules::CheckSolution(game.board, 3), qPrintable(game.Solution()));
+            } else {
+                QCOMPARE(step, QStringLiteral("abandon"));
+                Rules::AbandonPuzzle();
+            }
+        }
+    }
+
+    static QString Stats()
+    {
+        return QStringLiteral("%1/%2/%3").arg(SizeStats[3].Given).arg(SizeStats[3].Solved).arg(SizeStats[3].Seen);
+    }
+
 private slots:
     void classify_data()
     {
@@ -291,6 +322,10 @@ private slots:
                                                                   << ".H.|..." << "VVF/.FT/FFF" << 0;
         QTest::newRow("a target of 0 is met by an empty line") << own << "301|211" << "FFF/FFF/FFF" << ".H.|..." << "FFF/FFF/FFF" << 0;
         QTest::newRow("a design with full and empty lines") << own << "301|211" << "TTT/FFF/TFF" << "HHH|HHH" << "VVV/FFF/VFF" << 0;
+        // More balls than the target satisfies no row or column.
+        QTest::newRow("an over-full row and column") << playing << "212|122" << "TTT/FFT/TTF" << ".HH|.HH" << "TTT/FFT/TTF" << 0;
+        QTest::newRow("every line over-full") << playing << "111|111" << "TTT/TTT/TTT" << "...|..." << "TTT/TTT/TTT" << 0;
+        QTest::newRow("over-full lines of an own puzzle") << own << "101|200" << "TTF/FFF/TTF" << ".H.|H.H" << "TTF/FFF/TTF" << 0;
     }
 
     void check()
@@ -474,20 +509,79 @@ private slots:
         QCOMPARE(SizeStats[3].Seen, seen);
     }
 
-    // A restarted design is played like a generated puzzle: counted when solved.
-    void restartedDesignCountsLikeAGeneratedPuzzle()
+    // The restart command over the four states and the kinds of puzzle left in gsIdle, with the
+    // statistics after the restart and again after the solution was shown and the board solved.
+    void restart_data()
     {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("asks");         // a puzzle or design is in progress
+        QTest::addColumn<int>("state");         // the state afterwards; gsIdle: restart did nothing
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<QString>("targets");
+        QTest::addColumn<QString>("solution");
+        QTest::addColumn<QString>("stats");     // Given/Solved/Seen of size 3 after the restart
+        QTest::addColumn<QString>("played");    // the same once the restarted puzzle was seen and solved
+        const int idle = gsIdle;
+        const int playing = gsPlaying;
+        const int designing = gsDesigning;
+        const int own = gsPlayingOwn;
+        const QString empty = QStringLiteral("FFF/FFF/FFF");
+        const QString first = QStringLiteral("FTT/FFT/TTF");   // the first generated puzzle's solution
+
+        QTest::newRow("idle at start") << "" << false << idle << empty << "000|000" << "FFF/FFF/FFF"
+                                       << "0/0/0" << "0/0/0";
+        QTest::newRow("idle, a generated puzzle solved") << "new seen solve" << false << playing << empty
+                                                         << "212|122" << first << "2/1/1" << "2/2/2";
+        QTest::newRow("idle, a generated puzzle abandoned") << "new t11 abandon" << false << playing << empty
+                                                            << "212|122" << first << "2/0/0" << "2/1/1";
+        QTest::newRow("playing") << "new t11 seen" << true << playing << empty << "212|122" << first << "2/0/1"
+                                 << "2/1/2";
+        QTest::newRow("designing: the design begins again") << "new design t22 t13" << true << designing << empty
+                                                            << "000|000" << first << "1/0/0" << "1/0/0";
+        QTest::newRow("designing, handed over and begun again") << "design t22 handover design t11" << true
+                                                                << designing << empty << "000|000" << "FFF/FTF/FFF"
+                                                                << "0/0/0" << "0/0/0";
+        QTest::newRow("idle, a design abandoned") << "design t13 abandon" << false << designing << empty
+                                                  << "000|000" << "FFF/FFF/FFF" << "0/0/0" << "0/0/0";
+        QTest::newRow("playing own") << "new design t11 t13 handover t11 seen" << true << own << empty << "101|200"
+                                     << "TFF/FFF/TFF" << "1/0/0" << "1/0/0";
+        QTest::newRow("idle, an own puzzle solved") << "design t11 t13 handover seen solve" << false << own << empty
+                                                    << "101|200" << "TFF/FFF/TFF" << "0/0/0" << "0/0/0";
+        QTest::newRow("idle, an own puzzle abandoned") << "design t33 handover t11 abandon" << false << own << empty
+                                                       << "001|001" << "FFF/FFF/FFT" << "0/0/0" << "0/0/0";
+        // The last row's target tells whether a puzzle waits on the board.
+        QTest::newRow("idle, an own puzzle with an empty last row solved") << "design t11 handover solve" << false
+                                                                            << idle << "VFF/FFF/FFF" << "100|100"
+                                                                            << "TFF/FFF/FFF" << "0/0/0" << "0/0/0";
+    }
+
+    void restart()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, asks);
+        QFETCH(int, state);
+        QFETCH(QString, board);
+        QFETCH(QString, targets);
+        QFETCH(QString, solution);
+        QFETCH(QString, stats);
+        QFETCH(QString, played);
         Game game;
-        Rules::BeginDesign(game.board, 3);
-        Rules::ToggleCell(game.board, 1, 3);
-        Rules::HandOver(game.board, game.solution, 3);
-        Rules::AbandonPuzzle();
-        Rules::BeginPuzzle(false, game.random, 3, game.board, game.solution);
-        QCOMPARE(GameState, gsPlaying);
-        QCOMPARE(SizeStats[3].Given, 1);
-        Notation::SetInner(game.board, QStringLiteral("FFF/FFF/TFF"));
-        QVERIFY(Rules::CheckSolution(game.board, 3));
-        QCOMPARE(SizeStats[3].Solved, 1);
+        Play(game, script);
+        QCOMPARE(Rules::InPuzzle(), asks);
+
+        QCOMPARE(Rules::RestartPuzzle(game.random, 3, game.board, game.solution), state != gsIdle);
+        QCOMPARE(int(GameState), state);
+        QCOMPARE(game.Board(), board);
+        QCOMPARE(Notation::Targets(3), targets);
+        QCOMPARE(game.Solution(), solution);
+        QCOMPARE(Stats(), stats);
+        QVERIFY(!Rules::CanUndo() && !Rules::CanRedo());
+        if (Rules::InPlay()) {
+            // The solution shown solves the board's targets.
+            QVERIFY(!SolutionSeen);
+            Play(game, QStringLiteral("seen solve"));
+        }
+        QCOMPARE(Stats(), played);
     }
 };
 

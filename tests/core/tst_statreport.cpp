@@ -105,6 +105,8 @@ private slots:
         QTest::newRow("1200") << 1200 << 720 << 72;
         QTest::newRow("72") << 72 << 43 << 4;
         QTest::newRow("96") << 96 << 58 << 5;
+        // 121.8 pixels: label and receipt printers.
+        QTest::newRow("203") << 203 << 122 << 12;
     }
 
     void puzzleGeometry()

@@ -2,6 +2,7 @@
 // printed as PDF files, in every game state, and the prompt and failure paths of the print command.
 #include "support/gamefixture.h"
 #include "support/inkextent.h"
+#include "support/longnames.h"
 #include "support/modalanswers.h"
 #include "support/pdfprinter.h"
 #include "support/runprogram.h"
@@ -70,6 +71,8 @@ private slots:
         QTest::newRow("150") << 150;
         QTest::newRow("300") << 300;
         QTest::newRow("600") << 600;
+        // 0.6 inch is 121.8 pixels: the square rounds to 122.
+        QTest::newRow("203") << 203;
     }
 
     void squaresAndBalls()
@@ -209,6 +212,48 @@ private slots:
         // "Rundfang (Ea)" in 16-point fixed pitch: 13 characters of 0.6 em each.
         const double em = 16.0 * 300 / 72;
         QVERIFY(ink.width() > 12 * 0.6 * em && ink.width() < 13 * 0.6 * em + 6);
+    }
+
+    // A long name wraps in the two squares above the net and within the printable width, and
+    // is shortened only past what they hold; the printed text is read back from the PDF file.
+    void longNameStaysOnThePage_data() { LongNames::AddRows(false, 0); }
+
+    void longNameStaysOnThePage()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, whole);
+        SKIP_WITHOUT_PROGRAM("pdftotext");
+        TfmBraet &w = *game->window;
+        w.BeginPuzzle(true);
+        PlayerName = name;
+        auto printer = MakePdfPrinter(folder.filePath(QStringLiteral("long.pdf")));
+        QVERIFY(w.PrintPuzzlePage(*printer));
+        QCOMPARE(printer->docName(), PrintGeometry::PuzzleTitle(name));
+        const QString text = LongNames::WithoutSpaces(
+            RunProgram(QStringLiteral("pdftotext"), {printer->outputFileName(), QStringLiteral("-")}));
+        const QString title = LongNames::WithoutSpaces(PrintGeometry::PuzzleTitle(name));
+        if (whole) {
+            QVERIFY2(text.contains(title), qPrintable(text));
+        } else {
+            const qsizetype shown = text.indexOf(QStringLiteral("…)"));
+            QVERIFY2(shown > 100, qPrintable(text));
+            QVERIFY2(title.startsWith(text.left(shown)), qPrintable(text));
+        }
+
+        // On the printable page at 300 ppi: the title's ink right of the left margin, inside the
+        // right edge and above the net.
+        const PrintGeometry::PuzzleSizes sizes = PrintGeometry::Puzzle(300, 14);
+        QImage page = BlankPage(QSize(printer->width(), printer->height()), 300);
+        {
+            QPainter painter(&page);
+            w.PaintPuzzlePage(painter, 300);
+        }
+        const QRect ink = InkExtent(page, QRect(0, 0, page.width(), sizes.c * 3), IsBlack);
+        QVERIFY(ink.left() >= sizes.c);
+        QVERIFY2(ink.right() < page.width() - 2, qPrintable(QString::number(ink.right())));
+        QVERIFY2(ink.bottom() < sizes.c * 3, qPrintable(QString::number(ink.bottom())));
+        // More than one line.
+        QVERIFY(ink.height() > 2 * 16 * 300 / 72);
     }
 
     void pdfPage()

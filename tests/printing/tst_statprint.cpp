@@ -1,6 +1,8 @@
 // The statistics printout on real output: the page painted into a 300 ppi image, where the
 // opaque white text backgrounds show every line's position, and printed as a PDF file.
 #include "support/gamefixture.h"
+#include "support/inkextent.h"
+#include "support/longnames.h"
 #include "support/pdfprinter.h"
 #include "support/runprogram.h"
 
@@ -168,6 +170,49 @@ private slots:
             QSKIP("only with a real print queue (tools/cups_print_check.sh)");
         form->SetReport(StatReport::Lines(stats));
         QVERIFY(form->PrintPage(CurrentPrinter::Printer()));
+    }
+
+    // A long name wraps within the printable width, the report after it, and is shortened only
+    // past what the page holds above the report; the printed text is read back from the PDF file.
+    void longNameStaysOnThePage_data() { LongNames::AddRows(true, 6000); }
+
+    void longNameStaysOnThePage()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, whole);
+        SKIP_WITHOUT_PROGRAM("pdftotext");
+        PlayerName = name;
+        QTemporaryDir folder;
+        const auto printer = MakePdfPrinter(folder.filePath(QStringLiteral("long.pdf")));
+        QVERIFY(form->PrintPage(*printer));
+        QCOMPARE(printer->docName(), PrintGeometry::StatisticsTitle(QStringLiteral("Rundfang"), name));
+        const QString text = LongNames::WithoutSpaces(
+            RunProgram(QStringLiteral("pdftotext"), {printer->outputFileName(), QStringLiteral("-")}));
+        const QString title = LongNames::WithoutSpaces(PrintGeometry::StatisticsTitle(QStringLiteral("Rundfang"), name));
+        qsizetype end = 0;
+        if (whole) {
+            QVERIFY2(text.contains(title), qPrintable(text.left(2000)));
+            end = text.indexOf(title) + title.size();
+        } else {
+            end = text.indexOf(QStringLiteral("…)")) + 2;
+            QVERIFY2(end > 1000, qPrintable(text.left(2000)));
+            QVERIFY(title.startsWith(text.left(end - 2)));
+        }
+        // The whole report follows, down to its total.
+        QVERIFY2(text.indexOf(QStringLiteral("Total"), end) > end, qPrintable(text.right(500)));
+        QCOMPARE(text.count(QStringLiteral("opgaver")), 3);
+
+        // On the printable page at 300 ppi: the title's ink right of the margin and inside the
+        // right edge, the page's last line above its bottom.
+        QImage page = BlankPage(QSize(printer->width(), printer->height()), 300);
+        {
+            QPainter painter(&page);
+            form->PaintPage(painter, CurrentPrinter::PageWidth(*printer), 300);
+        }
+        const QRect ink = InkExtent(page, IsBlack);
+        QVERIFY(ink.left() >= PrintX);
+        QVERIFY2(ink.right() < page.width() - 2, qPrintable(QString::number(ink.right())));
+        QVERIFY2(PrintY <= page.height(), qPrintable(QString::number(PrintY)));
     }
 
     void pdfPage()

@@ -9,7 +9,7 @@
 
 namespace {
 
-enum class Start { Idle, IdleSolved, Playing, Designing, PlayingOwn };
+enum class Start { Idle, IdleSolved, Playing, Designing, PlayingOwn, IdleOwnSolved };
 
 } // namespace
 
@@ -47,6 +47,14 @@ class TestCommands : public QObject
             w.bbOKClick();
             game->Click(1, 1);      // rows 1 and 3 and columns 1 and 3 now hold their targets
             break;
+        case Start::IdleOwnSolved:
+            w.BeginDesign();
+            game->Click(1, 1);
+            game->Click(1, 3);
+            w.bbOKClick();
+            game->SetBoard(QStringLiteral("TFF/FFF/TFF"));
+            w.CheckSolution();
+            break;
         }
     }
 
@@ -76,8 +84,11 @@ private slots:
         QTest::newRow("restart, idle solved") << "restart" << Start::IdleSolved << none << none << int(gsPlaying) << 2 << "FFF/FFF/FFF" << "";
         QTest::newRow("restart, playing, Ja") << "restart" << Start::Playing << "Ja" << "Genstart opgaven?" << int(gsPlaying) << 2 << "FFF/FFF/FFF" << "";
         QTest::newRow("restart, playing, Nej") << "restart" << Start::Playing << "Nej" << "Genstart opgaven?" << int(gsPlaying) << 1 << "same" << "";
-        QTest::newRow("restart, designing, Ja") << "restart" << Start::Designing << "Ja" << "Genstart opgaven?" << int(gsPlaying) << 1 << "FFF/FFF/FFF" << "";
-        QTest::newRow("restart, own, Ja") << "restart" << Start::PlayingOwn << "Ja" << "Genstart opgaven?" << int(gsPlaying) << 1 << "FFF/FFF/FFF" << "";
+        // A design begins again, an own puzzle is played again; neither counts.
+        QTest::newRow("restart, designing, Ja") << "restart" << Start::Designing << "Ja" << "Genstart opgaven?" << int(gsDesigning) << 0 << "FFF/FFF/FFF" << "";
+        QTest::newRow("restart, designing, Nej") << "restart" << Start::Designing << "Nej" << "Genstart opgaven?" << int(gsDesigning) << 0 << "same" << "";
+        QTest::newRow("restart, own, Ja") << "restart" << Start::PlayingOwn << "Ja" << "Genstart opgaven?" << int(gsPlayingOwn) << 0 << "FFF/FFF/FFF" << "";
+        QTest::newRow("restart, idle own solved") << "restart" << Start::IdleOwnSolved << none << none << int(gsPlayingOwn) << 0 << "FFF/FFF/FFF" << "";
 
         QTest::newRow("design, idle") << "design" << Start::Idle << none << none << int(gsDesigning) << 0 << "FFF/FFF/FFF" << "";
         QTest::newRow("design, playing, Ja") << "design" << Start::Playing << "Ja" << "Lav opgave?" << int(gsDesigning) << 1 << "FFF/FFF/FFF" << "";
@@ -95,6 +106,7 @@ private slots:
         QTest::newRow("settings, designing, Ja, OK") << "settings" << Start::Designing << "Ja,OK" << "Indstillinger?" << int(gsIdle) << 0 << "FFF/FFF/FFF" << "";
 
         QTest::newRow("escape, playing, Ja") << "escape" << Start::Playing << "Ja" << "Genstart opgaven?" << int(gsPlaying) << 2 << "FFF/FFF/FFF" << "";
+        QTest::newRow("escape, designing, Ja") << "escape" << Start::Designing << "Ja" << "Genstart opgaven?" << int(gsDesigning) << 0 << "FFF/FFF/FFF" << "";
         QTest::newRow("escape, idle at start") << "escape" << Start::Idle << none << none << int(gsIdle) << 0 << "same" << "";
     }
 

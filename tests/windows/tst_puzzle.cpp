@@ -1,10 +1,82 @@
 // The puzzle operations on the real main window: clearing, beginning, generating, checking,
 // toggling and designing, with the board read back from the grid cells.
+// The accessibility bridge that records events is a plugin built into this test.
+#define QT_STATICPLUGIN
 #include "support/gamefixture.h"
 
 #include "platform/picturebutton.h"
 
+#include <QAccessible>
+#include <QAccessibleBridge>
+#include <QAccessibleBridgePlugin>
 #include <QPaintEvent>
+#include <QtPlugin>
+
+namespace {
+
+// The regions a widget is asked to paint.
+struct PaintWatch : QObject
+{
+    QRegion painted;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+// The accessibility events sent while it lives, as a screen reader gets them: through an
+// accessibility bridge (built in below), with accessibility switched on as a screen reader
+// switches it on.
+class AccessibilityEvents
+{
+public:
+    struct Sent
+    {
+        QObject *object;
+        QAccessible::Event type;
+        int child;
+    };
+
+    AccessibilityEvents()
+    {
+        All().clear();
+        QAccessible::setActive(true);
+    }
+    ~AccessibilityEvents() { QAccessible::setActive(false); }
+    AccessibilityEvents(const AccessibilityEvents &) = delete;
+    AccessibilityEvents &operator=(const AccessibilityEvents &) = delete;
+
+    static QList<Sent> &All()
+    {
+        static QList<Sent> events;
+        return events;
+    }
+};
+
+class RecordingBridge : public QAccessibleBridge
+{
+public:
+    void setRootObject(QAccessibleInterface *) override {}
+    void notifyAccessibilityUpdate(QAccessibleEvent *event) override
+    {
+        AccessibilityEvents::All().append({event->object(), event->type(), event->child()});
+    }
+};
+
+} // namespace
+
+class RecordingBridgePlugin : public QAccessibleBridgePlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "../support/recordingbridge.json")
+
+public:
+    QAccessibleBridge *create(const QString &) override { return new RecordingBridge; }
+};
+
+Q_IMPORT_PLUGIN(RecordingBridgePlugin)
 
 class TestPuzzle : public QObject
 {
@@ -112,16 +184,7 @@ private slots:
     void marginsRepaintWhenTheDesignEnds()
     {
         QFETCH(bool, handOver);
-        struct PaintWatch : QObject
-        {
-            QRegion painted;
-            bool eventFilter(QObject *, QEvent *event) override
-            {
-                if (event->type() == QEvent::Paint)
-                    painted += static_cast<QPaintEvent *>(event)->region();
-                return false;
-            }
-        } watch;
+        PaintWatch watch;
         TfmBraet &w = *game->window;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -135,6 +198,64 @@ private slots:
             w.AbandonPuzzle();
         QTRY_VERIFY(watch.painted.contains(w.sgNet->CellRect(0, 2)));    // shows "0" while designing
         QVERIFY(watch.painted.contains(w.sgNet->CellRect(3, 0)));
+    }
+
+    // A toggle repaints its own cell and no other, and tells a screen reader which cell it was:
+    // cells off the diagonal show whether column and row were mixed up on the way.
+    void toggleRepaintsAndAnnouncesThatCell_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("playing, a ball at column 1, row 2") << int(gsPlaying) << 1 << 2 << "Række 2, søjle 1: kugle";
+        QTest::newRow("playing, a ball at column 3, row 1") << int(gsPlaying) << 3 << 1 << "Række 1, søjle 3: kugle";
+        QTest::newRow("playing own, column 2, row 3") << int(gsPlayingOwn) << 2 << 3 << "Række 3, søjle 2: kugle";
+    }
+
+    void toggleRepaintsAndAnnouncesThatCell()
+    {
+        QFETCH(int, state);
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(QString, name);
+        TfmBraet &w = *game->window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (state == gsPlaying) {
+            w.BeginPuzzle(true);
+        } else {
+            w.BeginDesign();
+            game->Click(1, 1);
+            w.bbOKClick();
+        }
+        QCOMPARE(int(GameState), state);
+        // Whatever the beginning left to paint is painted first.
+        QTRY_VERIFY(!w.sgNet->visibleRegion().isEmpty());
+        QCoreApplication::processEvents();
+        PaintWatch watch;
+        w.sgNet->installEventFilter(&watch);
+        QTest::qWait(50);
+        QCOMPARE(watch.painted, QRegion());
+
+        {
+            AccessibilityEvents announced;
+            game->Release(col, row);
+            QCOMPARE(game->window->Board.Cell(col, row), CellCode::Ball);
+            QList<AccessibilityEvents::Sent> changes;
+            for (const AccessibilityEvents::Sent &sent : AccessibilityEvents::All()) {
+                if (sent.object == w.sgNet && sent.type == QAccessible::NameChanged)
+                    changes << sent;
+            }
+            QCOMPARE(changes.size(), 1);
+            QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(w.sgNet);
+            QAccessibleInterface *cell = grid->child(changes.first().child);
+            QVERIFY(cell);
+            QCOMPARE(cell->text(QAccessible::Name), name);
+        }
+        QTRY_VERIFY(!watch.painted.isEmpty());
+        QTest::qWait(50);
+        QCOMPARE(watch.painted, QRegion(w.sgNet->CellRect(col, row)));
     }
 
     void restartKeepsTargetsAndSolution()
@@ -371,18 +492,30 @@ private slots:
         QCOMPARE(SizeStats[3].Solved, 0);
     }
 
-    void restartedDesignCountsLikeAGeneratedPuzzle()
+    // Restarted after it was solved, an own puzzle is played again with its own solution beside
+    // it, and nothing of it counts.
+    void restartedOwnPuzzleCountsNothing()
     {
-        game->window->BeginDesign();
+        TfmBraet &w = *game->window;
+        w.show();
+        w.BeginDesign();
         game->Click(1, 3);
-        game->window->bbOKClick();
-        game->window->AbandonPuzzle();
-        game->window->BeginPuzzle(false);
-        QCOMPARE(GameState, gsPlaying);
-        QCOMPARE(SizeStats[3].Given, 1);
+        w.bbOKClick();
         game->SetBoard(QStringLiteral("FFF/FFF/TFF"));
-        game->window->CheckSolution();
-        QCOMPARE(SizeStats[3].Solved, 1);
+        w.CheckSolution();
+        QCOMPARE(GameState, gsIdle);
+
+        w.bbBegyndIgen->click();
+        QCOMPARE(GameState, gsPlayingOwn);
+        QCOMPARE(game->Board(), QStringLiteral("FFF/FFF/FFF"));
+        QVERIFY(!w.bbOK->isVisibleTo(&w));
+        w.bbVis->click();
+        QVERIFY(w.sgLoesning->isVisibleTo(&w));
+        QCOMPARE(game->Solution(), QStringLiteral("FFF/FFF/TFF"));
+        game->SetBoard(QStringLiteral("FFF/FFF/TFF"));
+        w.bbCheck->click();
+        QCOMPARE(GameState, gsIdle);
+        QCOMPARE(SizeStats[3], SizeStat());
     }
 };
 

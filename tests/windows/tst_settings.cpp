@@ -165,6 +165,16 @@ private slots:
         QTest::newRow("Enter refused, then OK") << 3 << Steps({Type("6"), Answer::Key(Qt::Key_Return), StillOpen(), ok})
                                                 << 1 << 6 << "6";
         QTest::newRow("Up twice, OK") << 4 << Steps({Key(Qt::Key_Up), Key(Qt::Key_Up), ok}) << 1 << 6 << "6";
+        // Alt+O confirms from the keyboard, also on the printer page; a plain O is typing, refused.
+        const Action altO = Answer::Key(Qt::Key_O, Qt::AltModifier);
+        QTest::newRow("7, Alt+O") << 3 << Steps({Type("7"), altO}) << 1 << 7 << "7";
+        QTest::newRow("12, Alt+O") << 3 << Steps({Type("12"), altO}) << 1 << 9 << "9";
+        QTest::newRow("Alt+O on the printer page") << 5 << Steps({Type("8"), [](QWidget *dialog) {
+            dialog->findChild<QTabWidget *>()->setCurrentIndex(1);
+            QTest::keyClick(dialog, Qt::Key_O, Qt::AltModifier);
+        }}) << 1 << 8 << "8";
+        QTest::newRow("plain O refused, then Escape") << 3 << Steps({Type("6"), Answer::Key(Qt::Key_O), StillOpen(),
+                                                                     Answer::Key(Qt::Key_Escape)}) << 2 << 3 << "3";
         QTest::newRow("Up twice, Escape") << 4 << Steps({Key(Qt::Key_Up), Key(Qt::Key_Up), Answer::Key(Qt::Key_Escape)})
                                           << 2 << 4 << "4";
     }

@@ -1,4 +1,5 @@
 // The splash window shown at start-up and the About box.
+#include "support/gamefixture.h"
 #include "support/inkextent.h"
 #include "support/modalanswers.h"
 
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -138,6 +140,57 @@ private slots:
         QVERIFY(fmSplash->isVisible());
         QCOMPARE(fmSplash->size(), QSize(270, 220));
         QVERIFY(window.isHidden());     // the main window shows later, from the main routine
+    }
+
+    // A dialog opened at once must not hide under the splash: the splash closes when a modal
+    // window shows, and only then.
+    void modalDialogClosesTheSplash_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("answer");    // the dialog's button; empty when none opens
+        QTest::newRow("Indstillinger") << "settings" << "Fortryd";
+        QTest::newRow("Udskriv opgave") << "print" << "Annullér";
+        QTest::newRow("Statistik") << "statistics" << "Luk";
+        QTest::newRow("the help menu, not modal") << "help" << "";
+    }
+
+    void modalDialogClosesTheSplash()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, answer);
+        GameFixture game;   // as start-up leaves it, the splash still up
+        TfmBraet &w = *game.window;
+        w.show();
+        QVERIFY(fmSplash && fmSplash->isVisible());
+        bool splashUp = true;
+        bool dialogActive = false;
+        ModalAnswers answers;
+        if (!answer.isEmpty()) {
+            answers.Then([&](QWidget *dialog) {
+                splashUp = fmSplash->isVisible();
+                dialogActive = QApplication::activeModalWidget() == dialog;
+                Answer::Click(answer)(dialog);
+            });
+        }
+        if (command == QLatin1String("settings"))
+            w.bbIndstil->click();
+        else if (command == QLatin1String("print"))
+            w.bbPrint->click();
+        else if (command == QLatin1String("statistics"))
+            w.bbStatistik->click();
+        else
+            w.bbHelp->click();
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(answers.Pending(), 0);
+        if (answer.isEmpty()) {
+            QTRY_VERIFY(w.Popup->isVisible());
+            QVERIFY(fmSplash->isVisible());
+            w.Popup->close();
+            return;
+        }
+        QVERIFY(!splashUp);
+        QVERIFY(dialogActive);
+        QVERIFY(fmSplash->isHidden());
     }
 
     void aboutBoxLayout()

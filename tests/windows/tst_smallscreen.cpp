@@ -1,0 +1,127 @@
+// The windows we size ourselves on a screen of 640 x 480 pixels, the smallest the program is
+// made for: each fits the screen, centred, with its buttons in reach. The test makes its own
+// offscreen screen of that size.
+#include "support/gamefixture.h"
+#include "support/modalanswers.h"
+
+#include "platform/picturebutton.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+namespace {
+
+QRect Available()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// Where a child widget stands on the screen.
+QRect OnScreen(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+} // namespace
+
+class TestSmallScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void screenIs640By480()
+    {
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 640, 480));
+    }
+
+    // Regression: the help window was 620 x 520, so its "Luk" and the end of its text were off
+    // the screen.
+    void helpWindowFitsWithLukInReach()
+    {
+        GameFixture game;
+        game.window->show();
+        QRect frame;
+        QRect luk;
+        QRect text;
+        bool closedByLuk = false;
+        ModalAnswers answers;
+        answers.Then([&](QWidget *dialog) {
+            // Placed for good once the frame is known.
+            QTest::qWait(200);
+            frame = dialog->frameGeometry();
+            auto *close = dialog->findChild<QPushButton *>(QStringLiteral("Luk"));
+            QVERIFY(close);
+            luk = OnScreen(close);
+            text = OnScreen(dialog->findChild<QTextBrowser *>());
+            QTest::mouseClick(close, Qt::LeftButton);
+            closedByLuk = dialog->isHidden();
+        });
+        game.window->Vejledning1Click();
+        QVERIFY(!answers.Unanswered());
+        QVERIFY2(Available().contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
+                                                              .arg(frame.width()).arg(frame.height())));
+        QVERIFY(Available().contains(luk));
+        QVERIFY(Available().contains(text));
+        QVERIFY(closedByLuk);
+        // As wide as it was, centred across; as high as the screen allows.
+        QVERIFY(qAbs(frame.center().x() - Available().center().x()) <= 1);
+        QCOMPARE(frame.height(), Available().height());
+    }
+
+    // The statistics window is sized by its report, which fits; a report made wider than the
+    // screen (very large counters) shrinks it to the screen, its close button in reach.
+    void statisticsWindowFits_data()
+    {
+        QTest::addColumn<int>("counter");
+        QTest::newRow("the standard report") << 0;
+        QTest::newRow("counters too wide for the screen") << 300000000;
+    }
+
+    void statisticsWindowFits()
+    {
+        QFETCH(int, counter);
+        GameFixture game;
+        game.window->show();
+        for (int n = MinNetSize; n <= MaxNetSize; ++n)
+            SizeStats[n] = {counter, counter, counter};
+        QRect frame;
+        QRect close;
+        ModalAnswers answers;
+        answers.Then([&](QWidget *dialog) {
+            QTest::qWait(200);
+            frame = dialog->frameGeometry();
+            close = OnScreen(fmStatistik->bbClose);
+            Answer::Click(QStringLiteral("Luk"))(dialog);
+        });
+        game.window->bbStatistik->click();
+        QVERIFY(!answers.Unanswered());
+        QVERIFY(Available().contains(frame));
+        QVERIFY(Available().contains(close));
+        // Centred, halves truncated.
+        QVERIFY(qAbs(frame.center().x() - Available().center().x()) <= 1);
+        QVERIFY(qAbs(frame.center().y() - Available().center().y()) <= 1);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // An offscreen screen of 640 x 480, with window frames.
+    QTemporaryDir folder;
+    const QString config = folder.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(R"({"windowFrameMargins": true, "screens": [{"name": "small", "x": 0, "y": 0, "width": 640,
+                   "height": 480, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
+    QApplication app(argc, argv);
+    TestSmallScreen test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_smallscreen.moc"
