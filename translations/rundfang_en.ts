@@ -319,6 +319,10 @@
         <source>Fortryd</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Udskrifter hentes som PDF-filen Rundfang.pdf, som du udskriver fra browseren.</source>
+        <translation>Prints are downloaded as the PDF file Rundfang.pdf, which you print from the browser.</translation>
+    </message>
 </context>
 <context>
     <name>TfmStatistik</name>

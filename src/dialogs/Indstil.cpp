@@ -79,7 +79,7 @@ TfmIndstil::TfmIndstil(QWidget *parent)
     if constexpr (Browser::InBrowser) {
         // A browser has no printers to set up: a print is handed over as a PDF file.
         bbPrinterSetup->hide();
-        auto *pdfNote = new QLabel(QStringLiteral("Udskrifter hentes som PDF-filen Rundfang.pdf, som du udskriver fra browseren."),
+        auto *pdfNote = new QLabel(tr("Udskrifter hentes som PDF-filen Rundfang.pdf, som du udskriver fra browseren."),
                                    printerPage);
         pdfNote->setObjectName(QStringLiteral("lbPdfNote"));
         pdfNote->setWordWrap(true);
