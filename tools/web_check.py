@@ -62,9 +62,12 @@ def browser(downloads, profile):
     for arg in ("--headless=new", "--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                 f"--window-size={WIDTH},{HEIGHT}", "--disable-quic", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                # A Danish browser: the game speaks the browser's language, as it speaks the desktop's.
+                "--lang=da",
                 f"--user-data-dir={profile}"):
         options.add_argument(arg)
-    options.add_experimental_option("prefs", {"download.default_directory": downloads,
+    options.add_experimental_option("prefs", {"intl.accept_languages": "da",
+                                              "download.default_directory": downloads,
                                               "download.prompt_for_download": False})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     driver.execute_cdp_cmd("Browser.setDownloadBehavior",
@@ -150,13 +153,14 @@ def cell_colours(page, picture, col, row):
     return block_colours(page, picture, 8 + col * 30 + 1, 48 + row * 30 + 1)
 
 
-def changed_box(before, after):
-    """The rectangle in which two screenshots differ: a window that has opened, with its frame."""
+def changed_box(before, after, left=230, top=45):
+    """The rectangle in which two screenshots differ right of the board and below the tool bar: a
+    window that has opened in the middle of the page, with its frame."""
     width, height = before.size
     a, b = before.load(), after.load()
     xs, ys = [], []
-    for y in range(0, height, 2):
-        for x in range(0, width, 2):
+    for y in range(top, height):
+        for x in range(left, width):
             if a[x, y] != b[x, y]:
                 xs.append(x)
                 ys.append(y)
@@ -241,12 +245,13 @@ def play(driver, url, out, downloads, puzzles):
 
     # 5. A question: a new puzzle over one in play asks "Ny opgave?"; N answers Nej and the board stays.
     page.click(*tool("begynd"))
-    before = page.shot()
     page.click(*cell(1, 1))
+    before = page.shot()
     page.click(*tool("begynd"), pause=0.8)
     question = page.shot("06-question")
     box = changed_box(before, question)
-    check(box[2] - box[0] < 400, f"no question box ({box})")
+    check(box[2] - box[0] < 400 and abs((box[0] + box[2]) / 2 - WIDTH / 2) <= 2,
+          f"no question box in the middle of the page ({box})")
     page.keys("n")
     after = page.shot()
     check(page.pixel(after, *cell(1, 1)) in BALL_REDS, "Nej did not keep the puzzle")
