@@ -12,8 +12,8 @@ puzzle of size 3 (targets and solution compared with the tool's); the solution p
 checked turns the balls green; a question answered; the size set to 5; the statistics and the help
 opened; a puzzle printed from the page and from the statistics, each a download whose squares are
 measured (0.6 inch); a tap places a ball; at a device pixel ratio of 2 the balls are pixel-doubled.
-With --bench N it instead times N loads of the page to the first drawn main window and prints the
-median.
+With --bench N [--hello] it instead times N loads of the page to the first drawn main window (of
+Qt's bare hello with --hello; PUZZLE_SEQUENCE is then not used) and prints the median.
 """
 import io
 import json
@@ -375,8 +375,13 @@ def main():
     try:
         if "--bench" in args:
             runs = int(args[args.index("--bench") + 1])
-            median, times = bench(driver, url, runs,
-                                  lambda p: p.getpixel((WIDTH - 5, HEIGHT - 5)) == GREEN_BACKGROUND)
+            # The game is drawn once its grey tool bar covers the green loading page; the hello
+            # once its green covers Qt's white loading page.
+            if "--hello" in args:
+                drawn = lambda p: p.getpixel((WIDTH - 5, HEIGHT - 5)) == GREEN_BACKGROUND  # noqa: E731
+            else:
+                drawn = lambda p: min(p.getpixel((600, 10))) > 200  # noqa: E731
+            median, times = bench(driver, url, runs, drawn)
             print(f"first drawn main window: median {median:.2f} s of {runs} "
                   f"({', '.join(f'{t:.2f}' for t in times)})")
             return

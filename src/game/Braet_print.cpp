@@ -61,7 +61,7 @@ void TfmBraet::PaintPuzzlePage(QPainter &canvas, int resolution)
     const QFontMetricsF metrics(canvas.font(), canvas.device());
     const QStringList title = TitleLines::Fit(
         PrintGeometry::PuzzleTitle, PlayerName, [&metrics](const QString &text) { return metrics.horizontalAdvance(text); },
-        canvas.device()->width() - c, TitleLines::LinesIn(2 * c, metrics.height(), metrics.lineSpacing()));
+        canvas.device()->width() - size.TitleAt().x(), TitleLines::LinesIn(2 * size.c, metrics.height(), metrics.lineSpacing()));
     for (int line = 0; line < title.size(); ++line)
         canvas.drawText(QPointF(size.TitleAt()) + QPointF(0, line * metrics.lineSpacing() + metrics.ascent()),
                         title[line]);
