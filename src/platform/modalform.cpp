@@ -1,8 +1,10 @@
 // A modal dialog window with the keyboard rules of our picture buttons.
 #include "platform/modalform.h"
 
+#include "platform/browser.h"
 #include "platform/picturebutton.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QKeyEvent>
 #include <QWindow>
@@ -19,7 +21,21 @@ int ModalForm::ShowModal()
     // Buttons created after construction are bound late; bind every one now as well.
     for (PictureButton *button : Buttons())
         Bind(button);
-    return exec();
+    const int result = exec();
+    // A browser page gives the keyboard back to no window when a dialog closes; the window that
+    // opened it takes it again, as a desktop's window manager does.
+    if constexpr (Browser::InBrowser) {
+        QWidget *next = QApplication::activeModalWidget();
+        if (!next && parentWidget())
+            next = parentWidget()->window();
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (!next && window != this && window->isVisible() && window->windowType() == Qt::Window)
+                next = window;
+        }
+        if (next)
+            next->activateWindow();
+    }
+    return result;
 }
 
 void ModalForm::SetClientSize(int width, int height)

@@ -207,7 +207,7 @@ private slots:
         QImage page = BlankPage(QSize(printer->width(), printer->height()), 300);
         {
             QPainter painter(&page);
-            form->PaintPage(painter, CurrentPrinter::PageWidth(*printer), 300);
+            form->PaintPage(painter, form->Lines(), CurrentPrinter::PageWidth(*printer), 300);
         }
         const QRect ink = InkExtent(page, IsBlack);
         QVERIFY(ink.left() >= PrintX);
