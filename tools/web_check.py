@@ -168,6 +168,13 @@ def changed_box(before, after, left=230, top=45):
     return min(xs), min(ys), max(xs) + 1, max(ys) + 1
 
 
+def empty_downloads(folder):
+    """Forgets earlier downloads: Chrome may write a download again under the same name."""
+    for name in os.listdir(folder):
+        os.remove(os.path.join(folder, name))
+    return set()
+
+
 def wait_download(folder, previous, timeout=30):
     end = time.time() + timeout
     while time.time() < end:
@@ -277,7 +284,7 @@ def play(driver, url, out, downloads, puzzles):
     print(f"statistics window at {box}")
     # Its print button asks for the name in a dialog of its own: a dialog over a dialog. The
     # window's client stands inside the frame Qt draws in a page: 4 pixels of border, 18 of title.
-    downloads_before = set(os.listdir(downloads))
+    downloads_before = empty_downloads(downloads)
     client_left, client_top = box[0] + 4, box[1] + 2 * 4 + 18
     page.click(client_left + 9 + 40, client_top + 2 + 16, pause=1.0)
     page.shot("10-statistics-name")
@@ -288,9 +295,9 @@ def play(driver, url, out, downloads, puzzles):
     text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True).stdout
     check("Rundfang (Web)" in text, f"the statistics page has no title: {text[:200]!r}")
     print(f"statistics printed from the statistics window: {os.path.basename(pdf)}")
-    page.keys(Keys.ESCAPE, pause=0.8)
+    page.click(box[2] - 4 - 88 + 40, client_top + 2 + 16, pause=0.8)      # "Luk", at the right
     closed = page.shot()
-    check(page.pixel(closed, WIDTH // 2, HEIGHT // 2) == GREEN_BACKGROUND, "Escape did not close the statistics")
+    check(page.pixel(closed, WIDTH // 2, HEIGHT // 2) == GREEN_BACKGROUND, "Luk did not close the statistics")
 
     # 8. The help: "Vejledning" from the help button's menu.
     page.click(*tool("help"), pause=0.6)
@@ -301,24 +308,34 @@ def play(driver, url, out, downloads, puzzles):
     page.keys(Keys.ESCAPE, pause=0.8)
     print("help shown")
 
-    # 9. A puzzle printed from the page: the name prompt, then Rundfang.pdf as a download.
+    # 9. A reload in the middle of a puzzle starts afresh: size 3, an empty board.
     page.click(*tool("begynd"))
-    downloads_before = set(os.listdir(downloads))
+    driver.refresh()
+    page.wait_for_game()
+    time.sleep(4.2)
+    fresh = page.shot("14-reloaded")
+    check((255, 255, 255) not in cell_colours(page, fresh, 0, 1), "a target after the reload")
+    check(page.pixel(fresh, *cell(4, 4)) == (128, 128, 128), "the reloaded board is not of size 3")
+    print("reloaded: an empty board of size 3")
+
+    # 10. A puzzle printed from the page: the name prompt, then Rundfang.pdf as a download.
+    page.click(*tool("begynd"))
+    downloads_before = empty_downloads(downloads)
     page.click(*tool("print"), pause=0.8)
-    page.shot("14-name-prompt")
+    page.shot("15-name-prompt")
     page.keys("Web", Keys.ENTER, pause=1.5)
     pdf = wait_download(downloads, downloads_before)
     check(os.path.basename(pdf).startswith("Rundfang"), f"the download is called {os.path.basename(pdf)}")
     shutil.copy(pdf, os.path.join(out, "puzzle.pdf"))
-    page_picture(pdf, "15-printed-page", out)
+    page_picture(pdf, "16-printed-page", out)
     print(f"puzzle printed: {os.path.basename(pdf)}")
     measure(pdf)
 
-    # 10. A tap on a cell toggles its ball.
+    # 11. A tap on a cell toggles its ball.
     target = cell(2, 2)
     before = page.pixel(page.shot(), *target)
     page.tap(*target)
-    after = page.pixel(page.shot("16-tapped"), *target)
+    after = page.pixel(page.shot("17-tapped"), *target)
     check(before == (255, 255, 255) and after in BALL_REDS, f"a tap did not place a ball ({before} -> {after})")
     print("a tap placed a ball")
 
@@ -333,7 +350,7 @@ def hidpi(driver, url, out):
     time.sleep(4.2)
     page.click(*tool("begynd"))
     page.click(*cell(1, 1))
-    picture = page.shot("17-hidpi")
+    picture = page.shot("18-hidpi")
     x0, y0 = 8 + 30 + 2, 48 + 30 + 2      # the ball's 25 x 25 picture
     doubled = all(
         len({picture.getpixel((2 * (x0 + i) + dx, 2 * (y0 + j) + dy)) for dx in (0, 1) for dy in (0, 1)}) == 1

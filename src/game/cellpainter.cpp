@@ -10,11 +10,16 @@
 void PaintCell(QPainter &canvas, const QRect &rect, CellKind kind, const QString &text, bool marked,
                const CellLook &look)
 {
-    // Two fills rather than an outlined rectangle: exact at any scale of the screen or the page.
+    // A 1-pixel outline of the rectangle one pixel smaller covers exactly the cell's edge. It is
+    // drawn as a line, not filled: on a page of 1200 dots per inch a filled edge is so thin that a
+    // PDF viewer leaves it out, where a line keeps at least one pixel of the screen.
     const bool inner = kind == CellKind::Inner;
     const QColor &fill = inner ? look.innerFill : look.marginFill;
-    canvas.fillRect(rect, look.outline);
-    canvas.fillRect(rect.adjusted(1, 1, -1, -1), fill);
+    canvas.save();
+    canvas.setPen(QPen(look.outline, 1));
+    canvas.setBrush(fill);
+    canvas.drawRect(rect.adjusted(0, 0, -1, -1));
+    canvas.restore();
 
     if (inner) {
         const QImage *ball = text == CellCode::Ball ? look.ball : text == CellCode::Winner ? look.winner : nullptr;
