@@ -182,6 +182,7 @@ private slots:
         QFETCH(bool, whole);
         SKIP_WITHOUT_PROGRAM("pdftotext");
         PlayerName = name;
+        form->SetReport(StatReport::Lines(stats));
         QTemporaryDir folder;
         const auto printer = MakePdfPrinter(folder.filePath(QStringLiteral("long.pdf")));
         QVERIFY(form->PrintPage(*printer));
