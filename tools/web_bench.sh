@@ -6,7 +6,6 @@
 #   tools/web_bench.sh [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-ROOT=$PWD
 # shellcheck source=lib/common.sh
 source tools/lib/common.sh
 # shellcheck source=lib/web_env.sh

@@ -187,10 +187,4 @@ case_stage() {
     esac
 }
 
-STAGES=("$@")
-[ ${#STAGES[@]} -gt 0 ] || STAGES=(packages qt game test package)
-for stage in "${STAGES[@]}"; do
-    start=$SECONDS
-    case_stage "$stage"
-    say "$stage done in $((SECONDS - start)) s"
-done
+run_stages "packages qt game test package" "$@"

@@ -14,3 +14,17 @@ fail() {
 
 # say <text>: a step of a long run.
 say() { printf '== %s\n' "$*"; }
+
+# run_stages "<default stages>" [stage...]: runs the stages named, or the defaults when none is,
+# through the calling script's case_stage, and says how long each took.
+run_stages() {
+    local defaults=$1 stage start
+    shift
+    local stages=("$@")
+    [ ${#stages[@]} -gt 0 ] || read -r -a stages <<<"$defaults"
+    for stage in "${stages[@]}"; do
+        start=$SECONDS
+        case_stage "$stage"
+        say "$stage done in $((SECONDS - start)) s"
+    done
+}

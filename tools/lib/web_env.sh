@@ -5,6 +5,7 @@
 #   RUNDFANG_WEB_BUILD   the game's wasm build (default build-web in the checkout)
 WEB_CACHE=${RUNDFANG_WEB_CACHE:-$HOME/.cache/rundfang-web}
 WEB_BUILD=${RUNDFANG_WEB_BUILD:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build-web}
+# shellcheck disable=SC2034  # the variables are for the scripts that source this file
 WEB_QT_VERSION=6.4.2
 WEB_QT_PREFIX=$WEB_CACHE/qt-$WEB_QT_VERSION-wasm
 WEB_SITE=$WEB_BUILD/rundfang-web
