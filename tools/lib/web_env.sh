@@ -7,7 +7,9 @@ WEB_CACHE=${RUNDFANG_WEB_CACHE:-$HOME/.cache/rundfang-web}
 WEB_BUILD=${RUNDFANG_WEB_BUILD:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build-web}
 # shellcheck disable=SC2034  # the variables are for the scripts that source this file
 WEB_QT_VERSION=6.4.2
+# shellcheck disable=SC2034
 WEB_QT_PREFIX=$WEB_CACHE/qt-$WEB_QT_VERSION-wasm
+# shellcheck disable=SC2034
 WEB_SITE=$WEB_BUILD/rundfang-web
 
 # emcc runs under the system Python, finds Debian's node modules whatever node is first on the
