@@ -24,6 +24,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import urllib.parse
 
 from PIL import Image
 from selenium import webdriver
@@ -31,6 +32,8 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
+
+import web_serve
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 WIDTH, HEIGHT = 1024, 768
@@ -52,8 +55,10 @@ def serve(site):
     server = subprocess.Popen([sys.executable, os.path.join(HERE, "web_serve.py"), site, "0"],
                               stdout=subprocess.PIPE, text=True)
     line = server.stdout.readline().strip()
-    check(line.startswith("Rundfang: http://127.0.0.1:"), f"the server did not start: {line!r}")
-    return server, line.split(" ", 1)[1]
+    url = line.split(" ", 1)[-1]
+    check(line.startswith("Rundfang: ") and urllib.parse.urlsplit(url).hostname == web_serve.HOST,
+          f"the server did not start: {line!r}")
+    return server, url
 
 
 def browser(downloads, profile):

@@ -9,6 +9,16 @@ sends .wasm as application/wasm serves them as well.
 import functools
 import http.server
 import sys
+import urllib.parse
+
+
+# This machine only: nothing outside it can reach the game's server.
+HOST = "127.0.0.1"
+
+
+def address(port):
+    """The page's address on this machine."""
+    return urllib.parse.urlunsplit(("http", f"{HOST}:{port}", "/", "", ""))
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -29,8 +39,8 @@ def main():
     folder = sys.argv[1]
     port = int(sys.argv[2]) if len(sys.argv) == 3 else 8080
     handler = functools.partial(Handler, directory=folder)
-    with http.server.ThreadingHTTPServer(("127.0.0.1", port), handler) as server:
-        print(f"Rundfang: http://127.0.0.1:{server.server_address[1]}/", flush=True)
+    with http.server.ThreadingHTTPServer((HOST, port), handler) as server:
+        print("Rundfang:", address(server.server_address[1]), flush=True)
         try:
             server.serve_forever()
         except KeyboardInterrupt:

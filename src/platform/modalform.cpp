@@ -28,9 +28,10 @@ int ModalForm::ShowModal()
         QWidget *next = QApplication::activeModalWidget();
         if (!next && parentWidget())
             next = parentWidget()->window();
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (!next && window != this && window->isVisible() && window->windowType() == Qt::Window)
-                next = window;
+        const auto windows = QApplication::topLevelWidgets();
+        for (auto it = windows.begin(); !next && it != windows.end(); ++it) {
+            if (*it != this && (*it)->isVisible() && (*it)->windowType() == Qt::Window)
+                next = *it;
         }
         if (next)
             next->activateWindow();
