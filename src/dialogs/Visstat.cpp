@@ -147,7 +147,7 @@ void TfmStatistik::PaintPage(QPainter &canvas, const QStringList &lines, int pag
 
     PrintX = PrintGeometry::StatMargin(pageWidth);
     PrintY = PrintGeometry::StatMargin(pageWidth);
-    for (const QString &line : PrintTitleLines(canvas, dpiY)) {
+    for (const QString &line : PrintTitleLines(canvas, int(lines.size()), dpiY)) {
         PrintText(line, 12, fsUnderline);
         NewLine(LineHeight);
     }
@@ -164,7 +164,7 @@ void TfmStatistik::PaintPage(QPainter &canvas, const QStringList &lines, int pag
     m_canvas = nullptr;
 }
 
-QStringList TfmStatistik::PrintTitleLines(QPainter &canvas, int dpiY) const
+QStringList TfmStatistik::PrintTitleLines(QPainter &canvas, int reportLines, int dpiY) const
 {
     // A long name wraps within the printable width, on as many lines as leave the report on the page.
     QFont font = canvas.font();
@@ -175,7 +175,7 @@ QStringList TfmStatistik::PrintTitleLines(QPainter &canvas, int dpiY) const
         0, std::max(PrintGeometry::LineHeightAfterAdvance, PrintGeometry::CharHeight(12, dpiY)));
     const int reportAdvance = PrintGeometry::NextLineY(
         0, std::max(PrintGeometry::LineHeightAfterAdvance, PrintGeometry::CharHeight(10, dpiY)));
-    const int report = 2 * titleAdvance + int(Lines().size()) * reportAdvance;
+    const int report = 2 * titleAdvance + reportLines * reportAdvance;
     return TitleLines::Fit([this](const QString &name) { return PrintGeometry::StatisticsTitle(GameTitle, name); },
                            PlayerName, [&metrics](const QString &text) { return metrics.horizontalAdvance(text); },
                            canvas.device()->width() - PrintX,

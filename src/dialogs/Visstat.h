@@ -63,8 +63,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // The print title on the lines it takes on canvas, shortened only past what the page holds.
-    QStringList PrintTitleLines(QPainter &canvas, int dpiY) const;
+    // The print title on the lines it takes on canvas, shortened only past what the page holds
+    // above a report of reportLines lines.
+    QStringList PrintTitleLines(QPainter &canvas, int reportLines, int dpiY) const;
     QStringList m_report;
     QPainter *m_canvas = nullptr;   // the page being printed
     int m_canvasDpiY = 0;
