@@ -4,7 +4,8 @@
 #   2. the zip unpacked into an empty folder and the game started from there in a fresh Wine
 #      prefix, on Xvfb with a window manager: the splash, a puzzle begun, its solution shown, the
 #      solved board checked, the size changed in the settings, the statistics, the help, and
-#      closing through the question, with screenshots;
+#      closing through the question, with screenshots; then, on an English Windows, the English
+#      name prompt and closing question;
 #   3. a puzzle printed from the game to a CUPS PDF queue, which Wine offers as a Windows printer,
 #      and the page's squares measured: 0.6 inch.
 #   tools/windows_check.sh [stage...]    stages: tests game (default: both)
@@ -45,6 +46,11 @@ cleanup() {
     stop_cups
 }
 trap cleanup EXIT
+# What the screen showed and what the game wrote when a step failed.
+on_fail() {
+    [ -n "$XVFB_PID" ] && shot failed && echo "screen: $OUT/failed.png"
+    [ -f "$OUT/game.log" ] && tail -n 20 "$OUT/game.log"
+}
 
 start_desktop() {
     start_xvfb "$OUT/xvfb.log"
@@ -77,11 +83,13 @@ check_game() {
     mkdir -p "$folder"
     (cd "$folder" && unzip -q "$ZIP")
     # A fresh Windows: its own prefix, nothing on the DLL path but the program's own folder.
-    unset WINEDEBUG WINEDLLOVERRIDES WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM
+    unset WINEDEBUG WINEDLLOVERRIDES WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM LC_ALL LC_MESSAGES LANGUAGE
     wine_prefix "$OUT/wineprefix"
     windows_fonts
     wineserver -w
-    (cd "$folder/rundfang-windows" && exec wine rundfang.exe) >"$OUT/game.log" 2>&1 &
+    # A Danish Windows: Wine takes its user and interface language from LANG, and the game speaks
+    # English on an English one (Wine's choice for the C locale).
+    (cd "$folder/rundfang-windows" && LANG=da_DK.UTF-8 exec wine rundfang.exe) >"$OUT/game.log" 2>&1 &
     GAME_PID=$!
 
     # 1. The splash first, then the maximised main window with an empty board of size 3. Both
@@ -217,6 +225,32 @@ check_game() {
     echo "closed after Ja, status 0"
 
     check_printed_page
+    check_english
+}
+
+# 8. On an English Windows the game speaks English: the print button's prompt is "Enter your
+#    name". Escape cancels it, and closing still asks first.
+check_english() {
+    say "starting rundfang.exe again on an English Windows"
+    (cd "$OUT/unpacked/rundfang-windows" && LANG=en_US.UTF-8 exec wine rundfang.exe) >"$OUT/game-en.log" 2>&1 &
+    GAME_PID=$!
+    [ -n "$(window Rundfang 300)" ] || fail "no window appeared (see $OUT/game-en.log)"
+    sleep 4.5                                        # past the splash
+    click 26 20                                      # bbBegynd
+    click $((WIDTH - 216 + 18)) 20                   # bbPrint
+    [ -n "$(window 'Enter your name' 50)" ] || fail "no English name prompt"
+    shot 13-english-name-prompt
+    xdotool key Escape
+    sleep 0.5
+    [ -z "$(window 'Enter your name' 1)" ] || fail "Escape did not cancel the name prompt"
+    click $((WIDTH - 44 + 18)) 20                    # bbAfslut
+    sleep 0.5
+    shot 14-english-close-question
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended without asking"
+    xdotool key Return
+    await_game_end "$GAME_PID" 100
+    GAME_PID=
+    echo "English: the name prompt and the closing question, status 0"
 }
 
 # The printed puzzle: the queue's PDF kept with a small picture of it to look at, the board's
