@@ -117,6 +117,21 @@ private slots:
         QCOMPARE(second.size, QSize(449, 360));
     }
 
+    // The window has no cancel button: Escape leaves it shown and modal, and Luk still closes it.
+    void escapeLeavesTheWindowOpen()
+    {
+        bool openAfterEscape = false;
+        ModalAnswers answers;
+        answers.Then(Answer::Steps({Answer::Key(Qt::Key_Escape), [&openAfterEscape](QWidget *dialog) {
+            openAfterEscape = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
+            qobject_cast<TfmStatistik *>(dialog)->bbClose->click();
+        }}));
+        game->window->ShowStatistics();
+        QVERIFY(!answers.Unanswered());
+        QVERIFY(openAfterEscape);
+        QVERIFY(!fmStatistik->isVisible());
+    }
+
     void wideReportWidensWindow()
     {
         SizeStats[5] = {123456789, 0, 0};   // 8 more characters: 52
