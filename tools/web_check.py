@@ -11,7 +11,8 @@ The check: the splash over the page-filling main window; "Start opgave" deals th
 puzzle of size 3 (targets and solution compared with the tool's); the solution played in and
 checked turns the balls green; a question answered; the size set to 5; the statistics and the help
 opened; a puzzle printed from the page and from the statistics, each a download whose squares are
-measured (0.6 inch); a tap places a ball; at a device pixel ratio of 2 the balls are pixel-doubled.
+measured (0.6 inch); a tap places a ball; at a device pixel ratio of 2 the balls are pixel-doubled;
+a Danish and an English browser without WebGL are each told so in their language.
 With --bench N [--hello] it instead times N loads of the page to the first drawn main window (of
 Qt's bare hello with --hello; PUZZLE_SEQUENCE is then not used) and prints the median.
 """
@@ -61,17 +62,18 @@ def serve(site):
     return server, url
 
 
-def browser(downloads, profile):
+def browser(downloads, profile, language="da", extra=()):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for arg in ("--headless=new", "--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                 f"--window-size={WIDTH},{HEIGHT}", "--disable-quic", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                # A Danish browser: the game speaks the browser's language, as it speaks the desktop's.
-                "--lang=da",
-                f"--user-data-dir={profile}"):
+                # A Danish browser unless told: the game speaks the browser's language, as it
+                # speaks the desktop's.
+                f"--lang={language}",
+                f"--user-data-dir={profile}", *extra):
         options.add_argument(arg)
-    options.add_experimental_option("prefs", {"intl.accept_languages": "da",
+    options.add_experimental_option("prefs", {"intl.accept_languages": language,
                                               "download.default_directory": downloads,
                                               "download.prompt_for_download": False})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
@@ -383,6 +385,30 @@ def bench(driver, url, runs, marker):
     return statistics.median(times), times
 
 
+# The page's own texts, in both languages, where a browser has WebGL turned off.
+NO_WEBGL = {
+    "da": "Rundfang kan ikke køre i denne browser, fordi WebGL er slået fra eller ikke understøttes.",
+    "en": "Rundfang cannot run in this browser, because WebGL is turned off or not supported.",
+}
+
+
+def page_language(url, out, work):
+    for language, opening in NO_WEBGL.items():
+        folder = os.path.join(work, "page-" + language)
+        os.makedirs(folder)
+        driver = browser(folder, os.path.join(folder, "profile"), language, ("--disable-3d-apis",))
+        try:
+            driver.get(url)
+            shown = driver.execute_script(
+                "return [document.documentElement.lang, document.getElementById('status').textContent,"
+                " document.getElementById('game').style.display]")
+            Page(driver, out).shot(f"19-no-webgl-{language}")
+            check(shown[0] == language and shown[1].startswith(opening) and shown[2] == "none",
+                  f"the browser in {language!r} without WebGL was told {shown!r}")
+        finally:
+            driver.quit()
+
+
 def main():
     args = sys.argv[1:]
     if len(args) < 3:
@@ -411,6 +437,7 @@ def main():
                                             check=True).stdout)
         play(driver, url, out, downloads, puzzles)
         hidpi(driver, url, out)
+        page_language(url, out, work)
         print(f"PASS: screenshots and printed pages in {out}")
     except CheckFailed as failure:
         try:

@@ -1,5 +1,5 @@
 // Loads the game into the page: checks what the browser can do, shows the download's progress,
-// and tells the player in Danish when the game cannot run or has ended.
+// and tells the player when the game cannot run or has ended, in the game's language.
 (function () {
   'use strict';
   const loading = document.getElementById('loading');
@@ -10,6 +10,36 @@
   // The web build writes the size of rundfang.wasm here, so progress can be shown whether or not
   // the server compresses it.
   const wasmBytes = Number(document.documentElement.dataset.wasmBytes || 0);
+
+  // The page speaks before the game has loaded, so its few texts are kept here, Danish beside
+  // English. The choice is the game's: English when the browser's first language is English.
+  const TEXTS = {
+    da: {
+      loading: 'Henter spillet …',
+      compiling: 'Gør spillet klar …',
+      noWebAssembly: 'Rundfang kan ikke køre i denne browser, fordi den ikke understøtter WebAssembly. ' +
+                     'Brug en nyere udgave af Chrome, Edge, Firefox eller Safari.',
+      noWebGL: 'Rundfang kan ikke køre i denne browser, fordi WebGL er slået fra eller ikke understøttes. ' +
+               'Slå hardwareacceleration til, eller brug en anden browser.',
+      failed: 'Rundfang kunne ikke hentes. Kontroller forbindelsen, og genindlæs siden.',
+      ended: 'Rundfang er lukket. Genindlæs siden for at spille igen.',
+    },
+    en: {
+      loading: 'Loading the game …',
+      compiling: 'Getting the game ready …',
+      noWebAssembly: 'Rundfang cannot run in this browser, because it does not support WebAssembly. ' +
+                     'Use a recent version of Chrome, Edge, Firefox or Safari.',
+      noWebGL: 'Rundfang cannot run in this browser, because WebGL is turned off or not supported. ' +
+               'Turn on hardware acceleration, or use another browser.',
+      failed: 'Rundfang could not be loaded. Check the connection, and reload the page.',
+      ended: 'Rundfang has closed. Reload the page to play again.',
+    },
+  };
+  const firstLanguage = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+  const language = /^en([-_]|$)/i.test(firstLanguage) ? 'en' : 'da';
+  const text = TEXTS[language];
+  document.documentElement.lang = language;
+  statusLine.textContent = text.loading;
 
   function message(text) {
     statusLine.textContent = text;
@@ -40,13 +70,11 @@
   }
 
   if (!webAssemblyWorks()) {
-    message('Rundfang kan ikke køre i denne browser, fordi den ikke understøtter WebAssembly. ' +
-            'Brug en nyere udgave af Chrome, Edge, Firefox eller Safari.');
+    message(text.noWebAssembly);
     return;
   }
   if (!webGLWorks()) {
-    message('Rundfang kan ikke køre i denne browser, fordi WebGL er slået fra eller ikke understøttes. ' +
-            'Slå hardwareacceleration til, eller brug en anden browser.');
+    message(text.noWebGL);
     return;
   }
 
@@ -83,14 +111,14 @@
     showLoader: function (state) {
       loading.style.display = 'flex';
       canvas.style.display = 'none';
-      statusLine.textContent = state === 'Compiling' ? 'Gør spillet klar …' : 'Henter spillet …';
+      statusLine.textContent = state === 'Compiling' ? text.compiling : text.loading;
     },
     showError: function (error) {
       console.error(error);
-      message('Rundfang kunne ikke hentes. Kontroller forbindelsen, og genindlæs siden.');
+      message(text.failed);
     },
     showExit: function () {
-      message('Rundfang er lukket. Genindlæs siden for at spille igen.');
+      message(text.ended);
     },
     showCanvas: function () {
       loading.style.display = 'none';
