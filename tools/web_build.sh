@@ -55,10 +55,10 @@ build_qt() {
         -DFEATURE_system_libpng=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_doubleconversion=OFF \
         -DFEATURE_system_freetype=OFF -DFEATURE_system_textmarkdownreader=OFF \
         -DFEATURE_system_sqlite=OFF >"$WEB_CACHE/qt-configure.log" 2>&1 ||
-        { tail -n 40 "$WEB_CACHE/qt-configure.log" >&2; exit 1; }
+        { tail -n 40 "$WEB_CACHE/qt-configure.log" >&2; fail "qtbase could not be configured"; }
     say "building qtbase (about 40 minutes on two cores; log in $WEB_CACHE/qt-build.log)"
     cmake --build "$WEB_CACHE/qt-build" --parallel "$JOBS" >"$WEB_CACHE/qt-build.log" 2>&1 ||
-        { tail -n 40 "$WEB_CACHE/qt-build.log" >&2; exit 1; }
+        { tail -n 40 "$WEB_CACHE/qt-build.log" >&2; fail "qtbase did not build"; }
     cmake --install "$WEB_CACHE/qt-build" >"$WEB_CACHE/qt-install.log"
 }
 
@@ -104,7 +104,7 @@ test_game() {
 assemble_site() {
     local dest=$WEB_SITE
     say "assembling $dest"
-    [ -f "$WEB_BUILD/src/rundfang.wasm" ] || { echo "no rundfang.wasm in $WEB_BUILD/src (run the game stage)" >&2; exit 1; }
+    [ -f "$WEB_BUILD/src/rundfang.wasm" ] || fail "no rundfang.wasm in $WEB_BUILD/src (run the game stage)"
     rm -rf "$dest"
     mkdir -p "$dest"
     cp "$WEB_BUILD/src/rundfang.js" "$WEB_BUILD/src/rundfang.wasm" "$WEB_BUILD/src/qtloader.js" "$dest/"
@@ -131,7 +131,7 @@ case_stage() {
     game) build_game ;;
     test) test_game ;;
     site) assemble_site ;;
-    *) echo "unknown stage $1" >&2; exit 2 ;;
+    *) fail "unknown stage $1" ;;
     esac
 }
 

@@ -57,7 +57,7 @@ build_qt() {
         -DFEATURE_system_sqlite=OFF >"$CACHE/qt-configure.log"
     say "building qtbase (about an hour on two cores; log in $CACHE/qt-build.log)"
     cmake --build "$CACHE/qt-build" --parallel "$JOBS" >"$CACHE/qt-build.log" 2>&1 ||
-        { tail -n 40 "$CACHE/qt-build.log" >&2; exit 1; }
+        { tail -n 40 "$CACHE/qt-build.log" >&2; fail "qtbase did not build"; }
     cmake --install "$CACHE/qt-build" >"$CACHE/qt-install.log"
 }
 
@@ -149,7 +149,7 @@ package_game() {
     local exe
     # Qt's project set-up puts a Windows build's programs beside their DLLs, at the build's top.
     exe=$BUILD/rundfang.exe
-    [ -f "$exe" ] || { echo "no rundfang.exe in $BUILD (run the game stage)" >&2; exit 1; }
+    [ -f "$exe" ] || fail "no rundfang.exe in $BUILD (run the game stage)"
     x86_64-w64-mingw32-strip -o "$dest/rundfang.exe" "$exe"
     cp "$QT_PREFIX/plugins/platforms/qwindows.dll" "$dest/platforms/"
     if compgen -G "$QT_PREFIX/plugins/styles/*.dll" >/dev/null; then
@@ -183,7 +183,7 @@ case_stage() {
     game) build_game ;;
     test) test_game ;;
     package) package_game ;;
-    *) echo "unknown stage $1" >&2; exit 2 ;;
+    *) fail "unknown stage $1" ;;
     esac
 }
 

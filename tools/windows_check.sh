@@ -270,14 +270,14 @@ check_printed_page() {
     python3 "$ROOT/tools/measure_squares.py" "$OUT/printed-puzzle.pdf"
 }
 
-STAGES=("$@")
-[ ${#STAGES[@]} -gt 0 ] || STAGES=(tests game)
-install_packages
-for stage in "${STAGES[@]}"; do
-    case "$stage" in
+case_stage() {
+    case "$1" in
     tests) check_tests ;;
     game) check_game ;;
-    *) fail "unknown stage $stage" ;;
+    *) fail "unknown stage $1" ;;
     esac
-done
+}
+
+install_packages
+run_stages "tests game" "$@"
 echo "PASS: screenshots and pages in $OUT"

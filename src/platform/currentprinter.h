@@ -37,7 +37,6 @@ bool BeginJob(QPainter &canvas, QPrinter &printer);
 bool EndJob(QPainter &canvas, QPrinter &printer);
 inline const QString BrowserPdfName = QStringLiteral("Rundfang.pdf");
 
-
 // The message shown when a print job cannot start or fails, in the language in force.
 QString FailureMessage();
 
