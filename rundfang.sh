@@ -39,9 +39,10 @@ test)
     run_tests build-sanitize
     ;;
 web)
-    site=build-web/rundfang-web
+    # shellcheck source=tools/lib/web_env.sh
+    source tools/lib/web_env.sh
     tools/web_build.sh packages qt game site
-    exec /usr/bin/python3 tools/web_serve.py "$site" 8080
+    exec /usr/bin/python3 tools/web_serve.py "$WEB_SITE" 8080
     ;;
 *)
     echo "usage: $0 play|test|web" >&2

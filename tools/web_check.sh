@@ -5,13 +5,15 @@
 #   tools/web_check.sh            screenshots and pages land in $WEB_CHECK_OUT (a temporary folder)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=lib/common.sh
+source tools/lib/common.sh
 # shellcheck source=lib/install_missing.sh
 source tools/lib/install_missing.sh
 # shellcheck source=lib/web_env.sh
 source tools/lib/web_env.sh
 
 install_missing chromium chromium-driver python3-selenium python3-pil poppler-utils cmake ninja-build g++ qt6-base-dev
-[ -f "$WEB_SITE/index.html" ] || { echo "no page in $WEB_SITE (run tools/web_build.sh)" >&2; exit 2; }
+[ -f "$WEB_SITE/index.html" ] || fail "no page in $WEB_SITE (run tools/web_build.sh)"
 SEQUENCE=${PUZZLE_SEQUENCE:-build/tools/puzzle_sequence}
 if [ ! -x "$SEQUENCE" ]; then
     cmake -S . -B build -G Ninja >/dev/null
