@@ -35,26 +35,11 @@ build_qt() {
     src=$(fetch_qt_source "$WEB_CACHE" "$WEB_QT_VERSION")
     web_emsdk
     say "configuring qtbase for WebAssembly in $WEB_CACHE/qt-build"
-    # Static and single-threaded, as a page without cross-origin isolation needs; sized for
-    # download (-Os). Modal dialogs wait for their answer through asyncify. OpenGL stays on: the
-    # wasm platform draws widgets through WebGL. Only what the game uses: no network, SQL, D-Bus,
-    # XML or concurrency, and the bundled third-party libraries.
     rm -rf "$WEB_CACHE/qt-build"
     cmake -S "$src" -B "$WEB_CACHE/qt-build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" "${HOST_TOOLS[@]}" \
-        -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten \
-        -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON \
         -DCMAKE_INSTALL_PREFIX="$WEB_QT_PREFIX" \
-        -DQT_QMAKE_DEVICE_OPTIONS=QT_EMSCRIPTEN_ASYNCIFY=1 \
-        -DBUILD_SHARED_LIBS=OFF -DFEATURE_rpath=OFF -DFEATURE_thread=OFF \
-        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-        -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
-        -DFEATURE_network=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \
-        -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
-        -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
-        -DFEATURE_system_libpng=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_doubleconversion=OFF \
-        -DFEATURE_system_freetype=OFF -DFEATURE_system_textmarkdownreader=OFF \
-        -DFEATURE_system_sqlite=OFF >"$WEB_CACHE/qt-configure.log" 2>&1 ||
+        "${WEB_QT_OPTIONS[@]}" >"$WEB_CACHE/qt-configure.log" 2>&1 ||
         { tail -n 40 "$WEB_CACHE/qt-configure.log" >&2; fail "qtbase could not be configured"; }
     say "building qtbase (about 40 minutes on two cores; log in $WEB_CACHE/qt-build.log)"
     cmake --build "$WEB_CACHE/qt-build" --parallel "$JOBS" >"$WEB_CACHE/qt-build.log" 2>&1 ||

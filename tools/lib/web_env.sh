@@ -7,8 +7,26 @@ WEB_CACHE=${RUNDFANG_WEB_CACHE:-$HOME/.cache/rundfang-web}
 WEB_BUILD=${RUNDFANG_WEB_BUILD:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build-web}
 # shellcheck disable=SC2034  # the variables are for the scripts that source this file
 WEB_QT_VERSION=6.4.2
+# How qtbase is configured for the web: static and single-threaded, as a page without cross-origin
+# isolation needs; sized for download (-Os). No asyncify: no dialog waits in a nested loop. OpenGL
+# stays on: the wasm platform draws widgets through WebGL. Only what the game uses: no network,
+# SQL, D-Bus, XML or concurrency, and the bundled third-party libraries.
+WEB_QT_OPTIONS=(
+    -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten
+    -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON
+    -DBUILD_SHARED_LIBS=OFF -DFEATURE_rpath=OFF -DFEATURE_thread=OFF
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+    -DFEATURE_network=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_libpng=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_doubleconversion=OFF
+    -DFEATURE_system_freetype=OFF -DFEATURE_system_textmarkdownreader=OFF
+    -DFEATURE_system_sqlite=OFF
+)
+# The cached Qt is named after its options, so that a change of them builds a Qt of its own.
 # shellcheck disable=SC2034
-WEB_QT_PREFIX=$WEB_CACHE/qt-$WEB_QT_VERSION-wasm
+WEB_QT_PREFIX=$WEB_CACHE/qt-$WEB_QT_VERSION-wasm-$(printf '%s\n' "${WEB_QT_OPTIONS[@]}" | sha256sum | cut -c1-10)
 # shellcheck disable=SC2034
 WEB_SITE=$WEB_BUILD/rundfang-web
 
