@@ -5,7 +5,8 @@ Run resources/art/remake.sh: it installs the two Debian packages this needs (pyt
 fonts-liberation2) and runs this script, which rewrites every picture, the same on each run.
 
 The small pictures are character maps in maps/, in the colours of palette.txt. Drawn here:
-the greyed twin beside a button picture, the desktop icons from 48 pixels up and the splash.
+the greyed twin beside a button picture, the desktop icons from 48 pixels up, the web page's
+icons and the splash.
 """
 import io
 import os
@@ -28,6 +29,7 @@ TWINNED = ("kind_ok kind_no kind_cancel kind_retry kind_ignore kind_all kind_hel
            "glyph_printersetup glyph_udskriv").split()
 BALLS = {"REDBALL": "RrW", "GREENBALL": "Gg+", "WINNERBALL": "GgW"}  # ball, shade, outside
 BALL_COUNTS = {"R": 243, "r": 82, "W": 136, "@": 109, ".": 55}
+WEB_GREEN = (0x00, 0x80, 0x40)      # the board's green, the web page's background and theme
 
 
 def read_map(name):
@@ -119,6 +121,17 @@ def ball(n):
     return pic.resize((n, n), Image.Resampling.BOX)
 
 
+def web_icons(n):
+    """The installed web page's icons at n x n: the ball alone, and a maskable one, where the
+    launcher may cut the square to any shape within the middle circle of 80 % of its width: the
+    ball at three quarters of the width on the page's green."""
+    plain = ball(n)
+    maskable = Image.new("RGBA", (n, n), WEB_GREEN + (255,))
+    inner = ball(n * 3 // 4)
+    maskable.paste(inner, ((n - inner.width) // 2,) * 2, inner)
+    return plain, maskable
+
+
 def splash():
     """270 x 220 with 256 colours: on grey the ball, the title, a tag line and the publisher."""
     w, h = 270, 220
@@ -178,6 +191,10 @@ def main():
         else:
             pic = ball(n)
         write("icons/hicolor/%dx%d/apps/rundfang.png" % (n, n), png(pic))
+    for n in (192, 512):
+        plain, maskable = web_icons(n)
+        write("icons/web/rundfang-%d.png" % n, png(plain))
+        write("icons/web/rundfang-maskable-%d.png" % n, png(maskable))
     write("images/splash.bmp", splash())
 
 
