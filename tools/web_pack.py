@@ -6,8 +6,8 @@
 Writes SITE/rundfang-worker.js from packaging/web/rundfang-worker.js with the build's name and
 the SHA-256 of every file of the page, then a brotli (.br) and a gzip (.gz) copy beside every
 page file of text or code of at least 1 KiB (where the copy is older than its file), for a server
-to send to a browser that takes them. The build's name is a digest of the page's files, so any
-change of them names a new build. Run again after any change in SITE.
+to send to a browser that takes them. The build's name is a digest of the page's files and the worker's
+code, so any change of them names a new build. Run again after any change in SITE.
 """
 import hashlib
 import json
@@ -37,9 +37,11 @@ def digest(path):
 
 def write_worker(site):
     files = {name: digest(os.path.join(site, name)) for name in page_files(site)}
-    build = hashlib.sha256("".join(f"{n} {d}\n" for n, d in files.items()).encode()).hexdigest()[:16]
     with open(TEMPLATE, encoding="utf-8") as f:
         template = f.read()
+    # The worker's own code is part of the build: a new worker never takes an old one's cache.
+    build = hashlib.sha256("".join(f"{n} {d}\n" for n, d in files.items()).encode()
+                           + template.encode()).hexdigest()[:16]
     worker = template.replace("'@BUILD@'", json.dumps(build)).replace("@FILES@", json.dumps(files, indent=2))
     if "@BUILD@" in worker or "@FILES@" in worker:
         sys.exit(f"{TEMPLATE} has lost its build's markers")

@@ -1,12 +1,13 @@
 // Keeps the page's files of one build, so that the game starts with no network once it has run.
 //
 // tools/web_pack.py writes the build's name and the digest of every file into this worker, so
-// each build has a worker of its own, and the browser installs it beside the old one when it
-// finds it changed. A worker keeps its build's files in a cache of the build's name, takes them
-// only when every digest matches (else it stays uninstalled and the old build plays on), and
-// serves a page only from that cache. It takes over from the old worker when no page of the old
-// build is open, or when the one page open asks it to before it loads the game, and then reloads.
-// So a page never runs a .js of one build with a .wasm of another.
+// each build has a worker of its own, and the browser, which looks for a changed worker whenever
+// the page is opened online, installs the new one beside the old. A worker keeps its build's files
+// in a cache of the build's name, takes them only when every digest matches (else it stays
+// uninstalled and the old build plays on), and serves a page only from that cache. It neither
+// skips the wait nor claims open pages: it takes over once no page of the old build is open, and
+// the next page opened is the new build's. So a page never runs a .js of one build with a .wasm
+// of another.
 'use strict';
 
 const BUILD = '@BUILD@';
@@ -85,19 +86,5 @@ self.addEventListener('fetch', function (event) {
     return cache.match(name);
   }).then(function (response) {
     return response || fetch(request);
-  }));
-});
-
-// A page that finds this build waiting asks it to take over before it loads the game. It does so
-// only when that page is the only one open: it reloads at once, and no other page loads or runs
-// the old build's files. Any other answer leaves the old build to the open pages.
-self.addEventListener('message', function (event) {
-  if (event.data !== 'rundfang-take-over' || !event.ports[0])
-    return;
-  const reply = event.ports[0];
-  event.waitUntil(self.clients.matchAll({ type: 'window', includeUncontrolled: true }).then(function (open) {
-    const alone = open.length === 1 && event.source && open[0].id === event.source.id;
-    reply.postMessage(alone);
-    return alone ? self.skipWaiting() : undefined;
   }));
 });
