@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Plays the web build in a real browser, as a new player would, and checks it by its pixels.
 
-    web_check.py SITE OUT PUZZLE_SEQUENCE [--bench N]
+    web_check.py SITE OUT PUZZLE_SEQUENCE
 
 SITE is the folder the web build assembled, OUT a folder for screenshots and the printed page,
 PUZZLE_SEQUENCE the desktop build's tool that prints the puzzles a fresh game deals. The folder is
@@ -12,15 +12,18 @@ puzzle of size 3 (targets and solution compared with the tool's); the solution p
 checked turns the balls green; a question answered; the size set to 5; the statistics and the help
 opened; a puzzle printed from the page and from the statistics, each a download whose squares are
 measured (0.6 inch); a tap places a ball; at a device pixel ratio of 2 the balls are pixel-doubled;
-a Danish and an English browser without WebGL are each told so in their language.
-With --bench N [--hello] it instead times N loads of the page to the first drawn main window (of
-Qt's bare hello with --hello; PUZZLE_SEQUENCE is then not used) and prints the median.
+a Danish and an English browser without WebGL are each told so in their language. The page as an
+installed app: installable by Chromium's own check, its large files sent compressed, started
+again with the server stopped, and a new build put in its place taken whole on the next load. A
+change of the pixel ratio alone redraws the game at the new ratio; leaving the page asks first
+during a puzzle or a design and not while idle; "Afslut" answered Ja leaves the page's own
+message, in Danish and in English.
 """
 import io
 import json
 import os
+import re
 import shutil
-import statistics
 import subprocess
 import sys
 import tempfile
@@ -52,8 +55,8 @@ def check(condition, what):
         raise CheckFailed(what)
 
 
-def serve(site):
-    server = subprocess.Popen([sys.executable, os.path.join(HERE, "web_serve.py"), site, "0"],
+def serve(site, *options):
+    server = subprocess.Popen([sys.executable, os.path.join(HERE, "web_serve.py"), site, "0", *options],
                               stdout=subprocess.PIPE, text=True)
     line = server.stdout.readline().strip()
     url = line.split(" ", 1)[-1]
@@ -62,7 +65,9 @@ def serve(site):
     return server, url
 
 
-def browser(downloads, profile, language="da", extra=()):
+def browser(downloads, profile, language="da", extra=(), log=None):
+    """Headless Chromium through chromedriver; with log, chromedriver writes every DevTools
+    message to that file (the browser's dialogs, which it answers itself, among them)."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for arg in ("--headless=new", "--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
@@ -76,7 +81,8 @@ def browser(downloads, profile, language="da", extra=()):
     options.add_experimental_option("prefs", {"intl.accept_languages": language,
                                               "download.default_directory": downloads,
                                               "download.prompt_for_download": False})
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    service = Service("/usr/bin/chromedriver", **({"service_args": ["--verbose"], "log_path": log} if log else {}))
+    driver = webdriver.Chrome(service=service, options=options)
     driver.execute_cdp_cmd("Browser.setDownloadBehavior",
                            {"behavior": "allow", "downloadPath": downloads, "eventsEnabled": True})
     return driver
@@ -358,31 +364,17 @@ def hidpi(driver, url, out):
     page.click(*tool("begynd"))
     page.click(*cell(1, 1))
     picture = page.shot("18-hidpi")
-    x0, y0 = 8 + 30 + 2, 48 + 30 + 2      # the ball's 25 x 25 picture
-    doubled = all(
-        len({picture.getpixel((2 * (x0 + i) + dx, 2 * (y0 + j) + dy)) for dx in (0, 1) for dy in (0, 1)}) == 1
-        for i in range(25) for j in range(25))
-    check(doubled, "the ball is not doubled pixel for pixel at ratio 2")
+    check(ball_doubled(picture), "the ball is not doubled pixel for pixel at ratio 2")
     check(page.pixel(picture, *cell(1, 1)) in BALL_REDS, "no ball at ratio 2")
     print("device pixel ratio 2: the ball is doubled pixel for pixel")
 
 
-def bench(driver, url, runs, marker):
-    """Times from navigation to the first screenshot showing the drawn main window."""
-    times = []
-    for _ in range(runs):
-        viewport(driver)
-        driver.get("about:blank")
-        start = time.perf_counter()
-        driver.get(url)
-        while True:
-            picture = Image.open(io.BytesIO(driver.get_screenshot_as_png())).convert("RGB")
-            if marker(picture):
-                break
-            if time.perf_counter() - start > 120:
-                raise CheckFailed("nothing drawn within 120 s")
-        times.append(time.perf_counter() - start)
-    return statistics.median(times), times
+def ball_doubled(picture):
+    """Whether the ball in cell (1, 1) is drawn at a device pixel ratio of 2, pixel for pixel."""
+    x0, y0 = 8 + 30 + 2, 48 + 30 + 2      # the ball's 25 x 25 picture
+    return all(
+        len({picture.getpixel((2 * (x0 + i) + dx, 2 * (y0 + j) + dy)) for dx in (0, 1) for dy in (0, 1)}) == 1
+        for i in range(25) for j in range(25))
 
 
 # The page's own texts, in both languages, where a browser has WebGL turned off.
@@ -409,6 +401,293 @@ def page_language(url, out, work):
             driver.quit()
 
 
+def site_build(site):
+    """The build's name and its files' digests, as the build wrote them into the offline worker."""
+    with open(os.path.join(site, "rundfang-worker.js"), encoding="utf-8") as f:
+        worker = f.read()
+    build = re.search(r"^const BUILD = \"([0-9a-f]+)\";", worker, re.M).group(1)
+    files = json.loads(re.search(r"^const FILES = (\{.*?\});", worker, re.M | re.S).group(1))
+    return build, files
+
+
+def await_script(driver, body, timeout=60):
+    """Runs an async script body whose promise's value it returns (errors as a string)."""
+    driver.set_script_timeout(timeout)
+    return driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        f"(async () => {{ {body} }})().then(done, e => done('error: ' + e));")
+
+
+def worker_caches(driver):
+    """The page's caches, once a worker is active (its cache filled)."""
+    return await_script(driver, "await navigator.serviceWorker.ready; return (await caches.keys()).sort();")
+
+
+def served_digests(driver, names):
+    """The SHA-256 of each file as the page's worker (or the network) serves it to the page now."""
+    return await_script(driver, f"""
+        const out = {{}};
+        for (const name of {json.dumps(names)}) {{
+          const body = await (await fetch(name)).arrayBuffer();
+          out[name] = Array.from(new Uint8Array(await crypto.subtle.digest('SHA-256', body)),
+                                 b => b.toString(16).padStart(2, '0')).join('');
+        }}
+        return out;""")
+
+
+def install_and_offline(site, out, work):
+    """The page as an installed app: the manifest and its icons, Chromium's installability check,
+    the large files sent compressed, and after one visit a reload that starts the game with the
+    server stopped."""
+    log = os.path.join(work, "offline-requests.log")
+    server, url = serve(site, "--log", log)
+    folder = os.path.join(work, "offline")
+    os.makedirs(folder)
+    driver = browser(folder, os.path.join(folder, "profile"))
+    try:
+        page = Page(driver, out)
+        viewport(driver)
+        driver.get(url)
+        page.wait_for_game()
+
+        with open(os.path.join(site, "manifest.webmanifest"), encoding="utf-8") as f:
+            manifest = json.load(f)
+        check(manifest["display"] == "standalone" and manifest["background_color"] == "#008040"
+              and manifest["theme_color"] == "#008040" and manifest["name"] and manifest["short_name"],
+              f"the manifest lacks what installing needs: {manifest}")
+        icons = {(icon["sizes"], icon.get("purpose", "any")) for icon in manifest["icons"]}
+        for icon in manifest["icons"]:
+            size = Image.open(os.path.join(site, icon["src"])).size
+            check(f"{size[0]}x{size[1]}" == icon["sizes"], f"{icon['src']} is {size}, not {icon['sizes']}")
+        check({(f"{n}x{n}", p) for n in (192, 512) for p in ("any", "maskable")} <= icons,
+              f"icons of 192 and 512 pixels, plain and maskable, wanted: {sorted(icons)}")
+        errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
+        check(errors == [], f"Chromium finds the page not installable: {errors}")
+        print("installable: the manifest's name, icons (192, 512, maskable), standalone, green; no error")
+
+        # What crossed: the wasm and the scripts as brotli, and the browser's view agrees.
+        with open(log, encoding="utf-8") as f:
+            sent = {entry["path"].lstrip("/"): entry for entry in map(json.loads, f) if entry["status"] == 200}
+        for name in ("rundfang.wasm", "rundfang.js", "qtloader.js"):
+            check(sent.get(name, {}).get("encoding") == "br", f"{name} was not sent as brotli: {sent.get(name)}")
+        sizes = driver.execute_script(
+            "const e = performance.getEntriesByType('resource').find(r => r.name.endsWith('rundfang.wasm'));"
+            "return [e.encodedBodySize, e.decodedBodySize];")
+        check(sizes[1] == os.path.getsize(os.path.join(site, "rundfang.wasm")) and sizes[0] < sizes[1] / 2,
+              f"the browser did not receive the wasm compressed: {sizes}")
+        print(f"compressed transfer: the wasm crossed as {sizes[0]} bytes of brotli for {sizes[1]}")
+
+        build, files = site_build(site)
+        caches = worker_caches(driver)
+        check(caches == [f"rundfang-{build}"], f"the worker keeps {caches}, not build {build}")
+        server.terminate()
+        server.wait()
+        driver.refresh()
+        page.wait_for_game()
+        time.sleep(4.2)
+        page.click(*tool("begynd"))
+        offline = page.shot("20-offline-reload")
+        check(page.pixel(offline, WIDTH - 5, HEIGHT - 5) == GREEN_BACKGROUND, "the offline page is not the game")
+        check(page.pixel(offline, *cell(1, 1)) == (255, 255, 255), "no board after the offline reload")
+        controlled = driver.execute_script("return !!navigator.serviceWorker.controller")
+        check(controlled, "the offline page was not served by the worker")
+        print(f"offline: with the server stopped a reload starts the game from build {build}'s cache")
+    finally:
+        driver.quit()
+        server.terminate()
+
+
+def new_build_reaches_player(site, out, work):
+    """A new build put in place of the old: opened online, the page plays on with the old build
+    while the worker fetches the new one beside it; opened again after it was closed, it is the
+    new build, whole, and the old build's cache has gone."""
+    copy = os.path.join(work, "site-deployed")
+    shutil.copytree(site, copy)
+    server, url = serve(copy)
+    folder = os.path.join(work, "update")
+    os.makedirs(folder)
+    driver = browser(folder, os.path.join(folder, "profile"))
+    try:
+        page = Page(driver, out)
+        viewport(driver)
+        driver.get(url)
+        page.wait_for_game()
+        old, old_files = site_build(copy)
+        check(worker_caches(driver) == [f"rundfang-{old}"], "the first build was not kept")
+
+        # The second build: another page and another program (a line more), packed as the build
+        # packs a page.
+        with open(os.path.join(copy, "index.html"), encoding="utf-8") as f:
+            html = f.read()
+        with open(os.path.join(copy, "index.html"), "w", encoding="utf-8") as f:
+            f.write(html.replace("<html ", '<html data-second-build="yes" ', 1))
+        with open(os.path.join(copy, "rundfang.js"), "a", encoding="utf-8") as f:
+            f.write("\n// the second build\n")
+        subprocess.run([sys.executable, os.path.join(HERE, "web_pack.py"), copy], check=True, capture_output=True)
+        new, new_files = site_build(copy)
+        check(new != old and new_files["rundfang.js"] != old_files["rundfang.js"], "the second build is the first")
+        names = ["index.html", "rundfang.js", "rundfang.wasm"]
+
+        # Online again: the old build starts from its cache, and the new one is fetched beside it.
+        driver.get(url)
+        page.wait_for_game()
+        waiting = await_script(driver, """
+            const registration = await navigator.serviceWorker.getRegistration();
+            for (let i = 0; i < 600 && !registration.waiting; ++i)
+              await new Promise(r => setTimeout(r, 100));
+            return !!registration.waiting;""", timeout=90)
+        check(waiting is True, f"the new build was not fetched: {waiting}")
+        second = driver.execute_script("return document.documentElement.dataset.secondBuild || ''")
+        caches = await_script(driver, "return (await caches.keys()).sort();")
+        served = served_digests(driver, names)
+        check(second == "" and served == {n: old_files[n] for n in names},
+              f"the open page left its build: {second!r}, {served}")
+        check(caches == sorted([f"rundfang-{old}", f"rundfang-{new}"]), f"caches while the new build waits: {caches}")
+        print(f"online again: build {old} plays on while build {new} waits beside it")
+
+        # The game closed (the page left) and opened again: the new build, whole. The old worker
+        # steps down a moment after its last page has gone; a page opened before that is the old
+        # build, whole.
+        for opened in range(1, 11):
+            driver.get("about:blank")
+            time.sleep(2)
+            driver.get(url)
+            page.wait_for_game()
+            second = driver.execute_script("return document.documentElement.dataset.secondBuild || ''")
+            if second:
+                break
+            served = served_digests(driver, names)
+            check(served == {n: old_files[n] for n in names}, f"files of two builds: {served}")
+        check(second == "yes", "the new build did not start when the game was opened again")
+        served = served_digests(driver, names)
+        caches = await_script(driver, "return (await caches.keys()).sort();")
+        check(served == {n: new_files[n] for n in names}, f"files of two builds: {served}")
+        check(caches == [f"rundfang-{new}"], f"the old build's cache stayed: {caches}")
+        page.shot("21-new-build")
+        print(f"opened again ({opened} time{'s' if opened > 1 else ''}): build {new} whole (page, script and "
+              f"wasm), build {old}'s cache gone")
+    finally:
+        driver.quit()
+        server.terminate()
+
+
+def pixel_ratio_change(driver, url, out):
+    """A change of the device pixel ratio alone (a finer screen, a zoom): the canvas follows it
+    and the game is drawn whole at the new ratio. Up and down, each on a page of its own. Chromium
+    tells a page nothing when an emulated ratio returns to the screen's own 1, so the way down is
+    from 3 to 2."""
+    for before, after in ((1, 2), (3, 2)):
+        page = Page(driver, out, scale=before)
+        viewport(driver, scale=before)
+        driver.get(url)
+        page.wait_for_game()
+        time.sleep(4.2)
+        page.click(*tool("begynd"))
+        page.click(*cell(1, 1))
+        viewport(driver, scale=after)
+        time.sleep(1.0)
+        page = Page(driver, out, scale=after)
+        picture = page.shot(f"22-pixel-ratio-{before}-to-{after}")
+        size = driver.execute_script("const c = document.getElementById('game'); return [c.width, c.height];")
+        check(size == [WIDTH * after, HEIGHT * after], f"from ratio {before} to {after} the canvas is {size}")
+        check(page.pixel(picture, *cell(1, 1)) in BALL_REDS, f"no ball at ratio {after}")
+        check(page.pixel(picture, WIDTH - 5, HEIGHT - 5) == GREEN_BACKGROUND, f"the page is not whole at ratio {after}")
+        check(min(page.pixel(picture, 600, 10)) > 200, f"no grey tool bar at ratio {after}")
+        check(ball_doubled(picture), f"the ball is not doubled pixel for pixel after the change from {before} to 2")
+    viewport(driver)
+    print("the pixel ratio changed from 1 to 2 and from 3 to 2 with the same size: the canvas and the game follow")
+
+
+def leave_question(url, out, work):
+    """While a puzzle or a design is in progress, leaving the page asks the browser's own
+    question; while the game is idle it does not. The browser's question is read from
+    chromedriver's log: chromedriver answers it itself, with leave."""
+    folder = os.path.join(work, "leave")
+    os.makedirs(folder)
+    log = os.path.join(folder, "chromedriver.log")
+    driver = browser(folder, os.path.join(folder, "profile"), log=log)
+    page = Page(driver, out)
+
+    def handler_asks():
+        return driver.execute_script(
+            "const e = new Event('beforeunload', {cancelable: true}); window.dispatchEvent(e);"
+            " return e.defaultPrevented;")
+
+    def questions():
+        with open(log, encoding="utf-8", errors="replace") as f:
+            return len(re.findall(r'Page\.javascriptDialogOpening[^{]*\{[^}]*"type": "beforeunload"', f.read()))
+
+    def reload_asks():
+        """Reloads from the page, as the player's reload would, and whether the browser asked."""
+        before = questions()
+        driver.execute_script("window.notReloaded = true; setTimeout(() => location.reload(), 0)")
+        end = time.time() + 20
+        while time.time() < end:
+            try:
+                if not driver.execute_script("return window.notReloaded === true"):
+                    break
+            except Exception:  # noqa: BLE001 - the page may be between two documents
+                pass
+            time.sleep(0.2)
+        page.wait_for_game()
+        time.sleep(4.2)
+        return questions() > before
+
+    try:
+        viewport(driver)
+        driver.get(url)
+        page.wait_for_game()
+        time.sleep(4.2)
+        page.click(*cell(2, 2))          # the page has been used: the browser may ask from now on
+        check(handler_asks() is False, "idle, the page asks before it is left")
+        check(not reload_asks(), "idle, a reload asked")
+        page.click(*tool("lavopgave"))
+        page.shot("23-design-before-leaving")
+        check(handler_asks() is True, "during a design the page does not ask before it is left")
+        check(reload_asks(), "during a design a reload did not ask")
+        check(handler_asks() is False, "after the reload the page asks before it is left")
+        page.click(*tool("begynd"))
+        check(handler_asks() is True, "during a puzzle the page does not ask before it is left")
+        check(reload_asks(), "during a puzzle a reload did not ask")
+    finally:
+        driver.quit()
+    print("leaving the page asks during a design and a puzzle, not while idle")
+
+
+def closing_message(url, out, work):
+    """The close question ("Afslut") answered Ja ends the game: the page says so in the game's
+    language in place of the canvas, and leaving the page asks nothing more."""
+    for language, ended, yes in (("da", "Rundfang er lukket. Genindlæs siden for at spille igen.", "j"),
+                                 ("en", "Rundfang has closed. Reload the page to play again.", "y")):
+        folder = os.path.join(work, "closing-" + language)
+        os.makedirs(folder)
+        driver = browser(folder, os.path.join(folder, "profile"), language)
+        try:
+            page = Page(driver, out)
+            viewport(driver)
+            driver.get(url)
+            page.wait_for_game()
+            time.sleep(4.2)
+            page.click(*tool("begynd"))
+            page.click(*tool("afslut"), pause=0.8)
+            page.shot(f"24-close-question-{language}")
+            page.keys(yes, pause=1.0)
+            picture = page.shot(f"25-closed-{language}")
+            shown = driver.execute_script(
+                "return [document.getElementById('status').textContent,"
+                " getComputedStyle(document.getElementById('loading')).display,"
+                " document.getElementById('game').style.display]")
+            check(shown == [ended, "flex", "none"], f"after Afslut in {language!r} the page shows {shown!r}")
+            check(page.pixel(picture, 5, 5) == GREEN_BACKGROUND, "the closed page is not the page's own green")
+            leaves = driver.execute_script(
+                "const e = new Event('beforeunload', {cancelable: true}); window.dispatchEvent(e);"
+                " return e.defaultPrevented;")
+            check(leaves is False, "the closed game still asks before the page is left")
+        finally:
+            driver.quit()
+    print("Afslut and Ja: the page says that the game has closed, in Danish and in English")
+
+
 def main():
     args = sys.argv[1:]
     if len(args) < 3:
@@ -421,23 +700,16 @@ def main():
     server, url = serve(site)
     driver = browser(downloads, os.path.join(work, "profile"))
     try:
-        if "--bench" in args:
-            runs = int(args[args.index("--bench") + 1])
-            # The game is drawn once its grey tool bar covers the green loading page; the hello
-            # once its green covers Qt's white loading page.
-            if "--hello" in args:
-                drawn = lambda p: p.getpixel((WIDTH - 5, HEIGHT - 5)) == GREEN_BACKGROUND  # noqa: E731
-            else:
-                drawn = lambda p: min(p.getpixel((600, 10))) > 200  # noqa: E731
-            median, times = bench(driver, url, runs, drawn)
-            print(f"first drawn main window: median {median:.2f} s of {runs} "
-                  f"({', '.join(f'{t:.2f}' for t in times)})")
-            return
         puzzles = json.loads(subprocess.run([sequence, "3", "5"], capture_output=True, text=True,
                                             check=True).stdout)
         play(driver, url, out, downloads, puzzles)
         hidpi(driver, url, out)
         page_language(url, out, work)
+        install_and_offline(site, out, work)
+        new_build_reaches_player(site, out, work)
+        pixel_ratio_change(driver, url, out)
+        leave_question(url, out, work)
+        closing_message(url, out, work)
         print(f"PASS: screenshots and printed pages in {out}")
     except CheckFailed as failure:
         try:
