@@ -91,19 +91,21 @@ assemble_site() {
     local dest=$WEB_SITE
     say "assembling $dest"
     [ -f "$WEB_BUILD/src/rundfang.wasm" ] || fail "no rundfang.wasm in $WEB_BUILD/src (run the game stage)"
-    rm -rf "$dest"
+    # The compressed copies stay, with the times of the files they were made from, so only what
+    # changed is compressed again.
     mkdir -p "$dest"
-    cp "$WEB_BUILD/src/rundfang.js" "$WEB_BUILD/src/rundfang.wasm" "$WEB_BUILD/src/qtloader.js" "$dest/"
-    cp "$ROOT/packaging/web/rundfang-page.js" "$ROOT/packaging/web/manifest.webmanifest" "$dest/"
+    find "$dest" -mindepth 1 ! -name '*.br' ! -name '*.gz' -delete
+    cp -p "$WEB_BUILD/src/rundfang.js" "$WEB_BUILD/src/rundfang.wasm" "$WEB_BUILD/src/qtloader.js" "$dest/"
+    cp -p "$ROOT/packaging/web/rundfang-page.js" "$ROOT/packaging/web/manifest.webmanifest" "$dest/"
     local bytes
     bytes=$(stat -c %s "$dest/rundfang.wasm")
     sed "s/<html lang=\"da\">/<html lang=\"da\" data-wasm-bytes=\"$bytes\">/" \
         "$ROOT/packaging/web/index.html" >"$dest/index.html"
-    cp "$ROOT/resources/icons/hicolor/32x32/apps/rundfang.png" "$dest/rundfang32.png"
-    cp "$ROOT/resources/icons/hicolor/256x256/apps/rundfang.png" "$dest/rundfang256.png"
-    cp "$ROOT"/resources/icons/web/*.png "$dest/"
-    [ -f "$ROOT/LICENSE" ] && cp "$ROOT/LICENSE" "$dest/LICENSE.txt"
-    say "compressing (brotli -q 11 takes a while for the wasm)"
+    cp -p "$ROOT/resources/icons/hicolor/32x32/apps/rundfang.png" "$dest/rundfang32.png"
+    cp -p "$ROOT/resources/icons/hicolor/256x256/apps/rundfang.png" "$dest/rundfang256.png"
+    cp -p "$ROOT"/resources/icons/web/*.png "$dest/"
+    [ -f "$ROOT/LICENSE" ] && cp -p "$ROOT/LICENSE" "$dest/LICENSE.txt"
+    say "writing the offline worker and compressing (brotli -q 11 takes a while for a new wasm)"
     /usr/bin/python3 "$ROOT/tools/web_pack.py" "$dest"
     say "contents of $dest (raw, and the gzip -9 and brotli -q 11 copies a server sends):"
     local f

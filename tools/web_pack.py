@@ -5,7 +5,7 @@
 
 Writes SITE/rundfang-worker.js from packaging/web/rundfang-worker.js with the build's name and
 the SHA-256 of every file of the page, then a brotli (.br) and a gzip (.gz) copy beside every
-page file of text or code of at least 1 KiB (where the copy is older than its file), for a server
+page file of text or code of at least 1 KiB (unless a copy holds the file already), for a server
 to send to a browser that takes them. The build's name is a digest of the page's files and the worker's
 code, so any change of them names a new build. Run again after any change in SITE.
 """
@@ -19,6 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TEMPLATE = os.path.join(HERE, "..", "packaging", "web", "rundfang-worker.js")
 WORKER = "rundfang-worker.js"
 COPIES = {".br": ["brotli", "-q", "11", "-c"], ".gz": ["gzip", "-9", "-n", "-c"]}
+UNPACK = {".br": ["brotli", "-d", "-c"], ".gz": ["gzip", "-d", "-c"]}
 COMPRESSED = (".wasm", ".js", ".html", ".webmanifest", ".txt")
 SMALLEST = 1024
 
@@ -50,8 +51,19 @@ def write_worker(site):
     return build
 
 
+def current(path, copy, suffix):
+    """Whether a compressed copy holds exactly the file (a file's time may go back, as with
+    cp -p, so only its content tells)."""
+    if not os.path.exists(copy):
+        return False
+    unpacked = subprocess.run(UNPACK[suffix] + [copy], capture_output=True)
+    with open(path, "rb") as f:
+        return unpacked.returncode == 0 and unpacked.stdout == f.read()
+
+
 def write_copies(site):
-    """Compresses what changed since its copies were made, and drops copies of nothing."""
+    """Compresses what changed since its copies were made, and drops copies of nothing. A copy is
+    never older than its file: the server sends none that is."""
     wanted = {name for name in page_files(site) + [WORKER]
               if name.endswith(COMPRESSED) and os.path.getsize(os.path.join(site, name)) >= SMALLEST}
     for name in os.listdir(site):
@@ -61,7 +73,8 @@ def write_copies(site):
     for name in sorted(wanted):
         path = os.path.join(site, name)
         for suffix, command in COPIES.items():
-            if os.path.exists(path + suffix) and os.path.getmtime(path + suffix) >= os.path.getmtime(path):
+            if current(path, path + suffix, suffix):
+                os.utime(path + suffix)
                 continue
             with open(path + suffix + ".part", "wb") as out:
                 subprocess.run(command + [path], stdout=out, check=True)
