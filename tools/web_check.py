@@ -435,20 +435,32 @@ def served_digests(driver, names):
         return out;""")
 
 
+def own_browser(work, name, language="da", log=None):
+    """A browser with a profile of its own in work/name: no worker, cache or storage of the other
+    checks; with log, chromedriver's log there under that name."""
+    folder = os.path.join(work, name)
+    os.makedirs(folder)
+    return browser(folder, os.path.join(folder, "profile"), language, log=log and os.path.join(folder, log))
+
+
+def open_game(driver, url, out, scale=1):
+    """The page loaded at a pixel ratio until the game runs."""
+    page = Page(driver, out, scale)
+    viewport(driver, scale)
+    driver.get(url)
+    page.wait_for_game()
+    return page
+
+
 def install_and_offline(site, out, work):
     """The page as an installed app: the manifest and its icons, Chromium's installability check,
     the large files sent compressed, and after one visit a reload that starts the game with the
     server stopped."""
     log = os.path.join(work, "offline-requests.log")
     server, url = serve(site, "--log", log)
-    folder = os.path.join(work, "offline")
-    os.makedirs(folder)
-    driver = browser(folder, os.path.join(folder, "profile"))
+    driver = own_browser(work, "offline")
     try:
-        page = Page(driver, out)
-        viewport(driver)
-        driver.get(url)
-        page.wait_for_game()
+        page = open_game(driver, url, out)
 
         with open(os.path.join(site, "manifest.webmanifest"), encoding="utf-8") as f:
             manifest = json.load(f)
@@ -504,14 +516,9 @@ def new_build_reaches_player(site, out, work):
     copy = os.path.join(work, "site-deployed")
     shutil.copytree(site, copy)
     server, url = serve(copy)
-    folder = os.path.join(work, "update")
-    os.makedirs(folder)
-    driver = browser(folder, os.path.join(folder, "profile"))
+    driver = own_browser(work, "update")
     try:
-        page = Page(driver, out)
-        viewport(driver)
-        driver.get(url)
-        page.wait_for_game()
+        page = open_game(driver, url, out)
         old, old_files = site_build(copy)
         check(worker_caches(driver) == [f"rundfang-{old}"], "the first build was not kept")
 
@@ -577,10 +584,7 @@ def pixel_ratio_change(driver, url, out):
     tells a page nothing when an emulated ratio returns to the screen's own 1, so the way down is
     from 3 to 2."""
     for before, after in ((1, 2), (3, 2)):
-        page = Page(driver, out, scale=before)
-        viewport(driver, scale=before)
-        driver.get(url)
-        page.wait_for_game()
+        page = open_game(driver, url, out, scale=before)
         time.sleep(4.2)
         page.click(*tool("begynd"))
         page.click(*cell(1, 1))
@@ -602,10 +606,8 @@ def leave_question(url, out, work):
     """While a puzzle or a design is in progress, leaving the page asks the browser's own
     question; while the game is idle it does not. The browser's question is read from
     chromedriver's log: chromedriver answers it itself, with leave."""
-    folder = os.path.join(work, "leave")
-    os.makedirs(folder)
-    log = os.path.join(folder, "chromedriver.log")
-    driver = browser(folder, os.path.join(folder, "profile"), log=log)
+    driver = own_browser(work, "leave", log="chromedriver.log")
+    log = os.path.join(work, "leave", "chromedriver.log")
     page = Page(driver, out)
 
     def handler_asks():
@@ -634,9 +636,7 @@ def leave_question(url, out, work):
         return questions() > before
 
     try:
-        viewport(driver)
-        driver.get(url)
-        page.wait_for_game()
+        open_game(driver, url, out)
         time.sleep(4.2)
         page.click(*cell(2, 2))          # the page has been used: the browser may ask from now on
         check(handler_asks() is False, "idle, the page asks before it is left")
@@ -659,14 +659,9 @@ def closing_message(url, out, work):
     language in place of the canvas, and leaving the page asks nothing more."""
     for language, ended, yes in (("da", "Rundfang er lukket. Genindlæs siden for at spille igen.", "j"),
                                  ("en", "Rundfang has closed. Reload the page to play again.", "y")):
-        folder = os.path.join(work, "closing-" + language)
-        os.makedirs(folder)
-        driver = browser(folder, os.path.join(folder, "profile"), language)
+        driver = own_browser(work, "closing-" + language, language)
         try:
-            page = Page(driver, out)
-            viewport(driver)
-            driver.get(url)
-            page.wait_for_game()
+            page = open_game(driver, url, out)
             time.sleep(4.2)
             page.click(*tool("begynd"))
             page.click(*tool("afslut"), pause=0.8)

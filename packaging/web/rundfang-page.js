@@ -135,7 +135,7 @@
     const module = running && !ended && loader.module();
     if (module && typeof module.puzzleInProgress === 'function' && module.puzzleInProgress()) {
       event.preventDefault();
-      event.returnValue = '';
+      event.returnValue = true;      // browsers from before preventDefault() asked for a value
     }
   });
 
