@@ -2,6 +2,8 @@
 // window manager has framed the window.
 #include "platform/centring.h"
 
+#include "core/placement.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
@@ -9,8 +11,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-
-#include <algorithm>
 
 namespace Centring {
 
@@ -74,6 +74,13 @@ const QScreen *ScreenOf(const QWidget *window)
     return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
 }
 
+// The whole screen, which a window is centred on.
+QRect ScreenArea(const QWidget *window)
+{
+    const QScreen *screen = ScreenOf(window);
+    return screen ? screen->geometry() : QRect(0, 0, 640, 480);
+}
+
 // The part of the screen that windows may use: without the panels and docks.
 QRect AvailableArea(const QWidget *window)
 {
@@ -81,26 +88,23 @@ QRect AvailableArea(const QWidget *window)
     return screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
 }
 
-// The client size no larger than lets the window with its frame fit the available area, and no
-// smaller than the window allows.
 QSize FittedClient(const QWidget *window, const QSize &client, const QMargins &frame)
 {
-    return client.boundedTo(AvailableArea(window).size().shrunkBy(frame)).expandedTo(window->minimumSize());
+    return Placement::Fitted(AvailableArea(window), client, frame, window->minimumSize());
 }
 
-// The frame corner that centres a client area of the given size with the given frame on the
-// screen, moved only as far as it takes to keep the window inside the available area, its title
-// bar first.
 QPoint CentredCorner(const QWidget *window, const QSize &client, const QMargins &frame)
 {
-    const QScreen *screen = ScreenOf(window);
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 640, 480);
-    const QRect available = AvailableArea(window);
-    const QSize outer = client.grownBy(frame);
-    QPoint corner(area.x() + area.width() / 2 - outer.width() / 2, area.y() + area.height() / 2 - outer.height() / 2);
-    corner.setX(std::max(std::min(corner.x(), available.x() + available.width() - outer.width()), available.x()));
-    corner.setY(std::max(std::min(corner.y(), available.y() + available.height() - outer.height()), available.y()));
-    return corner;
+    return Placement::Centred(ScreenArea(window), AvailableArea(window), client, frame);
+}
+
+// Fits and centres window by the rule, for a frame of the given size.
+void Place(QWidget *window, const QMargins &frame)
+{
+    const Placement::Placed placed = Placement::Place(ScreenArea(window), AvailableArea(window), window->size(),
+                                                      frame, window->minimumSize());
+    window->resize(placed.client);
+    PlaceFrame(window, placed.corner, frame);
 }
 
 // Watches a window placed by an estimated frame until its real frame is known, and moves it once
@@ -233,13 +237,11 @@ void CentreOnScreen(QWidget *window)
     const QMargins known = FrameOf(window);
     if (window->isVisible() && (!known.isNull() || Frameless(window))) {
         Remember(window, known);
-        window->resize(FittedClient(window, window->size(), known));
-        PlaceFrame(window, CentredCorner(window, window->size(), known), known);
+        Place(window, known);
         return;
     }
     const QMargins expected = ExpectedFrame(window);
-    window->resize(FittedClient(window, window->size(), expected));
-    PlaceFrame(window, CentredCorner(window, window->size(), expected), expected);
+    Place(window, expected);
     if (!Frameless(window)) {
         auto *watch = new FrameWatch(window, window->size());
         watch->setObjectName(QString::fromLatin1(WatchName));
