@@ -5,9 +5,13 @@
 #include "core/placement.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QHash>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -186,6 +190,8 @@ private:
         if (m_done)
             return;
         m_done = true;
+        // No longer the window's watch: a new centring must not delete it while it finishes.
+        setObjectName(QString());
         m_poll.stop();
         m_window->removeEventFilter(this);
         deleteLater();
@@ -227,7 +233,107 @@ QMargins ExpectedFrame(const QWidget *window)
     return anyFrame;
 }
 
+// Whether the window with its frame (as far as it is known) stands inside the available area.
+bool OnScreen(const QWidget *window)
+{
+    const QMargins frame = FrameOf(window);
+    const QRect outer(window->geometry().topLeft() - QPoint(frame.left(), frame.top()), window->size().grownBy(frame));
+    return AvailableArea(window).contains(outer);
+}
+
+// A dialog whose content is taller than the available area allows gets that content, everything
+// but its buttons, in a scroll area, so that the buttons stay in reach; done once, and only where
+// the dialog's layout holds nothing but widgets.
+void ScrollWhenTooTall(QWidget *dialog)
+{
+    auto *layout = qobject_cast<QBoxLayout *>(dialog->layout());
+    const QMargins frame = FrameOf(dialog).isNull() ? ExpectedFrame(dialog) : FrameOf(dialog);
+    const int room = AvailableArea(dialog).height() - frame.top() - frame.bottom();
+    if (!layout || dialog->property("rundfang_scrolled").toBool() || dialog->minimumSizeHint().height() <= room)
+        return;
+    QList<QWidget *> content;
+    for (int i = 0; i < layout->count(); ++i) {
+        QWidget *widget = layout->itemAt(i)->widget();
+        if (!widget)
+            return;
+        if (!qobject_cast<QDialogButtonBox *>(widget))
+            content << widget;
+    }
+    if (content.isEmpty() || content.size() == layout->count())
+        return;
+    dialog->setProperty("rundfang_scrolled", true);
+    auto *inner = new QWidget;
+    auto *innerLayout = new QVBoxLayout(inner);
+    innerLayout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *widget : content) {
+        layout->removeWidget(widget);
+        innerLayout->addWidget(widget);
+    }
+    auto *scroll = new QScrollArea(dialog);
+    scroll->setObjectName(QStringLiteral("rundfang_scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(inner);
+    // As wide as the content with a scroll bar beside it: only the height scrolls.
+    scroll->setMinimumWidth(inner->minimumSizeHint().width() + scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    layout->insertWidget(0, scroll, 1);
+}
+
+// Watches the application's windows for those that are the dialog or were opened by it.
+class ScreenKeeper : public QObject
+{
+public:
+    explicit ScreenKeeper(QWidget *dialog)
+        : QObject(dialog), m_dialog(dialog)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Show && type != QEvent::Resize) || !watched->isWidgetType())
+            return false;
+        auto *window = static_cast<QWidget *>(watched);
+        if (!window->isWindow() || !OpenedByDialog(window))
+            return false;
+        // Placing a window resizes it: that resize is not a reason to place it again.
+        if (m_placing)
+            return false;
+        if ((type == QEvent::Show && !event->spontaneous())
+            || (type == QEvent::Resize && window->isVisible() && !OnScreen(window))) {
+            m_placing = true;
+            if (type == QEvent::Show)
+                ScrollWhenTooTall(window);
+            CentreOnScreen(window);
+            m_placing = false;
+        }
+        return false;
+    }
+
+private:
+    bool OpenedByDialog(const QWidget *window) const
+    {
+        for (const QWidget *w = window; w; w = w->parentWidget()) {
+            if (w == m_dialog)
+                return true;
+        }
+        return false;
+    }
+
+    QWidget *m_dialog;
+    bool m_placing = false;
+};
+
 } // namespace
+
+void KeepOnScreen(QWidget *dialog)
+{
+    if (dialog)
+        new ScreenKeeper(dialog);
+}
 
 void CentreOnScreen(QWidget *window)
 {

@@ -3,6 +3,7 @@
 
 #include "core/printgeometry.h"
 #include "platform/browser.h"
+#include "platform/centring.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -157,6 +158,7 @@ void Setup(QWidget *parent)
         if (QPushButton *ok = box->button(QDialogButtonBox::Ok))
             ok->setText(QCoreApplication::translate("CurrentPrinter", "OK"));
     }
+    Centring::KeepOnScreen(&dialog);
     dialog.exec();
 }
 
