@@ -58,12 +58,8 @@ QString ForThisPlatform(const QString &html)
 
 QString ContentResource(const QString &helpFile)
 {
-    const QString base = QStringLiteral(":/help/") + QFileInfo(helpFile).completeBaseName().toLower();
-    // The English text stands beside the Danish one, which is there for every language.
-    const QString english = base + QStringLiteral("_en.html");
-    if (CurrentLanguage() == Language::English && QFile::exists(english))
-        return english;
-    return base + QStringLiteral(".html");
+    return LanguageResource(QStringLiteral(":/help/") + QFileInfo(helpFile).completeBaseName().toLower()
+                            + QStringLiteral(".html"));
 }
 
 QString TopicAnchor(int topic)
