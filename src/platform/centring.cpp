@@ -297,7 +297,8 @@ protected:
         if ((type != QEvent::Show && type != QEvent::Resize) || !watched->isWidgetType())
             return false;
         auto *window = static_cast<QWidget *>(watched);
-        if (!window->isWindow() || !OpenedByDialog(window))
+        // Dialogs only: a list that drops down or a tool tip stands where its owner put it.
+        if (window->windowType() != Qt::Dialog || !OpenedByDialog(window))
             return false;
         // Placing a window resizes it: that resize is not a reason to place it again.
         if (m_placing)

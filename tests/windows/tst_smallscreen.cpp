@@ -8,7 +8,9 @@
 #include "platform/currentprinter.h"
 #include "platform/picturebutton.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QPrintDialog>
@@ -153,12 +155,24 @@ private slots:
         Seen shown;
         Seen expanded;
         Seen properties;
+        QRect dropDown;
+        QRect dropDownBox;
         ModalAnswers answers;
         answers
             .Then([&](QWidget *dialog) {
                 QVERIFY(qobject_cast<QPrintDialog *>(dialog));
                 QTest::qWait(200);
                 shown = Look(dialog);
+                // A list that drops down stays at its box: only dialogs are placed.
+                auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+                QVERIFY(printers);
+                printers->showPopup();
+                QTest::qWait(50);
+                const QWidget *list = printers->view()->window();
+                QVERIFY(list->isVisible() && list != dialog);
+                dropDown = list->geometry();
+                dropDownBox = OnScreen(printers);
+                printers->hidePopup();
                 QPushButton *options = nullptr;
                 for (auto *button : dialog->findChildren<QPushButton *>())
                     options = button->text().contains(QStringLiteral(">>")) ? button : options;
@@ -190,6 +204,7 @@ private slots:
         // screen's height.
         QVERIFY2(expanded.frame.height() > shown.frame.height(), qPrintable(Describe(expanded)));
         QCOMPARE(properties.frame.height(), Available().height());
+        QCOMPARE(dropDown.left(), dropDownBox.left());
     }
 };
 
