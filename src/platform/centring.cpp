@@ -2,6 +2,8 @@
 // window manager has framed the window.
 #include "platform/centring.h"
 
+#include "core/arrangement.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
@@ -81,6 +83,9 @@ QRect AvailableArea(const QWidget *window)
     return screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
 }
 
+// Where a window that takes typing stands in the touch arrangement: the upper half of area.
+QRect TypingArea(const QWidget *window, const QRect &area);
+
 // The client size no larger than lets the window with its frame fit the available area, and no
 // smaller than the window allows.
 QSize FittedClient(const QWidget *window, const QSize &client, const QMargins &frame)
@@ -94,8 +99,8 @@ QSize FittedClient(const QWidget *window, const QSize &client, const QMargins &f
 QPoint CentredCorner(const QWidget *window, const QSize &client, const QMargins &frame)
 {
     const QScreen *screen = ScreenOf(window);
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 640, 480);
-    const QRect available = AvailableArea(window);
+    const QRect area = TypingArea(window, screen ? screen->geometry() : QRect(0, 0, 640, 480));
+    const QRect available = TypingArea(window, AvailableArea(window));
     const QSize outer = client.grownBy(frame);
     QPoint corner(area.x() + area.width() / 2 - outer.width() / 2, area.y() + area.height() / 2 - outer.height() / 2);
     corner.setX(std::max(std::min(corner.x(), available.x() + available.width() - outer.width()), available.x()));
@@ -244,6 +249,65 @@ void CentreOnScreen(QWidget *window)
         auto *watch = new FrameWatch(window, window->size());
         watch->setObjectName(QString::fromLatin1(WatchName));
     }
+}
+
+// The touch arrangement.
+
+namespace {
+
+constexpr const char *TakesTypingProperty = "rundfang_takes_typing";
+
+QRect TypingArea(const QWidget *window, const QRect &area)
+{
+    if (!window->property(TakesTypingProperty).toBool() || !TouchArrangement())
+        return area;
+    return QRect(area.topLeft(), QSize(area.width(), area.height() / 2));
+}
+
+} // namespace
+
+bool TouchArrangement()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget *window) {
+        return window->isVisible() && window->isFullScreen() && Arrangement::IsCompact(window->size(), true);
+    });
+}
+
+QSize AvailableClient(const QWidget *window)
+{
+    const QMargins known = FrameOf(window);
+    return AvailableArea(window).size().shrunkBy(known.isNull() ? ExpectedFrame(window) : known);
+}
+
+double TouchScale(const QWidget *window, QSize client, int controlHeight)
+{
+    if (client.isEmpty() || controlHeight <= 0)
+        return 1.0;
+    const QSize room = AvailableClient(window);
+    // Half a pixel over, so that rounding each edge of the scaled control never leaves it short.
+    const double wanted = (Arrangement::TouchTarget + 0.5) / controlHeight;
+    const double fits = std::min(double(room.width()) / client.width(), double(room.height()) / client.height());
+    return std::max(1.0, std::min(wanted, fits));
+}
+
+void SetTakesTyping(QWidget *window)
+{
+    window->setProperty(TakesTypingProperty, true);
+}
+
+void FollowScreen(QWidget *window, std::function<void()> fit)
+{
+    // The window may move to another screen; the one it is on when the change comes counts.
+    const auto follow = [window, fit](QScreen *screen) {
+        QObject::connect(screen, &QScreen::availableGeometryChanged, window, [window, screen, fit] {
+            if (window->isVisible() && window->screen() == screen)
+                fit();
+        });
+    };
+    for (QScreen *screen : QGuiApplication::screens())
+        follow(screen);
+    QObject::connect(qApp, &QGuiApplication::screenAdded, window, follow);
 }
 
 }

@@ -1,6 +1,9 @@
 // Centring a top-level window on the screen by its outer size, frame included.
 #pragma once
 #include <QMargins>
+#include <QSize>
+
+#include <functional>
 
 class QWidget;
 
@@ -13,5 +16,23 @@ namespace Centring {
 // smaller to fit it, as far as its minimum size allows, and one that would reach past that area
 // is moved inside it. A maximised or full-screen window is left where it is.
 void CentreOnScreen(QWidget *window);
+
+// On a page smaller than the desktop's, a phone's, the dialogs are laid out for a finger.
+
+// True while a shown full-screen window, the browser page, is smaller than the desktop floor.
+bool TouchArrangement();
+// The largest client area window can have on its screen: the available area less the frame the
+// window is expected to get.
+QSize AvailableClient(const QWidget *window);
+// The factor by which a form of client size client grows so that a control controlHeight high
+// becomes a fingertip high, as far as the form still fits its screen; never below 1.
+double TouchScale(const QWidget *window, QSize client, int controlHeight);
+// Marks window as one that takes typing: in the touch arrangement it is centred in the upper half
+// of the screen, clear of an on-screen keyboard.
+void SetTakesTyping(QWidget *window);
+// Runs fit whenever the available area of window's screen changes while window is shown: the
+// phone turned over, or a keyboard that shrinks the page. A window that only needs centring again
+// passes CentreOnScreen.
+void FollowScreen(QWidget *window, std::function<void()> fit);
 
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+class QPushButton;
 class QTextBrowser;
 class QWidget;
 
@@ -41,4 +42,5 @@ protected:
 
 private:
     QString m_anchor;
+    QPushButton *m_close = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "platform/modalform.h"
 
 #include "platform/browser.h"
+#include "platform/centring.h"
 #include "platform/picturebutton.h"
 
 #include <QApplication>
@@ -14,6 +15,12 @@ ModalForm::ModalForm(QWidget *parent)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
+    Centring::FollowScreen(this, [this] { FitScreen(); });
+}
+
+void ModalForm::FitScreen()
+{
+    Centring::CentreOnScreen(this);
 }
 
 int ModalForm::ShowModal()
