@@ -506,6 +506,13 @@ class PhonePage(Page):
         region = tuple(v * self.scale for v in box)
         return before.crop(region) == after.crop(region)
 
+    def open(self, rect, name, layout, pause=1.0):
+        """Taps rect and returns the screenshot before, the one after and the window opened."""
+        before = self.shot()
+        self.tap_rect(rect, pause=pause)
+        after = self.shot(name)
+        return before, after, self.window_opened(before, after, layout)
+
     def client(self, box):
         """The client area's top-left corner of a window whose frame is box."""
         return box[0] + DIALOG_BORDER, box[1] + 2 * DIALOG_BORDER + DIALOG_TITLE
@@ -567,6 +574,19 @@ def solution_balls(puzzle):
     return [(col + 1, row + 1) for row, line in enumerate(puzzle["solution"]) for col, b in enumerate(line) if b == "T"]
 
 
+def play_in(page, layout, puzzle, balls, name):
+    """The balls tapped in, the solution shown and the board checked: every ball of the solution
+    and no other turns green, the solution beside it."""
+    tools, n = layout["tools"], puzzle["size"]
+    for col, row in balls:
+        page.tap_rect(grid_cell(layout["board"], layout["cell"], col, row), pause=0.25)
+    page.tap_rect(tools[4])
+    page.tap_rect(tools[3])
+    solved = page.shot(name)
+    check_balls(page, solved, layout, solution_balls(puzzle), BALL_GREENS, n, f"size {n} checked")
+    check_solution_shown(page, solved, layout, puzzle, f"size {n} checked")
+
+
 def check_touch_rules(page, driver):
     """No zoom by a double tap, no pull to reload, no scrolling, no long-press menu."""
     driver.execute_script("window.rundfangMarker = 1; window.rundfangMenus = [];"
@@ -625,21 +645,11 @@ def play_phone(driver, url, out, downloads, layout_tool, puzzles, orientation):
     page.tap_rect(tools[4])
     check_solution_shown(page, page.shot("02-solution"), layout, first, "puzzle 1")
     balls = solution_balls(first)
-    for col, row in balls:
-        page.tap_rect(grid_cell(layout["board"], layout["cell"], col, row), pause=0.3)
-    check_balls(page, page.shot(), layout, balls, BALL_REDS, 3, "puzzle 1 played")
-    page.tap_rect(tools[4])
-    page.tap_rect(tools[3])
-    solved = page.shot("03-solved")
-    check_balls(page, solved, layout, balls, BALL_GREENS, 3, "puzzle 1 checked")
-    check_solution_shown(page, solved, layout, first, "puzzle 1 checked")
+    play_in(page, layout, first, balls, "03-solved")
     print(f"    puzzle 1 of size 3 as the core deals it, played in by {len(balls)} taps and checked green")
 
     # 3. The size set to 9 by taps alone: the settings' step button, then OK.
-    before = page.shot()
-    page.tap_rect(tools[6], pause=1.0)
-    settings = page.shot("04-settings")
-    box = page.window_opened(before, settings, layout)
+    _, _, box = page.open(tools[6], "04-settings", layout)
     left, top = page.client(box)
     for _ in range(6):
         page.tap(left + SETTINGS_STEP_UP[0], top + SETTINGS_STEP_UP[1], pause=0.3)
@@ -670,20 +680,11 @@ def play_phone(driver, url, out, downloads, layout_tool, puzzles, orientation):
         check_balls(page, picture, layout, half, BALL_REDS, 9, f"turned to {turned}")
         check_solution_shown(page, picture, layout, second, f"turned to {turned}")
     tools = layout["tools"]
-    for col, row in balls[len(balls) // 2:]:
-        page.tap_rect(grid_cell(layout["board"], layout["cell"], col, row), pause=0.25)
-    page.tap_rect(tools[4])
-    page.tap_rect(tools[3])
-    solved = page.shot("08-nine-solved")
-    check_balls(page, solved, layout, balls, BALL_GREENS, 9, "puzzle 2 checked")
-    check_solution_shown(page, solved, layout, second, "puzzle 2 checked")
+    play_in(page, layout, second, balls[len(balls) // 2:], "08-nine-solved")
     print(f"    puzzle 2 of size 9 turned over and back mid-puzzle, solved by taps, beside its solution")
 
     # 5. The statistics, closed by a tap on Luk.
-    before = page.shot()
-    page.tap_rect(tools[7], pause=1.0)
-    statistics = page.shot("09-statistics")
-    box = page.window_opened(before, statistics, layout)
+    before, _, box = page.open(tools[7], "09-statistics", layout)
     _, top = page.client(box)
     page.tap(box[2] - DIALOG_BORDER - STATISTICS_CLOSE_FROM_RIGHT, top + STATISTICS_BUTTON_Y, pause=1.0)
     check(page.closed(before, page.shot(), box), "Luk did not close the statistics")
@@ -693,10 +694,7 @@ def play_phone(driver, url, out, downloads, layout_tool, puzzles, orientation):
     page.tap_rect(tools[0])
     ball = grid_cell(layout["board"], layout["cell"], 1, 1)
     page.tap_rect(ball)
-    before = page.shot()
-    page.tap_rect(tools[0], pause=1.0)
-    question = page.shot("10-question")
-    box = page.window_opened(before, question, layout)
+    before, _, box = page.open(tools[0], "10-question", layout)
     # Nej is the right-hand button of the two in the bottom row, centred in the dialog.
     page.tap((box[0] + box[2]) // 2 + 70, box[3] - DIALOG_BORDER - 35, pause=1.0)
     after = page.shot()
@@ -706,10 +704,7 @@ def play_phone(driver, url, out, downloads, layout_tool, puzzles, orientation):
 
     # 7. A print: the name prompt, typed into through the phone's keyboard, finished with OK.
     downloads_before = empty_downloads(downloads)
-    before = page.shot()
-    page.tap_rect(tools[5], pause=1.0)
-    prompt = page.shot("11-name-prompt")
-    box = page.window_opened(before, prompt, layout)
+    _, _, box = page.open(tools[5], "11-name-prompt", layout)
     check(box[3] <= page.size[1] // 2 + 2, f"the name prompt {box} is not above the keyboard's half")
     left, top = page.client(box)
     page.tap(left + NAME_BOX[0], top + NAME_BOX[1])
@@ -725,10 +720,7 @@ def play_phone(driver, url, out, downloads, layout_tool, puzzles, orientation):
     print(f"    name prompt at {box}: typed through the phone's keyboard, OK tapped, printed")
 
     # 8. The help: from the help button's menu, scrolled by a swipe, closed by Luk; then About.
-    before = page.shot()
-    page.tap_rect(tools[8], pause=0.8)
-    menu_shot = page.shot("13-help-menu")
-    menu = page.window_opened(before, menu_shot, layout)
+    before, _, menu = page.open(tools[8], "13-help-menu", layout, pause=0.8)
     page.tap(menu[0] + 40, menu[1] + 24, pause=1.5)
     helpshot = page.shot("14-help")
     box = page.window_opened(before, helpshot, layout)

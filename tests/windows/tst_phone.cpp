@@ -6,6 +6,7 @@
 // over beside it.
 #include "support/gamefixture.h"
 #include "support/modalanswers.h"
+#include "support/offscreenscreens.h"
 
 #include "core/arrangement.h"
 #include "dialogs/About.h"
@@ -15,7 +16,6 @@
 #include "platform/spinedit.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -25,7 +25,6 @@
 #include <QScroller>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextLayout>
@@ -442,26 +441,11 @@ private slots:
 int main(int argc, char *argv[])
 {
     // The phone and, beside it, the phone turned over; the first is the one the dialogs open on.
-    QTemporaryDir folder;
-    QFile file(folder.filePath(QStringLiteral("screen.json")));
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
     const QSize first = Landscape() ? TurnedOver() : Portrait();
     const QSize second = Landscape() ? Portrait() : TurnedOver();
-    file.write(QStringLiteral(R"({"windowFrameMargins": true, "screens": [
-        {"name": "phone", "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 3},
-        {"name": "turned", "x": 1000, "y": 0, "width": %3, "height": %4, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 3}]})")
-                   .arg(first.width()).arg(first.height()).arg(second.width()).arg(second.height()).toUtf8());
-    file.close();
-    // The platform's arguments are split at colons, so the file is named relative to the folder.
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screen.json");
-    QApplication app(argc, argv);
-    QDir::setCurrent(before);
-    TestPhone test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return RunOnScreens<TestPhone>({{QStringLiteral("phone"), QPoint(0, 0), first, 3},
+                                    {QStringLiteral("turned"), QPoint(1000, 0), second, 3}},
+                                   argc, argv);
 }
 
 #include "tst_phone.moc"
