@@ -5,6 +5,7 @@
 
 class PictureButton;
 class QLabel;
+class QStyle;
 class QTabWidget;
 class SpinEdit;
 
@@ -44,6 +45,7 @@ private:
     // buttons below the notebook; elsewhere the dialog's own layout.
     void ArrangeForTouch();
     TouchLayout m_touch;
+    QStyle *m_fingerTabs = nullptr;
     bool m_open = false;
     int m_notedValue = 3;
 };

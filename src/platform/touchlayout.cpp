@@ -13,16 +13,14 @@ TouchLayout::Kept &TouchLayout::Keep(QWidget *widget)
     kept.widget = widget;
     kept.geometry = widget->geometry();
     kept.fixedSize = widget->minimumSize() == widget->maximumSize();
-    kept.ownFont = widget->testAttribute(Qt::WA_SetFont);
     kept.font = widget->font();
-    kept.styleSheet = widget->styleSheet();
     m_kept << kept;
     return m_kept.last();
 }
 
 void TouchLayout::Place(QWidget *widget, const QRect &rect, int fontPixels)
 {
-    const Kept &kept = Keep(widget);
+    Kept &kept = Keep(widget);
     if (widget->isWindow()) {
         if (kept.fixedSize)
             widget->setFixedSize(rect.size());
@@ -32,26 +30,19 @@ void TouchLayout::Place(QWidget *widget, const QRect &rect, int fontPixels)
         widget->setGeometry(rect);
     }
     if (fontPixels > 0) {
+        kept.fontChanged = true;
         QFont font = widget->font();
         font.setPixelSize(fontPixels);
         widget->setFont(font);
     }
 }
 
-void TouchLayout::Style(QWidget *widget, const QString &sheet)
-{
-    Keep(widget);
-    widget->setStyleSheet(sheet);
-}
-
 void TouchLayout::Restore()
 {
-    // Fonts and sheets first: a child's inherited font follows its window's.
+    // Fonts first: a child's inherited font follows its window's.
     for (const Kept &kept : std::as_const(m_kept)) {
-        if (!kept.widget)
-            continue;
-        kept.widget->setStyleSheet(kept.styleSheet);
-        kept.widget->setFont(kept.ownFont ? kept.font : QFont());
+        if (kept.widget && kept.fontChanged)
+            kept.widget->setFont(kept.font);
     }
     for (const Kept &kept : std::as_const(m_kept)) {
         if (!kept.widget)

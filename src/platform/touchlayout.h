@@ -5,7 +5,6 @@
 #include <QList>
 #include <QPointer>
 #include <QRect>
-#include <QString>
 
 class QWidget;
 
@@ -13,11 +12,10 @@ class TouchLayout
 {
 public:
     // Places widget at rect (a window: its client size, where it stands is the centring's), in
-    // its font at fontPixels high where that is not 0, noting first how it was.
+    // its font at fontPixels high where that is not 0, noting first how it was. Precondition for a
+    // font: the widget has a font of its own; the others take their window's, as they did.
     void Place(QWidget *widget, const QRect &rect, int fontPixels = 0);
-    // Gives widget a style sheet, noting first the one it had.
-    void Style(QWidget *widget, const QString &sheet);
-    // Puts every widget placed or styled back as it was.
+    // Puts every widget placed back as it was.
     void Restore();
     bool Placed() const { return !m_kept.isEmpty(); }
 
@@ -27,9 +25,8 @@ private:
         QPointer<QWidget> widget;
         QRect geometry;
         bool fixedSize = false;
-        bool ownFont = false;
+        bool fontChanged = false;
         QFont font;
-        QString styleSheet;
     };
     Kept &Keep(QWidget *widget);
     QList<Kept> m_kept;

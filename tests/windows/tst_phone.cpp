@@ -397,6 +397,47 @@ private slots:
         QCOMPARE(answers.Answered(), 2);
     }
 
+    // Where the page is no longer a phone's, the dialogs laid out for a finger are as they were
+    // made again: the settings and About, which live for the whole run.
+    void dialogsTakeTheirOwnLayoutBackOffThePhone()
+    {
+        Phone phone;
+        QVERIFY(phone.Ready());
+        const QRect desktopOk = fmIndstil->OKBtn->geometry();
+        const QRect desktopAboutOk = fmAbout->OKButton->geometry();
+        const QFont desktopLabel = fmIndstil->Label1->font();
+        QRect touchOk;
+        ModalAnswers answers;
+        answers.Then([&touchOk](QWidget *dialog) {
+                   touchOk = fmIndstil->OKBtn->geometry();
+                   Answer::Click(QStringLiteral("Fortryd"))(dialog);
+               })
+            .Then(Answer::Click(QStringLiteral("OK")));
+        phone.window->bbIndstil->click();
+        phone.window->OmRundfang1Click();
+        QCOMPARE(touchOk.height(), Arrangement::TouchTarget);
+
+        phone.window->showNormal();
+        QTRY_VERIFY(!Centring::TouchArrangement());
+        QSize settingsClient;
+        answers.Then([&settingsClient](QWidget *dialog) {
+                   settingsClient = dialog->size();
+                   QVERIFY(!fmIndstil->sesize->StepUpButton());
+                   QCOMPARE(fmIndstil->sesize->buttonSymbols(), QAbstractSpinBox::UpDownArrows);
+                   Answer::Click(QStringLiteral("Fortryd"))(dialog);
+               })
+            .Then(Answer::Click(QStringLiteral("OK")));
+        phone.window->bbIndstil->click();
+        phone.window->OmRundfang1Click();
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(settingsClient, QSize(281, 110));
+        QCOMPARE(fmIndstil->OKBtn->geometry(), desktopOk);
+        QCOMPARE(fmIndstil->Label1->font(), desktopLabel);
+        QCOMPARE(fmIndstil->OKBtn->font(), desktopLabel);    // taken from the dialog again
+        QCOMPARE(fmAbout->OKButton->geometry(), desktopAboutOk);
+        QCOMPARE(fmAbout->size(), QSize(298, 213));
+    }
+
     // Regression: a swipe over the help text on a touch screen selected text and did not scroll.
     void helpScrollsUnderAFingerAndSelectsNothing()
     {
