@@ -2,7 +2,9 @@
 # End-to-end check of both printouts through a real CUPS queue that writes PDF files: installs
 # and starts CUPS with a PDF queue as the default printer, prints a puzzle page and a statistics
 # page from the test programs, measures the puzzle's squares and turns the resulting PDFs into
-# PNG pictures to look at.
+# PNG pictures to look at. Then both printouts on a queue that refuses jobs and on one deleted
+# while the game runs: each must end with the failure message and CUPS's reason, of which
+# pictures in Danish and English are saved.
 # Run by hand as root on a scratch machine; CI does not depend on it.
 # Usage: tools/cups_print_check.sh [build-dir] [output-dir]
 set -euo pipefail
@@ -28,6 +30,22 @@ export RUNDFANG_PRINT_CHECK=1 QT_QPA_PLATFORM=offscreen
 "$BUILD/tests/tst_puzzleprint" realPrinter
 "$BUILD/tests/tst_statprint" realPrinter
 
+# Queues of its own, so that a queue other checks print to is never refused.
+REFUSING=RundfangRefuses
+DELETED=RundfangDeleted
+remove_queues() {
+    lpadmin -x "$REFUSING" 2>/dev/null || true
+    lpadmin -x "$DELETED" 2>/dev/null || true
+}
+trap 'remove_queues; stop_cups' EXIT
+add_pdf_queue "$REFUSING"
+add_pdf_queue "$DELETED"
+cupsreject -r "refused by the print check" "$REFUSING"
+RUNDFANG_REFUSING_QUEUE=$REFUSING RUNDFANG_DELETED_QUEUE=$DELETED RUNDFANG_PRINT_CHECK_OUT=$OUT \
+    "$BUILD/tests/tst_printrecovery" refusedBySystem
+lpstat -p "$DELETED" >/dev/null 2>&1 && fail "the test did not delete $DELETED"
+remove_queues
+
 # The jobs are done when the queue is empty and both files are there.
 tries=0
 until [ -z "$(lpstat -o 2>/dev/null)" ] \
@@ -48,4 +66,4 @@ for pdf in "$PDFDIR"/Rundfang*.pdf; do
     python3 tools/measure_squares.py "$pdf"
 done
 ls -l "$OUT"
-echo "Look at the pictures in $OUT: the puzzle page and the statistics page."
+echo "Look at the pictures in $OUT: the puzzle page, the statistics page and the messages of a refused print."

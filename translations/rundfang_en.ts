@@ -15,6 +15,22 @@
         <source>Udskriften kunne ikke gennemføres. Vælg en printer under Indstillinger og prøv igen.</source>
         <translation>The printout could not be completed. Choose a printer under Settings and try again.</translation>
     </message>
+    <message>
+        <source>%1 kunne ikke åbnes: %2</source>
+        <translation>%1 could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>Årsag: %1</source>
+        <translation>Reason: %1</translation>
+    </message>
+    <message>
+        <source>%1 blev ikke skrevet færdig.</source>
+        <translation>%1 was not written in full.</translation>
+    </message>
+    <message>
+        <source>Printeren %1 findes ikke længere.</source>
+        <translation>The printer %1 no longer exists.</translation>
+    </message>
 </context>
 <context>
     <name>Faelles</name>

@@ -5,7 +5,8 @@ Run resources/art/remake.sh: it installs the two Debian packages this needs (pyt
 fonts-liberation2) and runs this script, which rewrites every picture, the same on each run.
 
 The small pictures are character maps in maps/, in the colours of palette.txt. Drawn here:
-the greyed twin beside a button picture, the desktop icons from 48 pixels up and the splash.
+the greyed twin beside a button picture, the desktop icons from 48 pixels up and the splash, one
+for each language.
 """
 import io
 import os
@@ -119,7 +120,11 @@ def ball(n):
     return pic.resize((n, n), Image.Resampling.BOX)
 
 
-def splash():
+SPLASH_LINES = {"da": ("Et logisk kuglespil", "Udgivet af Rundfang-holdet"),
+                "en": ("A logic ball game", "Published by the Rundfang team")}
+
+
+def splash(tag_line, publisher):
     """270 x 220 with 256 colours: on grey the ball, the title, a tag line and the publisher."""
     w, h = 270, 220
     img = Image.new("RGB", (w, h))
@@ -143,15 +148,21 @@ def splash():
                         for a, b in zip((40, 80, 235), (0, 20, 150))) for y in range(h)])
     # The title leaves about a sixth of the width free on either side.
     text("Rundfang", font("LiberationSans-Bold.ttf", 40), 123, blue.resize((w, h)), shadow)
-    text("Et logisk kuglespil", font("LiberationSans-Regular.ttf", 14), 151, (30, 30, 45))
+    text(tag_line, font("LiberationSans-Regular.ttf", 14), 151, (30, 30, 45))
     draw = ImageDraw.Draw(img)
     draw.line([(75, 167), (w - 76, 167)], fill=(110, 110, 128))
     draw.line([(75, 168), (w - 76, 168)], fill=(250, 250, 250))
-    text("Udgivet af Rundfang-holdet", font("LiberationSans-Regular.ttf", 12), 193, (30, 30, 45))
+    text(publisher, font("LiberationSans-Regular.ttf", 12), 193, (30, 30, 45))
     draw.rectangle([3, 3, w - 4, h - 4], outline=(64, 64, 72))     # frame, lit along the top and left
     draw.line([(4, h - 5), (4, 4), (w - 5, 4)], fill=(255, 255, 255))
 
-    q = img.quantize(240, dither=Image.Dither.NONE)
+    return img
+
+
+def indexed_bmp(q):
+    """An 8-bit bitmap of a picture quantized to 240 colours, after the 16 standard ones."""
+    w, h = q.size
+    assert max(q.getdata()) < 240, "a colour beyond the 240 of the picture"
     rgb = q.getpalette()[:720]
     palette = list(RGB.values()) + [tuple(rgb[i:i + 3]) for i in range(0, len(rgb), 3)]
     pixels = [v + 16 for v in q.getdata()]
@@ -178,7 +189,18 @@ def main():
         else:
             pic = ball(n)
         write("icons/hicolor/%dx%d/apps/rundfang.png" % (n, n), png(pic))
-    write("images/splash.bmp", splash())
+    drawn = {language: splash(*lines) for language, lines in SPLASH_LINES.items()}
+    danish = drawn["da"].quantize(240, dither=Image.Dither.NONE)
+    write("images/splash.bmp", indexed_bmp(danish))
+    # Alike to the pixel but for the lines: where the two drawings agree the English takes the
+    # Danish colour, elsewhere the nearest of its 240 (the palette's rest is a copy of the first).
+    colours = Image.new("P", (1, 1))
+    colours.putpalette(danish.getpalette()[:720] + danish.getpalette()[:3] * 16)
+    nearest = drawn["en"].quantize(palette=colours, dither=Image.Dither.NONE)
+    english = danish.copy()
+    english.putdata([d if a == b else n % 240 for a, b, d, n in
+                     zip(drawn["da"].getdata(), drawn["en"].getdata(), danish.getdata(), nearest.getdata())])
+    write("images/splash_en.bmp", indexed_bmp(english))
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@
 #include "platform/centring.h"
 #include "platform/picturebutton.h"
 #include "platform/stringgrid.h"
+#include "platform/translation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -202,7 +203,7 @@ void TfmBraet::keyPressEvent(QKeyEvent *event)
 
 void TfmBraet::FormCreate()
 {
-    Image2 = LoadBitmap(QStringLiteral(":/images/splash.bmp"));
+    Image2 = LoadBitmap(LanguageResource(QStringLiteral(":/images/splash.bmp")));
     ShowSplash(Image2);
     // The splash is painted now, before the controls and the remaining windows are created.
     QCoreApplication::processEvents();

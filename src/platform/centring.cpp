@@ -3,11 +3,16 @@
 #include "platform/centring.h"
 
 #include "core/arrangement.h"
+#include "core/placement.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QHash>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -76,36 +81,40 @@ const QScreen *ScreenOf(const QWidget *window)
     return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
 }
 
+// Where a window that takes typing stands in the touch arrangement: the upper half of area.
+QRect TypingArea(const QWidget *window, const QRect &area);
+
+// The whole screen, which a window is centred on.
+QRect ScreenArea(const QWidget *window)
+{
+    const QScreen *screen = ScreenOf(window);
+    return TypingArea(window, screen ? screen->geometry() : QRect(0, 0, 640, 480));
+}
+
 // The part of the screen that windows may use: without the panels and docks.
 QRect AvailableArea(const QWidget *window)
 {
     const QScreen *screen = ScreenOf(window);
-    return screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+    return TypingArea(window, screen ? screen->availableGeometry() : QRect(0, 0, 640, 480));
 }
 
-// Where a window that takes typing stands in the touch arrangement: the upper half of area.
-QRect TypingArea(const QWidget *window, const QRect &area);
-
-// The client size no larger than lets the window with its frame fit the available area, and no
-// smaller than the window allows.
 QSize FittedClient(const QWidget *window, const QSize &client, const QMargins &frame)
 {
-    return client.boundedTo(AvailableArea(window).size().shrunkBy(frame)).expandedTo(window->minimumSize());
+    return Placement::Fitted(AvailableArea(window), client, frame, window->minimumSize());
 }
 
-// The frame corner that centres a client area of the given size with the given frame on the
-// screen, moved only as far as it takes to keep the window inside the available area, its title
-// bar first.
 QPoint CentredCorner(const QWidget *window, const QSize &client, const QMargins &frame)
 {
-    const QScreen *screen = ScreenOf(window);
-    const QRect area = TypingArea(window, screen ? screen->geometry() : QRect(0, 0, 640, 480));
-    const QRect available = TypingArea(window, AvailableArea(window));
-    const QSize outer = client.grownBy(frame);
-    QPoint corner(area.x() + area.width() / 2 - outer.width() / 2, area.y() + area.height() / 2 - outer.height() / 2);
-    corner.setX(std::max(std::min(corner.x(), available.x() + available.width() - outer.width()), available.x()));
-    corner.setY(std::max(std::min(corner.y(), available.y() + available.height() - outer.height()), available.y()));
-    return corner;
+    return Placement::Centred(ScreenArea(window), AvailableArea(window), client, frame);
+}
+
+// Fits and centres window by the rule, for a frame of the given size.
+void Place(QWidget *window, const QMargins &frame)
+{
+    const Placement::Placed placed = Placement::Place(ScreenArea(window), AvailableArea(window), window->size(),
+                                                      frame, window->minimumSize());
+    window->resize(placed.client);
+    PlaceFrame(window, placed.corner, frame);
 }
 
 // Watches a window placed by an estimated frame until its real frame is known, and moves it once
@@ -187,6 +196,8 @@ private:
         if (m_done)
             return;
         m_done = true;
+        // No longer the window's watch: a new centring must not delete it while it finishes.
+        setObjectName(QString());
         m_poll.stop();
         m_window->removeEventFilter(this);
         deleteLater();
@@ -228,7 +239,108 @@ QMargins ExpectedFrame(const QWidget *window)
     return anyFrame;
 }
 
+// Whether the window with its frame (as far as it is known) stands inside the available area.
+bool OnScreen(const QWidget *window)
+{
+    const QMargins frame = FrameOf(window);
+    const QRect outer(window->geometry().topLeft() - QPoint(frame.left(), frame.top()), window->size().grownBy(frame));
+    return AvailableArea(window).contains(outer);
+}
+
+// A dialog whose content is taller than the available area allows gets that content, everything
+// but its buttons, in a scroll area, so that the buttons stay in reach; done once, and only where
+// the dialog's layout holds nothing but widgets.
+void ScrollWhenTooTall(QWidget *dialog)
+{
+    auto *layout = qobject_cast<QBoxLayout *>(dialog->layout());
+    const QMargins frame = FrameOf(dialog).isNull() ? ExpectedFrame(dialog) : FrameOf(dialog);
+    const int room = AvailableArea(dialog).height() - frame.top() - frame.bottom();
+    if (!layout || dialog->property("rundfang_scrolled").toBool() || dialog->minimumSizeHint().height() <= room)
+        return;
+    QList<QWidget *> content;
+    for (int i = 0; i < layout->count(); ++i) {
+        QWidget *widget = layout->itemAt(i)->widget();
+        if (!widget)
+            return;
+        if (!qobject_cast<QDialogButtonBox *>(widget))
+            content << widget;
+    }
+    if (content.isEmpty() || content.size() == layout->count())
+        return;
+    dialog->setProperty("rundfang_scrolled", true);
+    auto *inner = new QWidget;
+    auto *innerLayout = new QVBoxLayout(inner);
+    innerLayout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *widget : content) {
+        layout->removeWidget(widget);
+        innerLayout->addWidget(widget);
+    }
+    auto *scroll = new QScrollArea(dialog);
+    scroll->setObjectName(QStringLiteral("rundfang_scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(inner);
+    // As wide as the content with a scroll bar beside it: only the height scrolls.
+    scroll->setMinimumWidth(inner->minimumSizeHint().width() + scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    layout->insertWidget(0, scroll, 1);
+}
+
+// Watches the application's windows for those that are the dialog or were opened by it.
+class ScreenKeeper : public QObject
+{
+public:
+    explicit ScreenKeeper(QWidget *dialog)
+        : QObject(dialog), m_dialog(dialog)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Show && type != QEvent::Resize) || !watched->isWidgetType())
+            return false;
+        auto *window = static_cast<QWidget *>(watched);
+        // Dialogs only: a list that drops down or a tool tip stands where its owner put it.
+        if (window->windowType() != Qt::Dialog || !OpenedByDialog(window))
+            return false;
+        // Placing a window resizes it: that resize is not a reason to place it again.
+        if (m_placing)
+            return false;
+        if ((type == QEvent::Show && !event->spontaneous())
+            || (type == QEvent::Resize && window->isVisible() && !OnScreen(window))) {
+            m_placing = true;
+            if (type == QEvent::Show)
+                ScrollWhenTooTall(window);
+            CentreOnScreen(window);
+            m_placing = false;
+        }
+        return false;
+    }
+
+private:
+    bool OpenedByDialog(const QWidget *window) const
+    {
+        for (const QWidget *w = window; w; w = w->parentWidget()) {
+            if (w == m_dialog)
+                return true;
+        }
+        return false;
+    }
+
+    QWidget *m_dialog;
+    bool m_placing = false;
+};
+
 } // namespace
+
+void KeepOnScreen(QWidget *dialog)
+{
+    if (dialog)
+        new ScreenKeeper(dialog);
+}
 
 void CentreOnScreen(QWidget *window)
 {
@@ -238,13 +350,11 @@ void CentreOnScreen(QWidget *window)
     const QMargins known = FrameOf(window);
     if (window->isVisible() && (!known.isNull() || Frameless(window))) {
         Remember(window, known);
-        window->resize(FittedClient(window, window->size(), known));
-        PlaceFrame(window, CentredCorner(window, window->size(), known), known);
+        Place(window, known);
         return;
     }
     const QMargins expected = ExpectedFrame(window);
-    window->resize(FittedClient(window, window->size(), expected));
-    PlaceFrame(window, CentredCorner(window, window->size(), expected), expected);
+    Place(window, expected);
     if (!Frameless(window)) {
         auto *watch = new FrameWatch(window, window->size());
         watch->setObjectName(QString::fromLatin1(WatchName));

@@ -17,6 +17,11 @@ namespace Centring {
 // is moved inside it. A maximised or full-screen window is left where it is.
 void CentreOnScreen(QWidget *window);
 
+// For a dialog that is not ours and changes its own size (Qt's printer setup): the dialog, and every
+// dialog it opens, is centred as above when it shows, and fitted and centred again whenever it has
+// grown past the available area. Lasts as long as the dialog.
+void KeepOnScreen(QWidget *dialog);
+
 // On a page smaller than the desktop's, a phone's, the dialogs are laid out for a finger.
 
 // True while a shown full-screen window, the browser page, is smaller than the desktop floor.

@@ -3,6 +3,7 @@
 
 #include "core/printgeometry.h"
 #include "platform/browser.h"
+#include "platform/centring.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -17,11 +18,22 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include <algorithm>
+
+// Qt hands a job on a system printer to CUPS on these systems.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
+#define RUNDFANG_CUPS_JOBS 1
+#include <QLibrary>
+#endif
+
 namespace CurrentPrinter {
 
 namespace {
 
 QPrinter *substitute = nullptr;
+
+// What the system said when the last job failed; empty when it said nothing or the job went well.
+QString failureReason;
 
 // Where a browser's print is made before it is handed over: the page's own memory file system.
 QString BrowserPdfPath()
@@ -57,6 +69,55 @@ bool HandOverPdf(const QString &path)
         return false;
     QFileDialog::saveFileContent(content, BrowserPdfName);
     return true;
+}
+
+// A PDF file ends with its end mark. Qt reports no error in writing one, so a file cut short (a full
+// disk) or never written shows only here.
+bool IsWholePdf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 5)
+        return false;
+    file.seek(std::max<qint64>(0, file.size() - 32));
+    return file.readAll().contains("%%EOF");
+}
+
+// Why the file that a job could not start on cannot be written, in the system's words. Opened as
+// the job would have opened it, but without cutting it short; a file made by this is removed.
+QString FileRefusal(const QString &path)
+{
+    QFile file(path);
+    const bool existed = file.exists();
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        file.close();
+        if (!existed && file.size() == 0)
+            file.remove();
+        return {};
+    }
+    return QCoreApplication::translate("CurrentPrinter", "%1 kunne ikke åbnes: %2")
+        .arg(QDir::toNativeSeparators(path), file.errorString());
+}
+
+// Qt hands a job on a system printer to CUPS and drops CUPS's answer. libcups, which Qt's CUPS
+// support has loaded, keeps the answer to the last request of each thread: the job's own. Its
+// message is the scheduler's, in the player's language where the scheduler has it.
+QString CupsRefusal()
+{
+#ifdef RUNDFANG_CUPS_JOBS
+    QLibrary cups(QStringLiteral("cups"), 2);
+    const auto status = reinterpret_cast<int (*)()>(cups.resolve("cupsLastError"));
+    const auto message = reinterpret_cast<const char *(*)()>(cups.resolve("cupsLastErrorString"));
+    // From 0x0400 on IPP's statuses are the client's and the server's errors.
+    constexpr int FirstError = 0x0400;
+    if (!status || status() < FirstError)
+        return {};
+    const char *text = message ? message() : nullptr;
+    if (text && *text)
+        return QString::fromLocal8Bit(text);
+    return QStringLiteral("IPP 0x%1").arg(status(), 4, 16, QLatin1Char('0'));
+#else
+    return {};
+#endif
 }
 
 }
@@ -97,26 +158,49 @@ void Setup(QWidget *parent)
         if (QPushButton *ok = box->button(QDialogButtonBox::Ok))
             ok->setText(QCoreApplication::translate("CurrentPrinter", "OK"));
     }
+    Centring::KeepOnScreen(&dialog);
     dialog.exec();
 }
 
 QString FailureMessage()
 {
-    return QCoreApplication::translate(
+    const QString message = QCoreApplication::translate(
         "CurrentPrinter", "Udskriften kunne ikke gennemføres. Vælg en printer under Indstillinger og prøv igen.");
+    if (failureReason.isEmpty())
+        return message;
+    return message + QStringLiteral("\n\n")
+           + QCoreApplication::translate("CurrentPrinter", "Årsag: %1").arg(failureReason);
 }
 
 bool BeginJob(QPainter &canvas, QPrinter &printer)
 {
+    failureReason.clear();
     // With no printer installed Qt's printer writes a PDF file, and has none to write.
     if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty())
         return false;
-    return canvas.begin(&printer);
+    if (canvas.begin(&printer))
+        return true;
+    if (!printer.outputFileName().isEmpty())
+        failureReason = FileRefusal(printer.outputFileName());
+    return false;
 }
 
 bool EndJob(QPainter &canvas, QPrinter &printer)
 {
-    const bool ended = canvas.end() && printer.printerState() != QPrinter::Error;
+    bool ended = canvas.end() && printer.printerState() != QPrinter::Error;
+    if (ended && printer.outputFormat() == QPrinter::PdfFormat && !IsWholePdf(printer.outputFileName())) {
+        failureReason = QCoreApplication::translate("CurrentPrinter", "%1 blev ikke skrevet færdig.")
+                            .arg(QDir::toNativeSeparators(printer.outputFileName()));
+        ended = false;
+    }
+    if (ended && printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty()) {
+        failureReason = CupsRefusal();
+        ended = failureReason.isEmpty();
+        // CUPS's own words for a queue that has gone are those of a missing file.
+        if (!ended && QPrinterInfo::printerInfo(printer.printerName()).isNull())
+            failureReason = QCoreApplication::translate("CurrentPrinter", "Printeren %1 findes ikke længere.")
+                                .arg(printer.printerName());
+    }
     if constexpr (Browser::InBrowser) {
         if (printer.outputFileName() == BrowserPdfPath())
             return ended && HandOverPdf(BrowserPdfPath());

@@ -31,13 +31,15 @@ void SetPrinterForTesting(QPrinter *printer);
 // such a printer refuses every later setting, so no printer chosen in the setup would take effect.
 bool BeginJob(QPainter &canvas, QPrinter &printer);
 
-// Ends the job begun on canvas; false when the page could not be finished. In a browser the
-// finished PDF is handed to the player as the download BrowserPdfName, which the browser's own
-// viewer prints.
+// Ends the job begun on canvas; false when the page could not be finished: a PDF file not written
+// in full, or a job that the print system (CUPS) refused, as a queue that accepts no jobs or one
+// that no longer exists does. In a browser the finished PDF is handed to the player as the
+// download BrowserPdfName, which the browser's own viewer prints.
 bool EndJob(QPainter &canvas, QPrinter &printer);
 inline const QString BrowserPdfName = QStringLiteral("Rundfang.pdf");
 
-// The message shown when a print job cannot start or fails, in the language in force.
+// The message shown when a print job cannot start or fails, in the language in force, followed by
+// the reason the system gave when the last job failed, if it gave one.
 QString FailureMessage();
 
 // The physical page width in device pixels; an A4 width at the printer's resolution when the

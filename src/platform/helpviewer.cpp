@@ -2,6 +2,8 @@
 #include "platform/helpviewer.h"
 
 #include "core/arrangement.h"
+#include "core/helptext.h"
+#include "platform/browser.h"
 #include "platform/centring.h"
 #include "platform/translation.h"
 
@@ -97,18 +99,36 @@ bool Show(QWidget *parent, const QString &helpFile, const QString &anchor)
     return true;
 }
 
+// The help text as it holds where the game runs: the desktop's passages, or the browser's.
+class HelpBrowser : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        const QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource)
+            return resource;
+        const QString html = resource.userType() == QMetaType::QByteArray ? QString::fromUtf8(resource.toByteArray())
+                                                                          : resource.toString();
+        return HelpViewer::ForThisPlatform(html);
+    }
+};
+
 } // namespace
 
 namespace HelpViewer {
 
+QString ForThisPlatform(const QString &html)
+{
+    return HelpText::ForPlatform(html, Browser::InBrowser ? HelpText::Platform::Browser : HelpText::Platform::Desktop);
+}
+
 QString ContentResource(const QString &helpFile)
 {
-    const QString base = QStringLiteral(":/help/") + QFileInfo(helpFile).completeBaseName().toLower();
-    // The English text stands beside the Danish one, which is there for every language.
-    const QString english = base + QStringLiteral("_en.html");
-    if (CurrentLanguage() == Language::English && QFile::exists(english))
-        return english;
-    return base + QStringLiteral(".html");
+    return LanguageResource(QStringLiteral(":/help/") + QFileInfo(helpFile).completeBaseName().toLower()
+                            + QStringLiteral(".html"));
 }
 
 QString TopicAnchor(int topic)
@@ -134,7 +154,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     setWindowTitle(tr("Rundfang - Vejledning"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMaximizeButtonHint);
-    Browser = new QTextBrowser(this);
+    Browser = new HelpBrowser(this);
     Browser->setObjectName(QStringLiteral("Browser"));
     Browser->setOpenExternalLinks(true);
     new FingerScroll(Browser->viewport());

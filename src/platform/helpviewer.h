@@ -21,6 +21,8 @@ namespace HelpViewer {
 QString ContentResource(const QString &helpFile);
 // The anchor of a topic.
 QString TopicAnchor(int topic);
+// A help text with the passages that hold where the game runs, on the desktop or in a browser.
+QString ForThisPlatform(const QString &html);
 }
 
 // The window that shows one help text, scrolled to an anchor or to the top.

@@ -2,6 +2,7 @@
 #include "platform/translation.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
@@ -61,6 +62,16 @@ bool InstallTranslation(QCoreApplication &app, Language language)
 Language CurrentLanguage()
 {
     return current;
+}
+
+QString LanguageResource(const QString &danish)
+{
+    if (current != Language::English)
+        return danish;
+    const qsizetype dot = danish.lastIndexOf(u'.');
+    const QString english = dot < 0 ? danish + QStringLiteral("_en")
+                                    : danish.left(dot) + QStringLiteral("_en") + danish.mid(dot);
+    return QFile::exists(english) ? english : danish;
 }
 
 bool InstallDanishTranslation(QCoreApplication &app)

@@ -1,17 +1,22 @@
 // The help viewer: the Danish help text found by help file name, at its contents or a topic,
 // a clear message when it is missing, and the message dialog's help button; the English text's
-// links and topics.
+// links and topics, and the two texts saying the same on the desktop and in a browser.
+#include "core/helptext.h"
 #include "dialogs/Faelles.h"
 #include "platform/helpviewer.h"
 #include "platform/modalform.h"
 #include "support/modalanswers.h"
 
 #include <QLabel>
+#include <QMultiHash>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QXmlStreamReader>
+
+Q_DECLARE_METATYPE(HelpText::Platform)
 
 namespace {
 
@@ -31,6 +36,93 @@ ModalAnswers::Action Look(Seen &seen)
         seen.scroll = browser ? browser->verticalScrollBar()->value() : -1;
         dialog->close();
     };
+}
+
+QString ReadResource(const QString &resource)
+{
+    QFile file(resource);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The text between tags, entities resolved as far as the help uses them.
+QString PlainText(QString html)
+{
+    html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    return html.replace(QStringLiteral("&amp;"), QStringLiteral("&")).simplified();
+}
+
+QStringList AllCaptured(const QString &text, const QString &pattern)
+{
+    QStringList found;
+    for (const auto &match : QRegularExpression(pattern).globalMatch(text))
+        found << match.captured(1);
+    return found;
+}
+
+// One section of a help text (the introduction, then one per topic) as the parity test compares it.
+struct Section
+{
+    QString anchor;
+    QStringList structure;  // how many paragraphs, list items and table rows, and the pictures
+    QStringList names;      // what stands in bold: the names of buttons, windows, fields and keys
+    QStringList keys;       // every mention of a key, in the Danish text's words
+};
+
+// The keys that the two texts name in words of their own, in the Danish words.
+const QList<QPair<QString, QString>> KeyWords {
+    {QStringLiteral("\\b[Pp]iletast"), QStringLiteral("\\b[Aa]rrow key")},
+    {QStringLiteral("\\b[Mm]ellemrumstast"), QStringLiteral("\\b[Ss]pace bar")},
+};
+
+QList<Section> Sections(const QString &html, bool english)
+{
+    QList<Section> sections;
+    for (const QString &part : html.split(QStringLiteral("<h2>"))) {
+        Section section;
+        section.anchor = AllCaptured(part, QStringLiteral("name=\"([^\"]+)\"")).value(0);
+        section.structure << QStringLiteral("%1 paragraphs, %2 items, %3 rows, %4 contents links")
+                                 .arg(part.count(QStringLiteral("<p>")))
+                                 .arg(part.count(QStringLiteral("<li>")))
+                                 .arg(part.count(QStringLiteral("<tr>")))
+                                 .arg(part.count(QStringLiteral("<li><a href")));
+        section.structure << AllCaptured(part, QStringLiteral("<img src=\"([^\"]+)\""));
+        section.structure << AllCaptured(part, QStringLiteral("href=\"([^\"]+)\""));
+        for (const QString &name : AllCaptured(part, QStringLiteral("<b>(.*?)</b>")))
+            section.names << PlainText(name);
+        const QString text = PlainText(part);
+        // Keys named alike in both languages, in the order they are mentioned, then those in words.
+        section.keys = AllCaptured(
+            text, QStringLiteral("\\b(Esc|Enter|Tab|(?:Ctrl|Alt|Shift)(?:\\+(?:Ctrl|Alt|Shift|[A-Z0-9]))+)\\b"));
+        for (const auto &[danish, inEnglish] : KeyWords)
+            section.keys << QStringList(int(text.count(QRegularExpression(english ? inEnglish : danish))), danish);
+        sections << section;
+    }
+    return sections;
+}
+
+// The English of every Danish text in the program's catalogue, whatever window it belongs to, with
+// the accelerator marks and a label's colon taken off.
+QMultiHash<QString, QString> Catalogue()
+{
+    QMultiHash<QString, QString> english;
+    QFile file(QFINDTESTDATA("../translations/rundfang_en.ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return english;
+    const auto bare = [](QString text) {
+        text.remove(QRegularExpression(QStringLiteral("&(?=\\w)")));
+        return text.endsWith(u':') ? text.chopped(1) : text;
+    };
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (xml.isStartElement() && xml.name() == QStringLiteral("source"))
+            source = xml.readElementText();
+        else if (xml.isStartElement() && xml.name() == QStringLiteral("translation"))
+            english.insert(bare(source), bare(xml.readElementText()));
+        else if (!xml.isStartElement())
+            xml.readNext();
+    }
+    return english;
 }
 
 } // namespace
@@ -88,6 +180,90 @@ private slots:
         QCOMPARE(pictures, 10);
         for (const auto &match : QRegularExpression(QStringLiteral("href=\"#([^\"]+)\"")).globalMatch(html))
             QVERIFY2(html.contains(QStringLiteral("name=\"%1\"").arg(match.captured(1))), qPrintable(match.captured(1)));
+    }
+
+    // Regression: the English text told a rule that the program does not follow (a restarted own
+    // puzzle counting) and left out what the Danish says of a restart during a design and of Alt+O
+    // in the settings. The two say the same: the same sections, laid out alike, the same pictures
+    // and links, the same names in bold (the English being the program's own for the Danish one),
+    // and the same keys; on the desktop and in a browser alike.
+    void bothLanguagesSayTheSame_data()
+    {
+        QTest::addColumn<HelpText::Platform>("platform");
+        QTest::newRow("desktop") << HelpText::Platform::Desktop;
+        QTest::newRow("browser") << HelpText::Platform::Browser;
+    }
+
+    void bothLanguagesSayTheSame()
+    {
+        QFETCH(HelpText::Platform, platform);
+        const QMultiHash<QString, QString> catalogue = Catalogue();
+        QVERIFY2(catalogue.size() > 50, "the catalogue translations/rundfang_en.ts was not found");
+        // The statistics' column heads, which the catalogue holds split over two lines.
+        const QMultiHash<QString, QString> heads {{QStringLiteral("Antal givne opgaver"), QStringLiteral("Puzzles given")},
+                                                  {QStringLiteral("Antal løste opgaver"), QStringLiteral("Puzzles solved")},
+                                                  {QStringLiteral("Antal sete opgaver"), QStringLiteral("Puzzles seen")}};
+        const QList<Section> danish
+            = Sections(HelpText::ForPlatform(ReadResource(QStringLiteral(":/help/rundfang.html")), platform), false);
+        const QList<Section> english
+            = Sections(HelpText::ForPlatform(ReadResource(QStringLiteral(":/help/rundfang_en.html")), platform), true);
+        QCOMPARE(english.size(), danish.size());
+        QCOMPARE(danish.size(), 9);     // the introduction and eight topics
+        for (qsizetype i = 0; i < danish.size(); ++i) {
+            const Section &da = danish[i];
+            const Section &en = english[i];
+            const QByteArray where = da.anchor.isEmpty() ? QByteArray("introduction") : da.anchor.toUtf8();
+            QVERIFY2(en.anchor == da.anchor, where.constData());
+            QVERIFY2(en.structure == da.structure,
+                     (where + ": " + da.structure.join(u' ').toUtf8() + " | " + en.structure.join(u' ').toUtf8()).constData());
+            QVERIFY2(en.keys == da.keys,
+                     (where + ": keys " + da.keys.join(u' ').toUtf8() + " | " + en.keys.join(u' ').toUtf8()).constData());
+            QVERIFY2(en.names.size() == da.names.size(),
+                     (where + ": " + da.names.join(u'/').toUtf8() + " | " + en.names.join(u'/').toUtf8()).constData());
+            for (qsizetype n = 0; n < da.names.size(); ++n) {
+                const QStringList expected = catalogue.contains(da.names[n]) ? catalogue.values(da.names[n])
+                                             : heads.contains(da.names[n])   ? heads.values(da.names[n])
+                                                                             : QStringList {da.names[n]};
+                QVERIFY2(expected.contains(en.names[n]),
+                         (where + ": \"" + da.names[n].toUtf8() + "\" is \"" + expected.join(u'/').toUtf8()
+                          + "\" in English, not \"" + en.names[n].toUtf8() + "\"").constData());
+            }
+        }
+    }
+
+    // The texts mark the passages that hold only on the desktop or only in a browser; every mark
+    // has its partner, and in a browser the help tells of the PDF download, not of a printer.
+    void platformPassages_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QString>("printer");       // the name of the printer setup
+        QTest::addColumn<QString>("download");      // the settings' Printer page in a browser
+        QTest::newRow("Danish") << ":/help/rundfang.html" << "Printer indstilling"
+                                << "Udskrifter hentes som PDF-filen Rundfang.pdf, som du udskriver fra browseren.";
+        QTest::newRow("English") << ":/help/rundfang_en.html" << "Printer setup"
+                                 << "Prints are downloaded as the PDF file Rundfang.pdf, which you print from the browser.";
+    }
+
+    void platformPassages()
+    {
+        QFETCH(QString, resource);
+        QFETCH(QString, printer);
+        QFETCH(QString, download);
+        const QString html = ReadResource(resource);
+        QVERIFY(html.contains(QStringLiteral("<!--browser-->")));
+        const QString desktop = HelpText::ForPlatform(html, HelpText::Platform::Desktop);
+        const QString browser = HelpText::ForPlatform(html, HelpText::Platform::Browser);
+        for (const QString &text : {desktop, browser})
+            QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("<!--/?(desktop|browser)-->"))), "a mark without its partner");
+        QVERIFY(PlainText(desktop).contains(printer));
+        QVERIFY(!PlainText(desktop).contains(download));
+        QVERIFY(!PlainText(browser).contains(printer));
+        QVERIFY(PlainText(browser).contains(download));
+        // The viewer shows this platform's text.
+        HelpWindow window;
+        QVERIFY(window.Open(resource, QString()));
+        QVERIFY(window.Browser->toPlainText().contains(printer));
+        QVERIFY(!window.Browser->toPlainText().contains(download));
     }
 
     void topics_data()

@@ -4,10 +4,16 @@
 #include "support/gamefixture.h"
 #include "support/modalanswers.h"
 #include "support/offscreenscreens.h"
+#include "support/pdfprinter.h"
 
+#include "platform/currentprinter.h"
 #include "platform/picturebutton.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
@@ -23,6 +29,35 @@ QRect Available()
 QRect OnScreen(const QWidget *widget)
 {
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+// A dialog's frame and its OK and Cancel buttons, where they stand on the screen.
+struct Seen
+{
+    QRect frame;
+    QList<QRect> buttons;
+};
+
+Seen Look(QWidget *dialog)
+{
+    Seen seen {dialog->frameGeometry(), {}};
+    // The dialog's own buttons, not those of a dialog it has opened.
+    for (auto *box : dialog->findChildren<QDialogButtonBox *>(Qt::FindDirectChildrenOnly)) {
+        for (auto kind : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel}) {
+            if (QPushButton *button = box->button(kind))
+                seen.buttons << OnScreen(button);
+        }
+    }
+    return seen;
+}
+
+QString Describe(const Seen &seen)
+{
+    QStringList parts {QStringLiteral("frame %1,%2 %3x%4").arg(seen.frame.x()).arg(seen.frame.y())
+                           .arg(seen.frame.width()).arg(seen.frame.height())};
+    for (const QRect &button : seen.buttons)
+        parts << QStringLiteral("button at %1,%2").arg(button.x()).arg(button.y());
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -103,6 +138,72 @@ private slots:
         // Centred, halves truncated.
         QVERIFY(qAbs(frame.center().x() - Available().center().x()) <= 1);
         QVERIFY(qAbs(frame.center().y() - Available().center().y()) <= 1);
+    }
+
+    // Regression: Qt's own printer setup grew downwards from where it stood after "Options >>",
+    // and its "Properties" opened taller than the screen, both with OK and Cancel below the
+    // bottom edge. Properties is taller than the screen even at its smallest: its pages scroll.
+    void printerSetupFits()
+    {
+        SKIP_WITH_NATIVE_PRINT_DIALOG();
+        GameFixture game;
+        game.window->show();
+        QTemporaryDir folder;
+        const auto printer = MakePdfPrinter(folder.filePath(QStringLiteral("side.pdf")));
+        CurrentPrinter::SetPrinterForTesting(printer.get());
+        Seen shown;
+        Seen expanded;
+        Seen properties;
+        QRect dropDown;
+        QRect dropDownBox;
+        ModalAnswers answers;
+        answers
+            .Then([&](QWidget *dialog) {
+                QVERIFY(qobject_cast<QPrintDialog *>(dialog));
+                QTest::qWait(200);
+                shown = Look(dialog);
+                // A list that drops down stays at its box: only dialogs are placed.
+                auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+                QVERIFY(printers);
+                printers->showPopup();
+                QTest::qWait(50);
+                const QWidget *list = printers->view()->window();
+                QVERIFY(list->isVisible() && list != dialog);
+                dropDown = list->geometry();
+                dropDownBox = OnScreen(printers);
+                printers->hidePopup();
+                QPushButton *options = nullptr;
+                for (auto *button : dialog->findChildren<QPushButton *>())
+                    options = button->text().contains(QStringLiteral(">>")) ? button : options;
+                QVERIFY(options);
+                options->click();
+                QTest::qWait(200);
+                expanded = Look(dialog);
+                // Properties opens a dialog of its own, answered next.
+                auto *open = dialog->findChild<QPushButton *>(QStringLiteral("properties"));
+                QVERIFY(open && open->isEnabled());
+                QTimer::singleShot(0, open, &QAbstractButton::click);
+            })
+            .Then([&](QWidget *dialog) {
+                QTest::qWait(200);
+                properties = Look(dialog);
+                qobject_cast<QDialog *>(dialog)->reject();
+            })
+            .Then([](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); });
+        CurrentPrinter::Setup(game.window);
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(answers.Answered(), 3);
+        for (const Seen &seen : {shown, expanded, properties}) {
+            QCOMPARE(seen.buttons.size(), 2);
+            QVERIFY2(Available().contains(seen.frame), qPrintable(Describe(seen)));
+            for (const QRect &button : seen.buttons)
+                QVERIFY2(Available().contains(button), qPrintable(Describe(seen)));
+        }
+        // "Options >>" made the setup taller, as it does on a larger screen; Properties takes the
+        // screen's height.
+        QVERIFY2(expanded.frame.height() > shown.frame.height(), qPrintable(Describe(expanded)));
+        QCOMPARE(properties.frame.height(), Available().height());
+        QCOMPARE(dropDown.left(), dropDownBox.left());
     }
 };
 

@@ -7,6 +7,7 @@
 #include "dialogs/Splash.h"
 #include "game/Braet.h"
 #include "platform/picturebutton.h"
+#include "platform/translation.h"
 
 #include <QElapsedTimer>
 #include <QFrame>
@@ -23,12 +24,29 @@ QImage Picture()
     return QImage(QStringLiteral(":/images/splash.bmp"));
 }
 
+// The rows in which two pictures of one size differ.
+QList<int> RowsThatDiffer(const QImage &a, const QImage &b)
+{
+    QList<int> rows;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                rows << y;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
 QPoint ScreenCentre()
 {
     return QGuiApplication::primaryScreen()->geometry().center();
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Language)
 
 class TestSplashAbout : public QObject
 {
@@ -140,6 +158,50 @@ private slots:
         QVERIFY(fmSplash->isVisible());
         QCOMPARE(fmSplash->size(), QSize(270, 220));
         QVERIFY(window.isHidden());     // the main window shows later, from the main routine
+    }
+
+    // Regression: the English game showed the Danish tag line and publisher, which stand in the
+    // picture's pixels. Start-up shows the picture of the language in force.
+    void mainWindowShowsTheSplashOfItsLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("English") << Language::English << ":/images/splash_en.bmp";
+        QTest::newRow("Danish") << Language::Danish << ":/images/splash.bmp";
+    }
+
+    void mainWindowShowsTheSplashOfItsLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, picture);
+        QVERIFY(InstallTranslation(*QCoreApplication::instance(), language));
+        delete fmSplash;
+        fmSplash = nullptr;
+        {
+            TfmBraet window;
+            QVERIFY(fmSplash);
+            QCOMPARE(fmSplash->Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                     QImage(picture).convertToFormat(QImage::Format_RGB32));
+        }
+        InstallTranslation(*QCoreApplication::instance(), Language::Danish);
+    }
+
+    // The English picture is the Danish one but for its two lines of text: the same size and
+    // colours, and pixel for pixel the same above, between and below the lines.
+    void splashPicturesDifferOnlyInTheirLines()
+    {
+        const QImage danish = Picture();
+        const QImage english(QStringLiteral(":/images/splash_en.bmp"));
+        QCOMPARE(english.size(), danish.size());
+        QCOMPARE(english.format(), QImage::Format_Indexed8);
+        QCOMPARE(english.colorTable(), danish.colorTable());
+        const QList<int> rows = RowsThatDiffer(danish, english);
+        const auto inLine = [](int row, int top, int bottom) { return row >= top && row <= bottom; };
+        // The tag line's base line is at 151, the publisher's at 193.
+        for (int row : rows)
+            QVERIFY2(inLine(row, 135, 157) || inLine(row, 180, 199), qPrintable(QString::number(row)));
+        QVERIFY(std::any_of(rows.begin(), rows.end(), [&](int row) { return inLine(row, 135, 157); }));
+        QVERIFY(std::any_of(rows.begin(), rows.end(), [&](int row) { return inLine(row, 180, 199); }));
     }
 
     // A dialog opened at once must not hide under the splash: the splash closes when a modal

@@ -22,9 +22,15 @@ start_cups() {
         done
     fi
     lpstat -r 2>/dev/null | grep -q "is running" || fail "cupsd did not start"
-    lpstat -p PDF >/dev/null 2>&1 || lpadmin -p PDF -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
+    add_pdf_queue PDF
     lpadmin -d PDF
     echo "default printer: $(lpstat -d)"
+}
+
+# add_pdf_queue NAME: a queue NAME that writes PDF files, enabled and accepting jobs, unless there
+# is one of that name already.
+add_pdf_queue() {
+    lpstat -p "$1" >/dev/null 2>&1 || lpadmin -p "$1" -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
 }
 
 # stop_cups: ends the scheduler that start_cups started, if it did.
