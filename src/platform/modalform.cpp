@@ -16,12 +16,12 @@ ModalForm::ModalForm(QWidget *parent)
                    | Qt::MSWindowsFixedSizeDialogHint);
 }
 
-int ModalForm::ShowModal()
+Task<int> ModalForm::ShowModal()
 {
     // Buttons created after construction are bound late; bind every one now as well.
     for (PictureButton *button : Buttons())
         Bind(button);
-    const int result = exec();
+    const int result = co_await AnswerOf(*this);
     // A browser page gives the keyboard back to no window when a dialog closes; the window that
     // opened it takes it again, as a desktop's window manager does.
     if constexpr (Browser::InBrowser) {
@@ -36,7 +36,7 @@ int ModalForm::ShowModal()
         if (next)
             next->activateWindow();
     }
-    return result;
+    co_return result;
 }
 
 void ModalForm::SetClientSize(int width, int height)

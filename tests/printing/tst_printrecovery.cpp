@@ -109,6 +109,7 @@ private slots:
                 Answer::Click(QStringLiteral("OK"))(dialog);
             });
             Print(printout);
+            answers.Settle();
             QVERIFY(!answers.Unanswered());
             QCOMPARE(answers.Pending(), 0);
         }
@@ -125,6 +126,7 @@ private slots:
                 .Then(ChoosePdfFile(file))
                 .Then(closing == QStringLiteral("Escape") ? Answer::Key(Qt::Key_Escape) : Answer::Click(closing));
             game->window->EditSettings();
+            answers.Settle();
             QVERIFY(!answers.Unanswered());
             QCOMPARE(answers.Pending(), 0);
         }
@@ -135,6 +137,7 @@ private slots:
             ModalAnswers answers;
             answers.Then(Answer::EnterName(QStringLiteral("Ea")));
             Print(printout);
+            answers.Settle();
             QVERIFY2(!answers.Unanswered(), "a dialog after the name prompt: the print failed again");
             QCOMPARE(answers.Answered(), 1);
         }

@@ -61,6 +61,7 @@ private slots:
             closedByLuk = dialog->isHidden();
         });
         game.window->Vejledning1Click();
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QVERIFY2(Available().contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
                                                               .arg(frame.width()).arg(frame.height())));
@@ -98,6 +99,7 @@ private slots:
             Answer::Click(QStringLiteral("Luk"))(dialog);
         });
         game.window->bbStatistik->click();
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QVERIFY(Available().contains(frame));
         QVERIFY(Available().contains(close));
