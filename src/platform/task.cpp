@@ -1,12 +1,31 @@
 // Tasks that wait for answers: the chain of tasks awaiting one another, and the dialog's answer.
 #include "platform/task.h"
 
+#include "platform/browser.h"
+
+#include <QApplication>
 #include <QDialog>
 
 namespace {
 
 int alive = 0;
 int answersPending = 0;
+
+// A page has no window manager to give the keyboard to the window under a dialog that closes: the
+// dialog under it takes it, else the window that opened it, else the main window.
+void HandBackKeyboard(const QDialog *closed)
+{
+    QWidget *next = QApplication::activeModalWidget();
+    if (!next && closed->parentWidget())
+        next = closed->parentWidget()->window();
+    const auto windows = QApplication::topLevelWidgets();
+    for (auto it = windows.begin(); !next && it != windows.end(); ++it) {
+        if (*it != closed && (*it)->isVisible() && (*it)->windowType() == Qt::Window)
+            next = *it;
+    }
+    if (next)
+        next->activateWindow();
+}
 
 } // namespace
 
@@ -74,7 +93,7 @@ void PromiseBase::AwaitedBy(PromiseBase &by, coroutine_handle<> resume)
 void PromiseBase::Finished(PromiseBase &promise, coroutine_handle<> done) noexcept
 {
     // The awaiting task destroys this one's frame once it has the value: touch nothing after.
-    if (const coroutine_handle<> next = promise.continuation) {
+    if (coroutine_handle<> next = promise.continuation) {
         next.resume();
         return;
     }
@@ -106,6 +125,10 @@ bool AnswerOf::Open(TaskDetail::coroutine_handle<> waiting, TaskDetail::PromiseB
     m_dialog->setAttribute(Qt::WA_ShowModal, true);
     m_dialog->setResult(0);
     m_dialog->show();
+    // Nor one to activate a window that shows: a dialog shown again would leave the keyboard where
+    // it was.
+    if constexpr (Browser::InBrowser)
+        m_dialog->activateWindow();
     if (m_answered || m_dialog->isVisible())
         return true;
     m_answered = true;
@@ -122,6 +145,8 @@ void AnswerOf::Answered(int result)
     m_answered = true;
     m_result = result;
     m_dialog->setAttribute(Qt::WA_ShowModal, m_wasShowModal);
+    if constexpr (Browser::InBrowser)
+        HandBackKeyboard(m_dialog);
     m_pending = true;
     ++answersPending;
     QMetaObject::invokeMethod(&m_context, [this] { CarryOn(); }, Qt::QueuedConnection);
