@@ -120,7 +120,7 @@ bool AnswerOf::Open(TaskDetail::coroutine_handle<> waiting, TaskDetail::PromiseB
     m_promise = &promise;
     QObject::connect(m_dialog, &QDialog::finished, &m_context, [this](int result) { Answered(result); });
     QObject::connect(m_dialog, &QObject::destroyed, &m_context, [this] { Gone(); });
-    // Modal for the whole program, as exec() made it; exec() sets these too.
+    // Modal for the whole program, as QDialog::exec made it; it set these too.
     m_wasShowModal = m_dialog->testAttribute(Qt::WA_ShowModal);
     m_dialog->setAttribute(Qt::WA_ShowModal, true);
     m_dialog->setResult(0);

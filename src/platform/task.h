@@ -223,9 +223,9 @@ public:
 
 } // namespace TaskDetail
 
-// Opens the dialog modally for the whole program, as exec() did, and gives its result once it is
-// answered (its finished signal). A dialog that does not open at all (a platform's print dialog
-// that refuses its printer) is answered at once with its result, as exec() would return it.
+// Opens the dialog modally for the whole program, as QDialog::exec did, and gives its result once
+// it is answered (its finished signal). A dialog that does not open at all (a platform's print
+// dialog that refuses its printer) is answered at once with its result, as QDialog::exec gave it.
 class AnswerOf
 {
 public:
