@@ -356,6 +356,52 @@ def play(driver, url, out, downloads, puzzles):
     print("a tap placed a ball")
 
 
+def dialogs_twice_by_keys(driver, url, out):
+    """The settings and About, opened a second time, take the keyboard at once, as the first time,
+    with no click in them; and a dialog closed by a key leaves the keyboard to the main window."""
+    page = Page(driver, out)
+    viewport(driver)
+    driver.get(url)
+    page.wait_for_game()
+    time.sleep(4.2)
+    for opening, size in ((1, 4), (2, 6)):
+        page.click(*tool("indstil"), pause=0.8)
+        page.chord(Keys.CONTROL, "a")
+        page.keys(str(size))
+        if opening == 2:
+            page.shot("20-settings-second-opening")
+        page.chord(Keys.ALT, "o", pause=0.8)
+        board = page.shot()
+        check(page.pixel(board, *cell(size, size)) == (255, 255, 255)
+              and page.pixel(board, *cell(size + 2, size + 2)) == GREEN_BACKGROUND,
+              f"the settings' opening {opening} did not take the size {size} typed and Alt+O")
+    page.click(*tool("indstil"), pause=0.8)
+    page.keys("3", Keys.ESCAPE, pause=0.8)
+    board = page.shot()
+    check(page.pixel(board, WIDTH // 2, HEIGHT // 2) == GREEN_BACKGROUND
+          and page.pixel(board, *cell(6, 6)) == (255, 255, 255), "Escape did not close the settings unchanged")
+    for opening in (1, 2):
+        page.click(*tool("help"), pause=0.6)
+        page.click(WIDTH - 84 + 36 - 2 + 30, 2 + 36 + 2 + 12 + 30, pause=1.0)     # "Om Rundfang"
+        shown = page.shot("21-about-second-opening" if opening == 2 else None)
+        check(page.pixel(shown, WIDTH // 2, HEIGHT // 2) != GREEN_BACKGROUND, f"About's opening {opening} did not show")
+        page.keys(Keys.ENTER, pause=0.8)
+        check(page.pixel(page.shot(), WIDTH // 2, HEIGHT // 2) == GREEN_BACKGROUND,
+              f"Enter did not close About's opening {opening}")
+    # During a puzzle Escape asks "Genstart opgaven?"; N answers it, and Ctrl+Z, the next key,
+    # reaches the main window and takes the ball back.
+    page.click(*tool("begynd"))
+    page.click(*cell(1, 1))
+    page.keys(Keys.ESCAPE, pause=0.8)
+    asked = page.shot("22-restart-asked-by-key")
+    check(page.pixel(asked, WIDTH // 2, HEIGHT // 2) != GREEN_BACKGROUND, "Escape did not ask to restart")
+    page.keys("n", pause=0.8)
+    page.chord(Keys.CONTROL, "z", pause=0.8)
+    check(page.pixel(page.shot(), *cell(1, 1)) == (255, 255, 255),
+          "after a question answered by key, Ctrl+Z did not reach the main window")
+    print("the settings and About opened twice and answered by keys; the keys then went to the main window")
+
+
 def hidpi(driver, url, out):
     """At a device pixel ratio of 2 the balls are doubled pixel for pixel and the text is drawn at
     the finer resolution."""
@@ -789,6 +835,7 @@ def main():
                                             check=True).stdout)
         if "--phone" not in args:
             play(driver, url, out, downloads, puzzles)
+            dialogs_twice_by_keys(driver, url, out)
             hidpi(driver, url, out)
             page_language(url, out, work)
         phone(url, out, work, sequence)

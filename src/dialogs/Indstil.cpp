@@ -98,7 +98,8 @@ TfmIndstil::TfmIndstil(QWidget *parent)
     QPalette blackText = bbPrinterSetup->palette();
     blackText.setColor(QPalette::ButtonText, Qt::black);
     bbPrinterSetup->setPalette(blackText);
-    connect(bbPrinterSetup, &QAbstractButton::clicked, this, &TfmIndstil::bbPrinterSetupClick);
+    connect(bbPrinterSetup, &QAbstractButton::clicked, this,
+            [this] { RunCommand([this] { return bbPrinterSetupClick(); }); });
     if constexpr (Browser::InBrowser) {
         // A browser has no printers to set up: a print is handed over as a PDF file.
         bbPrinterSetup->hide();
@@ -136,9 +137,9 @@ TfmIndstil::TfmIndstil(QWidget *parent)
     SetClientSize(281, 110);
 }
 
-void TfmIndstil::bbPrinterSetupClick()
+Task<> TfmIndstil::bbPrinterSetupClick()
 {
-    CurrentPrinter::Setup(this);
+    co_await CurrentPrinter::Setup(this);
 }
 
 int TfmIndstil::NetSizeValue() const

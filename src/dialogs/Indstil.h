@@ -24,7 +24,7 @@ public:
     PictureButton *bbPrinterSetup = nullptr;
 
     // Opens the printer setup; a choice there takes effect at once and Fortryd keeps it.
-    void bbPrinterSetupClick();
+    Task<> bbPrinterSetupClick();
 
     // The net size in force: 3..9 at every moment. While the dialog is open it is the size noted
     // at opening, so a typed value that still stands in the box is never read.

@@ -6,7 +6,6 @@
 #include "core/statreport.h"
 #include "core/titlelines.h"
 #include "dialogs/Faelles.h"
-#include "platform/browser.h"
 #include "platform/centring.h"
 #include "platform/currentprinter.h"
 #include "platform/picturebutton.h"
@@ -56,9 +55,7 @@ TfmStatistik::TfmStatistik(QWidget *parent)
     BitBtn1->setFont(SansFont());
     BitBtn1->SetGlyph(QStringLiteral(":/images/glyph_udskriv.bmp"), 2);
     BitBtn1->setGeometry(9, 2, 80, 33);
-    // The print asks for the name in a dialog of its own.
-    connect(BitBtn1, &QAbstractButton::clicked, this, &TfmStatistik::BitBtn1Click,
-            Browser::NestedDialogConnection);
+    connect(BitBtn1, &QAbstractButton::clicked, this, [this] { RunCommand([this] { return BitBtn1Click(); }); });
 
     bbClose = new PictureButton(Panel1);
     bbClose->setText(tr("Luk"));
@@ -152,12 +149,12 @@ void TfmStatistik::bbCloseClick()
     close();
 }
 
-void TfmStatistik::BitBtn1Click()
+Task<> TfmStatistik::BitBtn1Click()
 {
-    if (!AskPlayerName(this))
-        return;
+    if (const bool named = co_await AskPlayerName(this); !named)
+        co_return;
     if (!PrintPage(CurrentPrinter::Printer()))
-        ShowMsgDialog(CurrentPrinter::FailureMessage(), dtError, OK, 0);
+        co_await ShowMsgDialog(CurrentPrinter::FailureMessage(), dtError, OK, 0);
 }
 
 bool TfmStatistik::PrintPage(QPrinter &printer)

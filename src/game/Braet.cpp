@@ -22,6 +22,9 @@
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
+#include <type_traits>
+#include <utility>
+
 TfmBraet *fmBraet = nullptr;
 
 namespace {
@@ -49,6 +52,26 @@ TfmBraet::TfmBraet(QWidget *parent)
 
 TfmBraet::~TfmBraet() = default;
 
+template <typename Handler>
+void TfmBraet::RunCommand(Handler handler)
+{
+    if constexpr (std::is_void_v<std::invoke_result_t<Handler, TfmBraet *>>) {
+        if (!m_running.Waiting())
+            (this->*handler)();
+    } else {
+        m_running.Run([this, handler] { return (this->*handler)(); });
+    }
+}
+
+template <typename Handler>
+QAction *TfmBraet::NewCommand(QObject *owner, Handler handler)
+{
+    auto *command = new QAction(owner);
+    connect(command, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
+    m_commands << command;
+    return command;
+}
+
 void TfmBraet::CreateControls()
 {
     setWindowTitle(QStringLiteral("Rundfang"));
@@ -75,8 +98,7 @@ void TfmBraet::CreateControls()
     paTool->setPalette(face);
     paTool->setGeometry(start.toolBar);
 
-    auto makeButton = [this, &start](Arrangement::Tool tool, const QString &hint, const char *glyph,
-                                     void (TfmBraet::*handler)()) {
+    auto makeButton = [this, &start](Arrangement::Tool tool, const QString &hint, const char *glyph, auto handler) {
         auto *button = new PictureButton(paTool);
         button->setGeometry(start.tools[tool]);
         button->setToolTip(hint);
@@ -153,9 +175,9 @@ void TfmBraet::CreateControls()
                                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
 
     Popup = new QMenu(this);
-    Vejledning1 = Popup->addAction(tr("Vejledning"), this, &TfmBraet::Vejledning1Click);
+    Vejledning1 = Popup->addAction(tr("Vejledning"), this, [this] { RunCommand(&TfmBraet::Vejledning1Click); });
     N1 = Popup->addSeparator();
-    OmRundfang1 = Popup->addAction(tr("Om Rundfang"), this, &TfmBraet::OmRundfang1Click);
+    OmRundfang1 = Popup->addAction(tr("Om Rundfang"), this, [this] { RunCommand(&TfmBraet::OmRundfang1Click); });
 
     const QList<QWidget *> tabOrder {bbAfslut, bbHelp, bbStatistik, bbBegynd, bbIndstil, bbBegyndIgen, bbLavOpgave,
                                      bbCheck, bbVis, bbPrint, sgNet, sgLoesning, bbOK};
@@ -163,14 +185,6 @@ void TfmBraet::CreateControls()
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
     bbBegynd->setFocus();
     BindKeyboardAndAccessibility();
-}
-
-QAction *TfmBraet::NewCommand(QObject *owner, void (TfmBraet::*handler)())
-{
-    auto *command = new QAction(owner);
-    connect(command, &QAction::triggered, this, handler);
-    m_commands << command;
-    return command;
 }
 
 QAction *TfmBraet::CommandOfKey(const QKeyEvent *event) const
@@ -339,10 +353,21 @@ bool TfmBraet::event(QEvent *event)
 
 void TfmBraet::closeEvent(QCloseEvent *event)
 {
-    bool canClose = true;
-    FormCloseQuery(canClose);
-    if (canClose)
+    // The close event cannot wait for the question: it is refused while the question is asked,
+    // and the window closes again once the answer is Ja. A close while the question is open adds
+    // no second one.
+    if (std::exchange(m_closeConfirmed, false)) {
         event->accept();
-    else
-        event->ignore();
+        return;
+    }
+    event->ignore();
+    m_closing.Run([this] { return CloseOnJa(); });
+}
+
+Task<> TfmBraet::CloseOnJa()
+{
+    if (const bool yes = co_await FormCloseQuery(); !yes)
+        co_return;
+    m_closeConfirmed = true;
+    close();
 }

@@ -90,13 +90,13 @@ private:
     bool m_dragged = false;
 };
 
-bool Show(QWidget *parent, const QString &helpFile, const QString &anchor)
+Task<bool> Show(QWidget *parent, QString helpFile, QString anchor)
 {
-    HelpWindow window(parent);
-    if (!window.Open(HelpViewer::ContentResource(helpFile), anchor))
-        return false;
-    window.exec();
-    return true;
+    const Owned<HelpWindow> window(new HelpWindow(parent));
+    if (!window->Open(HelpViewer::ContentResource(helpFile), anchor))
+        co_return false;
+    co_await AnswerOf(*window);
+    co_return true;
 }
 
 // The help text as it holds where the game runs: the desktop's passages, or the browser's.
@@ -136,12 +136,12 @@ QString TopicAnchor(int topic)
     return QStringLiteral("emne%1").arg(topic);
 }
 
-bool ShowContents(QWidget *parent, const QString &helpFile)
+Task<bool> ShowContents(QWidget *parent, QString helpFile)
 {
     return Show(parent, helpFile, QString());
 }
 
-bool ShowTopic(QWidget *parent, const QString &helpFile, int topic)
+Task<bool> ShowTopic(QWidget *parent, QString helpFile, int topic)
 {
     return Show(parent, helpFile, TopicAnchor(topic));
 }

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTimer>
 
 namespace {
 
@@ -95,6 +96,7 @@ private slots:
             closedByLuk = dialog->isHidden();
         });
         game.window->Vejledning1Click();
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QVERIFY2(Available().contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
                                                               .arg(frame.width()).arg(frame.height())));
@@ -132,6 +134,7 @@ private slots:
             Answer::Click(QStringLiteral("Luk"))(dialog);
         });
         game.window->bbStatistik->click();
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QVERIFY(Available().contains(frame));
         QVERIFY(Available().contains(close));
@@ -179,20 +182,26 @@ private slots:
                 options->click();
                 QTest::qWait(200);
                 expanded = Look(dialog);
-                // Properties opens a dialog of its own, answered next.
+                // Properties opens a dialog of its own. Qt's print dialog runs it in a loop of its
+                // own (QDialog::exec inside Qt), so it is answered from inside that loop, and the
+                // setup is answered once it has closed.
                 auto *open = dialog->findChild<QPushButton *>(QStringLiteral("properties"));
                 QVERIFY(open && open->isEnabled());
-                QTimer::singleShot(0, open, &QAbstractButton::click);
-            })
-            .Then([&](QWidget *dialog) {
-                QTest::qWait(200);
-                properties = Look(dialog);
-                qobject_cast<QDialog *>(dialog)->reject();
-            })
-            .Then([](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); });
-        CurrentPrinter::Setup(game.window);
+                auto *setup = qobject_cast<QDialog *>(dialog);
+                QTimer::singleShot(0, open, [&, open, setup] {
+                    QTimer::singleShot(200, [&] {
+                        QWidget *inner = QApplication::activeModalWidget();
+                        QVERIFY(inner && inner != setup);
+                        properties = Look(inner);
+                        qobject_cast<QDialog *>(inner)->reject();
+                    });
+                    open->click();
+                    setup->reject();
+                });
+            });
+        answers.Await(CurrentPrinter::Setup(game.window));
         QVERIFY(!answers.Unanswered());
-        QCOMPARE(answers.Answered(), 3);
+        QCOMPARE(answers.Answered(), 1);
         for (const Seen &seen : {shown, expanded, properties}) {
             QCOMPARE(seen.buttons.size(), 2);
             QVERIFY2(Available().contains(seen.frame), qPrintable(Describe(seen)));
