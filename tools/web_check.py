@@ -18,6 +18,13 @@ again with the server stopped, and a new build put in its place taken whole on t
 change of the pixel ratio alone redraws the game at the new ratio; leaving the page asks first
 during a puzzle or a design and not while idle; "Afslut" answered Ja leaves the page's own
 message, in Danish and in English.
+The phone part plays it again on an emulated Android phone at a device pixel ratio of 3, in portrait
+(390 x 844) and in landscape (844 x 390), by taps through DevTools: the buttons and the board on the
+screen where the layout rule (PUZZLE_SEQUENCE's neighbour page_layout) puts them, the page's touch
+rules, a puzzle begun, shown, played in and checked, the size set to 9 in the settings, a 9 x 9
+puzzle turned over and back mid-game and solved beside its solution, the statistics, a question,
+the name prompt typed into through the phone's keyboard, the help scrolled by a swipe, and About;
+--phone runs the phone part alone.
 """
 import io
 import json
@@ -30,7 +37,7 @@ import tempfile
 import time
 import urllib.parse
 
-from PIL import Image
+from PIL import Image, ImageChops
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
@@ -65,9 +72,10 @@ def serve(site, *options):
     return server, url
 
 
-def browser(downloads, profile, language="da", extra=(), log=None):
+def browser(downloads, profile, language="da", extra=(), log=None, mobile=None):
     """Headless Chromium through chromedriver; with log, chromedriver writes every DevTools
-    message to that file (the browser's dialogs, which it answers itself, among them)."""
+    message to that file (the browser's dialogs, which it answers itself, among them); with
+    mobile, Chromium's emulation of that phone."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for arg in ("--headless=new", "--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
@@ -78,6 +86,8 @@ def browser(downloads, profile, language="da", extra=(), log=None):
                 f"--lang={language}",
                 f"--user-data-dir={profile}", *extra):
         options.add_argument(arg)
+    if mobile:
+        options.add_experimental_option("mobileEmulation", mobile)
     options.add_experimental_option("prefs", {"intl.accept_languages": language,
                                               "download.default_directory": downloads,
                                               "download.prompt_for_download": False})
@@ -351,6 +361,52 @@ def play(driver, url, out, downloads, puzzles):
     after = page.pixel(page.shot("17-tapped"), *target)
     check(before == (255, 255, 255) and after in BALL_REDS, f"a tap did not place a ball ({before} -> {after})")
     print("a tap placed a ball")
+
+
+def dialogs_twice_by_keys(driver, url, out):
+    """The settings and About, opened a second time, take the keyboard at once, as the first time,
+    with no click in them; and a dialog closed by a key leaves the keyboard to the main window."""
+    page = Page(driver, out)
+    viewport(driver)
+    driver.get(url)
+    page.wait_for_game()
+    time.sleep(4.2)
+    for opening, size in ((1, 4), (2, 6)):
+        page.click(*tool("indstil"), pause=0.8)
+        page.chord(Keys.CONTROL, "a")
+        page.keys(str(size))
+        if opening == 2:
+            page.shot("20-settings-second-opening")
+        page.chord(Keys.ALT, "o", pause=0.8)
+        board = page.shot()
+        check(page.pixel(board, *cell(size, size)) == (255, 255, 255)
+              and page.pixel(board, *cell(size + 2, size + 2)) == GREEN_BACKGROUND,
+              f"the settings' opening {opening} did not take the size {size} typed and Alt+O")
+    page.click(*tool("indstil"), pause=0.8)
+    page.keys("3", Keys.ESCAPE, pause=0.8)
+    board = page.shot()
+    check(page.pixel(board, WIDTH // 2, HEIGHT // 2) == GREEN_BACKGROUND
+          and page.pixel(board, *cell(6, 6)) == (255, 255, 255), "Escape did not close the settings unchanged")
+    for opening in (1, 2):
+        page.click(*tool("help"), pause=0.6)
+        page.click(WIDTH - 84 + 36 - 2 + 30, 2 + 36 + 2 + 12 + 30, pause=1.0)     # "Om Rundfang"
+        shown = page.shot("21-about-second-opening" if opening == 2 else None)
+        check(page.pixel(shown, WIDTH // 2, HEIGHT // 2) != GREEN_BACKGROUND, f"About's opening {opening} did not show")
+        page.keys(Keys.ENTER, pause=0.8)
+        check(page.pixel(page.shot(), WIDTH // 2, HEIGHT // 2) == GREEN_BACKGROUND,
+              f"Enter did not close About's opening {opening}")
+    # During a puzzle Escape asks "Genstart opgaven?"; N answers it, and Ctrl+Z, the next key,
+    # reaches the main window and takes the ball back.
+    page.click(*tool("begynd"))
+    page.click(*cell(1, 1))
+    page.keys(Keys.ESCAPE, pause=0.8)
+    asked = page.shot("22-restart-asked-by-key")
+    check(page.pixel(asked, WIDTH // 2, HEIGHT // 2) != GREEN_BACKGROUND, "Escape did not ask to restart")
+    page.keys("n", pause=0.8)
+    page.chord(Keys.CONTROL, "z", pause=0.8)
+    check(page.pixel(page.shot(), *cell(1, 1)) == (255, 255, 255),
+          "after a question answered by key, Ctrl+Z did not reach the main window")
+    print("the settings and About opened twice and answered by keys; the keys then went to the main window")
 
 
 def hidpi(driver, url, out):
@@ -683,6 +739,349 @@ def closing_message(url, out, work):
     print("Afslut and Ja: the page says that the game has closed, in Danish and in English")
 
 
+# The phone: Chromium's mobile emulation of an Android phone at a device pixel ratio of 3, in
+# portrait and in landscape, played by taps sent through DevTools. Where the controls stand comes
+# from the layout rule itself (the page_layout tool beside puzzle_sequence); the pixels show them.
+PHONE_AGENT = ("Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) "
+               "Chrome/116.0.0.0 Mobile Safari/537.36")
+PHONES = {"portrait": (390, 844), "landscape": (844, 390)}
+PHONE_RATIO = 3
+# A dialog's client area inside the frame Qt draws in a page: 4 pixels of border, 18 of title.
+DIALOG_BORDER, DIALOG_TITLE = 4, 18
+# The touch layouts of the dialogs, in their client areas (the dialogs' own constants).
+SETTINGS_STEP_UP = (300 - 12 - 22, 44 + 8 + 22)
+SETTINGS_OK = (300 - 12 - 112 - 8 - 56, 124 + 8 + 22)
+NAME_BOX = (150, 36 + 22)
+NAME_OK = (300 - 12 - 112 - 8 - 56, 36 + 44 + 12 + 22)
+STATISTICS_CLOSE_FROM_RIGHT, STATISTICS_BUTTON_Y = 8 + 60, 6 + 22
+
+
+def centre(rect):
+    x, y, w, h = rect
+    return x + w // 2, y + h // 2
+
+
+def grid_cell(grid, cell, col, row):
+    """The rectangle of cell [col, row] of a grid at grid = [x, y, w, h] with cells of side cell."""
+    return grid[0] + col * (cell + 1), grid[1] + row * (cell + 1), cell, cell
+
+
+class PhonePage(Page):
+    """The game on an emulated phone, its screenshots named after the orientation it started in."""
+
+    def __init__(self, driver, out, layout_tool, orientation):
+        super().__init__(driver, out, scale=PHONE_RATIO)
+        self.layout_tool, self.orientation = layout_tool, orientation
+        self.size = PHONES[orientation]
+
+    def shot(self, name=None):
+        return super().shot(f"phone-{self.orientation}-{name}" if name else None)
+
+    def layout(self, n):
+        result = subprocess.run([self.layout_tool, str(self.size[0]), str(self.size[1]), str(n)],
+                                capture_output=True, text=True, check=True)
+        return json.loads(result.stdout)
+
+    def tap_rect(self, rect, pause=0.5):
+        self.tap(*centre(rect), pause=pause)
+
+    def touch(self, kind, points):
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+    def swipe(self, start, end, steps=12, pause=0.6):
+        self.touch("touchStart", [{"x": start[0], "y": start[1]}])
+        for i in range(1, steps + 1):
+            x = start[0] + (end[0] - start[0]) * i / steps
+            y = start[1] + (end[1] - start[1]) * i / steps
+            self.touch("touchMove", [{"x": x, "y": y}])
+            time.sleep(0.016)
+        self.touch("touchEnd", [])
+        time.sleep(pause)
+
+    def turn(self, orientation, pause=1.5):
+        """The phone turned over: the page takes the other orientation's size, as a browser does."""
+        width, height = PHONES[orientation]
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": PHONE_RATIO, "mobile": True,
+            "screenOrientation": {"type": orientation + "Primary", "angle": 0 if orientation == "portrait" else 90}})
+        self.size = (width, height)
+        time.sleep(pause)
+
+    def colours(self, picture, rect):
+        x, y, w, h = rect
+        s = self.scale
+        box = picture.crop((x * s, y * s, (x + w) * s, (y + h) * s))
+        return {c for _, c in box.getcolors(1 << 22)}
+
+    def window_opened(self, before, after, layout):
+        """The rectangle of a window that opened between two screenshots, without the tool bar."""
+        diff = ImageChops.difference(before, after)
+        x, y, w, h = (v * self.scale for v in layout["toolBar"])
+        diff.paste((0, 0, 0), (x, y, x + w, y + h))
+        box = diff.getbbox()
+        check(box, "no window opened")
+        return tuple(v // self.scale for v in box)
+
+    def closed(self, before, after, box):
+        """Whether the page within box is again as it was before the window opened there."""
+        region = tuple(v * self.scale for v in box)
+        return before.crop(region) == after.crop(region)
+
+    def open(self, rect, name, layout, pause=1.0):
+        """Taps rect and returns the screenshot before, the one after and the window opened."""
+        before = self.shot()
+        self.tap_rect(rect, pause=pause)
+        after = self.shot(name)
+        return before, after, self.window_opened(before, after, layout)
+
+    def client(self, box):
+        """The client area's top-left corner of a window whose frame is box."""
+        return box[0] + DIALOG_BORDER, box[1] + 2 * DIALOG_BORDER + DIALOG_TITLE
+
+
+def check_phone_layout(page, picture, layout, what):
+    """The ten buttons and the board on the screen where the rule puts them, and drawn there;
+    returns the net size the board has."""
+    width, height = page.size
+    screen = (0, 0, width, height)
+    check(layout["compact"], f"{what}: not the compact layout")
+    for i, tool in enumerate(layout["tools"]):
+        x, y, w, h = tool
+        check(w >= 36 and h >= 36 and x >= 0 and y >= 0 and x + w <= width and y + h <= height,
+              f"{what}: button {i + 1} at {tool} is not on the screen at 36 or more")
+        colours = page.colours(picture, tool)
+        check(GREEN_BACKGROUND not in colours and len(colours) >= 3, f"{what}: no button drawn at {tool}")
+    board = layout["board"]
+    check(board[0] >= 0 and board[1] >= 0 and board[0] + board[2] <= width and board[1] + board[3] <= height,
+          f"{what}: the board {board} is not on the screen {screen}")
+    cell = layout["cell"]
+    n = board[2] // (cell + 1) - 2
+    for col, row in ((0, 0), (n + 1, 0), (0, n + 1), (n + 1, n + 1)):
+        check(page.pixel(picture, *centre(grid_cell(board, cell, col, row))) == (128, 128, 128),
+              f"{what}: the board's corner ({col}, {row}) is not grey")
+    inner = page.colours(picture, grid_cell(board, cell, 1, 1))
+    check((255, 255, 255) in inner, f"{what}: the first inner cell is not white")
+    return n
+
+
+def check_targets(page, picture, layout, puzzle, what):
+    board, cell = layout["board"], layout["cell"]
+    for k in range(1, puzzle["size"] + 1):
+        shown = (255, 255, 255) in page.colours(picture, grid_cell(board, cell, 0, k))
+        check(shown == (puzzle["rows"][k - 1] > 0), f"{what}: row {k}'s target {puzzle['rows'][k - 1]} shown={shown}")
+        shown = (255, 255, 255) in page.colours(picture, grid_cell(board, cell, k, 0))
+        check(shown == (puzzle["columns"][k - 1] > 0), f"{what}: column {k}'s target shown={shown}")
+
+
+def check_solution_shown(page, picture, layout, puzzle, what):
+    grid, cell = layout["solution"], layout["solutionCell"]
+    for row, line in enumerate(puzzle["solution"]):
+        for col, ball in enumerate(line):
+            colours = page.colours(picture, grid_cell(grid, cell, col, row))
+            check(bool(colours & BALL_GREENS) == (ball == "T"), f"{what}: solution cell ({col + 1}, {row + 1})")
+
+
+def check_balls(page, picture, layout, balls, colours_wanted, n, what):
+    """Exactly the cells of balls hold a ball, of the colours wanted."""
+    board, cell = layout["board"], layout["cell"]
+    for col in range(1, n + 1):
+        for row in range(1, n + 1):
+            colours = page.colours(picture, grid_cell(board, cell, col, row))
+            has = bool(colours & colours_wanted)
+            check(has == ((col, row) in balls), f"{what}: cell ({col}, {row}) ball={has}")
+
+
+def solution_balls(puzzle):
+    return [(col + 1, row + 1) for row, line in enumerate(puzzle["solution"]) for col, b in enumerate(line) if b == "T"]
+
+
+def play_in(page, layout, puzzle, balls, name):
+    """The balls tapped in, the solution shown and the board checked: every ball of the solution
+    and no other turns green, the solution beside it."""
+    tools, n = layout["tools"], puzzle["size"]
+    for col, row in balls:
+        page.tap_rect(grid_cell(layout["board"], layout["cell"], col, row), pause=0.25)
+    page.tap_rect(tools[4])
+    page.tap_rect(tools[3])
+    solved = page.shot(name)
+    check_balls(page, solved, layout, solution_balls(puzzle), BALL_GREENS, n, f"size {n} checked")
+    check_solution_shown(page, solved, layout, puzzle, f"size {n} checked")
+
+
+def check_touch_rules(page, driver):
+    """No zoom by a double tap, no pull to reload, no scrolling, no long-press menu."""
+    driver.execute_script("window.rundfangMarker = 1; window.rundfangMenus = [];"
+                          "window.addEventListener('contextmenu', e => rundfangMenus.push(e.defaultPrevented));")
+    styles = driver.execute_script(
+        "const s = e => getComputedStyle(e); const h = document.documentElement, b = document.body,"
+        " c = document.getElementById('game');"
+        "return [s(h).touchAction, s(b).touchAction, s(c).touchAction, s(h).overscrollBehaviorY,"
+        " s(b).overscrollBehaviorY, s(b).userSelect || s(b).webkitUserSelect];")
+    check(styles == ["none", "none", "none", "none", "none", "none"], f"the page's touch rules are {styles}")
+    width, height = page.size
+    # A double tap on the green below or beside the board.
+    for _ in range(2):
+        page.tap(width - 12, height - 12, pause=0.08)
+    time.sleep(0.5)
+    # A pull down from the top, and a long press.
+    page.swipe((width // 2, 20), (width // 2, height - 20))
+    page.touch("touchStart", [{"x": width - 12, "y": height - 12}])
+    time.sleep(1.2)
+    page.touch("touchEnd", [])
+    time.sleep(0.4)
+    state = driver.execute_script(
+        "return [window.visualViewport.scale, window.scrollY, document.scrollingElement.scrollTop,"
+        " window.rundfangMarker, window.rundfangMenus];")
+    check(state[0] == 1 and state[1] == 0 and state[2] == 0, f"the page zoomed or scrolled: {state}")
+    check(state[3] == 1, "the page was reloaded by the pull")
+    check(all(state[4]), f"a long press opened the browser's menu: {state[4]}")
+    prevented = driver.execute_script(
+        "const e = new MouseEvent('contextmenu', {bubbles: true, cancelable: true});"
+        "document.getElementById('game').dispatchEvent(e); return e.defaultPrevented;")
+    check(prevented, "the page lets the browser's menu open")
+    print(f"    touch: no zoom, scroll or reload; long press menus {state[4] or 'none raised'}, prevented")
+
+
+def play_phone(driver, url, out, downloads, layout_tool, puzzles, orientation):
+    page = PhonePage(driver, out, layout_tool, orientation)
+    other = "landscape" if orientation == "portrait" else "portrait"
+    driver.get(url)
+    page.wait_for_game()
+    time.sleep(4.0)
+    check(driver.execute_script("return navigator.maxTouchPoints") > 0, "the browser has no touch screen")
+
+    # 1. The start: ten buttons and an empty board of size 3, all on the screen.
+    layout = page.layout(3)
+    start = page.shot("01-start")
+    check_phone_layout(page, start, layout, "the start")
+    print(f"{orientation}: ten buttons and the board on the screen, cells of {layout['cell']}")
+    check_touch_rules(page, driver)
+
+    # 2. A puzzle begun by a tap, its solution shown and compared with the core's, played in by
+    # taps (each tap toggles its own cell) and checked green with the solution beside it.
+    first = puzzles[0]
+    tools = layout["tools"]
+    page.tap_rect(tools[0])
+    check_targets(page, page.shot(), layout, first, "puzzle 1")
+    page.tap_rect(tools[4])
+    check_solution_shown(page, page.shot("02-solution"), layout, first, "puzzle 1")
+    balls = solution_balls(first)
+    play_in(page, layout, first, balls, "03-solved")
+    print(f"    puzzle 1 of size 3 as the core deals it, played in by {len(balls)} taps and checked green")
+
+    # 3. The size set to 9 by taps alone: the settings' step button, then OK.
+    _, _, box = page.open(tools[6], "04-settings", layout)
+    left, top = page.client(box)
+    for _ in range(6):
+        page.tap(left + SETTINGS_STEP_UP[0], top + SETTINGS_STEP_UP[1], pause=0.3)
+    page.shot("05-settings-nine")
+    page.tap(left + SETTINGS_OK[0], top + SETTINGS_OK[1], pause=1.0)
+    layout = page.layout(9)
+    nine = page.shot()
+    check(check_phone_layout(page, nine, layout, "size 9") == 9, "the board is not of size 9")
+    print(f"    settings at {box}: size 9 set by taps; cells of {layout['cell']}")
+
+    # 4. A 9 x 9 puzzle: its solution shown, half played in, the phone turned over and back, the
+    # rest played in, checked green beside its solution.
+    second = puzzles[1]
+    tools = layout["tools"]
+    page.tap_rect(tools[0])
+    check_targets(page, page.shot(), layout, second, "puzzle 2")
+    balls = solution_balls(second)
+    half = balls[:len(balls) // 2]
+    for col, row in half:
+        page.tap_rect(grid_cell(layout["board"], layout["cell"], col, row), pause=0.25)
+    page.tap_rect(tools[4])
+    check_solution_shown(page, page.shot("06-nine-half"), layout, second, "puzzle 2")
+    for turned in (other, orientation):
+        page.turn(turned)
+        layout = page.layout(9)
+        picture = page.shot(f"07-turned-{turned}")
+        check_phone_layout(page, picture, layout, f"turned to {turned}")
+        check_balls(page, picture, layout, half, BALL_REDS, 9, f"turned to {turned}")
+        check_solution_shown(page, picture, layout, second, f"turned to {turned}")
+    tools = layout["tools"]
+    play_in(page, layout, second, balls[len(balls) // 2:], "08-nine-solved")
+    print(f"    puzzle 2 of size 9 turned over and back mid-puzzle, solved by taps, beside its solution")
+
+    # 5. The statistics, closed by a tap on Luk.
+    before, _, box = page.open(tools[7], "09-statistics", layout)
+    _, top = page.client(box)
+    page.tap(box[2] - DIALOG_BORDER - STATISTICS_CLOSE_FROM_RIGHT, top + STATISTICS_BUTTON_Y, pause=1.0)
+    check(page.closed(before, page.shot(), box), "Luk did not close the statistics")
+    print(f"    statistics at {box}, closed by a tap")
+
+    # 6. A question: a new puzzle over one in play asks "Ny opgave?"; a tap on Nej keeps it.
+    page.tap_rect(tools[0])
+    ball = grid_cell(layout["board"], layout["cell"], 1, 1)
+    page.tap_rect(ball)
+    before, _, box = page.open(tools[0], "10-question", layout)
+    # Nej is the right-hand button of the two in the bottom row, centred in the dialog.
+    page.tap((box[0] + box[2]) // 2 + 70, box[3] - DIALOG_BORDER - 35, pause=1.0)
+    after = page.shot()
+    check(page.closed(before, after, box), "Nej did not close the question")
+    check(page.colours(after, ball) & BALL_REDS, "Nej did not keep the puzzle")
+    print(f"    question at {box}, answered Nej by a tap")
+
+    # 7. A print: the name prompt, typed into through the phone's keyboard, finished with OK.
+    downloads_before = empty_downloads(downloads)
+    _, _, box = page.open(tools[5], "11-name-prompt", layout)
+    check(box[3] <= page.size[1] // 2 + 2, f"the name prompt {box} is not above the keyboard's half")
+    left, top = page.client(box)
+    page.tap(left + NAME_BOX[0], top + NAME_BOX[1])
+    keyboard = driver.execute_script("return document.activeElement && document.activeElement.tagName")
+    check(keyboard == "INPUT", f"no keyboard offered for the name ({keyboard})")
+    driver.execute_cdp_cmd("Input.insertText", {"text": "Telefon"})
+    time.sleep(0.5)
+    page.shot("12-name-typed")
+    page.tap(left + NAME_OK[0], top + NAME_OK[1], pause=1.5)
+    pdf = wait_download(downloads, downloads_before)
+    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True).stdout
+    check("Telefon" in text, f"the printed page does not carry the typed name: {text[:200]!r}")
+    print(f"    name prompt at {box}: typed through the phone's keyboard, OK tapped, printed")
+
+    # 8. The help: from the help button's menu, scrolled by a swipe, closed by Luk; then About.
+    before, _, menu = page.open(tools[8], "13-help-menu", layout, pause=0.8)
+    page.tap(menu[0] + 40, menu[1] + 24, pause=1.5)
+    helpshot = page.shot("14-help")
+    box = page.window_opened(before, helpshot, layout)
+    middle = ((box[0] + box[2]) // 2, (box[1] + box[3]) // 2)
+    page.swipe((middle[0], middle[1] + 100), (middle[0], middle[1] - 100), pause=1.0)
+    swiped = page.shot("15-help-swiped")
+    check(swiped != helpshot, "a swipe did not scroll the help")
+    highlight = page.colours(swiped, (box[0] + 10, box[1] + 40, box[2] - box[0] - 20, box[3] - box[1] - 100))
+    check((0x30, 0x8c, 0xc6) not in highlight, "the swipe selected text in the help")
+    page.tap(box[2] - DIALOG_BORDER - 11 - 45, box[3] - DIALOG_BORDER - 11 - 22, pause=1.0)
+    check(page.closed(before, page.shot(), box), "Luk did not close the help")
+    page.tap_rect(tools[8], pause=0.8)
+    page.tap(menu[0] + 40, menu[3] - 24, pause=1.2)
+    about = page.shot("16-about")
+    box = page.window_opened(before, about, layout)
+    page.tap((box[0] + box[2]) // 2, box[3] - DIALOG_BORDER - 8 - 22, pause=1.0)
+    check(page.closed(before, page.shot(), box), "OK did not close About")
+    print(f"    help scrolled by a swipe and closed by a tap; About at {box} closed by a tap")
+
+
+def phone(url, out, work, sequence):
+    """The phone part: the page played on an emulated phone started in each orientation."""
+    layout_tool = os.path.join(os.path.dirname(os.path.abspath(sequence)), "page_layout")
+    puzzles = json.loads(subprocess.run([sequence, "3", "9"], capture_output=True, text=True, check=True).stdout)
+    for orientation, (width, height) in PHONES.items():
+        folder = os.path.join(work, "phone-" + orientation)
+        downloads = os.path.join(folder, "downloads")
+        os.makedirs(downloads)
+        mobile = {"deviceMetrics": {"width": width, "height": height, "pixelRatio": PHONE_RATIO, "touch": True},
+                  "userAgent": PHONE_AGENT}
+        driver = browser(downloads, os.path.join(folder, "profile"), mobile=mobile)
+        try:
+            play_phone(driver, url, out, downloads, layout_tool, puzzles, orientation)
+        except CheckFailed:
+            PhonePage(driver, out, layout_tool, orientation).shot("failure")
+            raise
+        finally:
+            driver.quit()
+
+
 def main():
     args = sys.argv[1:]
     if len(args) < 3:
@@ -697,14 +1096,17 @@ def main():
     try:
         puzzles = json.loads(subprocess.run([sequence, "3", "5"], capture_output=True, text=True,
                                             check=True).stdout)
-        play(driver, url, out, downloads, puzzles)
-        hidpi(driver, url, out)
-        page_language(url, out, work)
-        install_and_offline(site, out, work)
-        new_build_reaches_player(site, out, work)
-        pixel_ratio_change(driver, url, out)
-        leave_question(url, out, work)
-        closing_message(url, out, work)
+        if "--phone" not in args:
+            play(driver, url, out, downloads, puzzles)
+            dialogs_twice_by_keys(driver, url, out)
+            hidpi(driver, url, out)
+            page_language(url, out, work)
+            install_and_offline(site, out, work)
+            new_build_reaches_player(site, out, work)
+            pixel_ratio_change(driver, url, out)
+            leave_question(url, out, work)
+            closing_message(url, out, work)
+        phone(url, out, work, sequence)
         print(f"PASS: screenshots and printed pages in {out}")
     except CheckFailed as failure:
         try:

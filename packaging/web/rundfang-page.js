@@ -36,6 +36,11 @@
       ended: 'Rundfang has closed. Reload the page to play again.',
     },
   };
+  // A long press (or a right click) opens no menu of the browser's over the game, and Safari's
+  // pinch, which touch-action does not stop there, zooms nothing.
+  document.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+  document.addEventListener('gesturestart', function (event) { event.preventDefault(); });
+
   const firstLanguage = (navigator.languages && navigator.languages[0]) || navigator.language || '';
   const language = /^en([-_]|$)/i.test(firstLanguage) ? 'en' : 'da';
   const text = TEXTS[language];

@@ -2,7 +2,6 @@
 #include "dialogs/Faelles.h"
 
 #include "dialogs/Navn.h"
-#include "platform/browser.h"
 #include "platform/centring.h"
 #include "platform/helpviewer.h"
 #include "platform/modalform.h"
@@ -126,6 +125,25 @@ void ScaleFont(QWidget *widget, double factor)
     widget->setFont(font);
 }
 
+// On a phone the whole dialog grows, text and all, until its buttons are a fingertip high, as far as
+// it fits the screen, and stands centred again.
+void GrowForTouch(ModalForm *form)
+{
+    const auto buttons = form->findChildren<PictureButton *>();
+    if (buttons.isEmpty())
+        return;
+    constexpr int Steps = 1000;
+    const double factor = Centring::TouchScale(form, form->size(), buttons.first()->height());
+    ScaleForm(form, Steps, int(std::lround(Steps * factor)));
+    // The message's font is given in points, which the scaling leaves alone.
+    if (auto *message = form->findChild<QLabel *>(QStringLiteral("Message"))) {
+        QFont font = message->font();
+        font.setPointSizeF(font.pointSizeF() * factor);
+        message->setFont(font);
+    }
+    Centring::CentreOnScreen(form);
+}
+
 } // namespace
 
 QFont MsgMeasureFont()
@@ -203,8 +221,8 @@ ModalForm *CreateMsgForm(const QString &Msg, DialogType DlgType, MsgButtons Butt
         QObject::connect(help, &QAbstractButton::clicked, owner, [owner] {
             const int topic = owner->property(HelpContextProperty).toInt();
             if (topic != 0)
-                ShowHelp(owner, topic);
-        }, Browser::NestedDialogConnection);
+                owner->RunCommand([owner, topic] { return ShowHelp(owner, topic); });
+        });
     }
 
     const MsgLayout layout = LayoutMsgDialog(textSize, iconSize, int(buttons.size()));
@@ -242,45 +260,47 @@ void ScaleForm(QWidget *form, int fromPpi, int toPpi)
     form->setGeometry(QRect(corner, form->size()));
 }
 
-std::uint16_t ShowMsgDialog(const QString &Msg, DialogType DlgType, MsgButtons Buttons, std::int32_t HelpCtx)
+Task<std::uint16_t> ShowMsgDialog(QString Msg, DialogType DlgType, MsgButtons Buttons, std::int32_t HelpCtx)
 {
-    // The dialog is destroyed on every way out, an exception from the modal loop included.
-    const std::unique_ptr<ModalForm> form(CreateMsgForm(Msg, DlgType, Buttons));
+    // The dialog is destroyed on every way out, an abandoned wait included.
+    const Owned<ModalForm> form(CreateMsgForm(Msg, DlgType, Buttons));
     form->setProperty(HelpContextProperty, HelpCtx);
     form->setWindowTitle(ShownTitle(DlgType));
     QFont font = form->font();
     font.setBold(false);
     form->setFont(font);
     ScaleForm(form.get(), DesignPpi, form->logicalDpiX());
-    return static_cast<std::uint16_t>(form->ShowModal());
+    if (Centring::TouchArrangement())
+        GrowForTouch(form.get());
+    co_return static_cast<std::uint16_t>(co_await form->ShowModal());
 }
 
-bool AskYesNo(const QString &Msg)
+Task<bool> AskYesNo(QString Msg)
 {
-    return ShowMsgDialog(Msg, dtQuestion, YES | NO, 0) == ModalForm::mrYes;
+    co_return co_await ShowMsgDialog(Msg, dtQuestion, YES | NO, 0) == ModalForm::mrYes;
 }
 
-void ShowHelp(QWidget *parent, int topic)
+Task<> ShowHelp(QWidget *parent, int topic)
 {
-    const bool shown = topic == 0 ? HelpViewer::ShowContents(parent, HelpFileName)
-                                  : HelpViewer::ShowTopic(parent, HelpFileName, topic);
-    if (!shown)
-        ShowMsgDialog(QCoreApplication::translate("Faelles", "Hjælpefilen %1 kunne ikke findes.").arg(HelpFileName),
-                      dtError, OK, 0);
+    const Task<bool> help = topic == 0 ? HelpViewer::ShowContents(parent, HelpFileName)
+                                       : HelpViewer::ShowTopic(parent, HelpFileName, topic);
+    if (const bool shown = co_await help; !shown)
+        co_await ShowMsgDialog(QCoreApplication::translate("Faelles", "Hjælpefilen %1 kunne ikke findes.").arg(HelpFileName),
+                               dtError, OK, 0);
 }
 
-bool AskPlayerName(QWidget *parent)
+Task<bool> AskPlayerName(QWidget *parent)
 {
-    // A fresh form per call, owned by the caller's window and gone before the call returns.
-    std::unique_ptr<TfmBrugerNavn> form(new TfmBrugerNavn(parent));
+    // A fresh form per call, owned by the caller's window and gone when the task ends.
+    const Owned<TfmBrugerNavn> form(new TfmBrugerNavn(parent));
     fmBrugerNavn = form.get();
     struct Forget
     {
         ~Forget() { fmBrugerNavn = nullptr; }
     } forget;
     form->edNavn->setText(PlayerName);
-    if (form->ShowModal() != ModalForm::mrOk)
-        return false;
+    if (const int result = co_await form->ShowModal(); result != ModalForm::mrOk)
+        co_return false;
     PlayerName = form->edNavn->text();
-    return true;
+    co_return true;
 }

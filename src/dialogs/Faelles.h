@@ -3,6 +3,7 @@
 // rectangle of a page.
 #pragma once
 #include "core/msglayout.h"
+#include "platform/task.h"
 
 #include <QFont>
 #include <QSize>
@@ -37,25 +38,25 @@ QSize MeasureMessage(const QString &Msg, const QWidget *surface, int maxWidth);
 // Builds the dialog, laid out and centred but not shown; the caller owns and destroys it.
 // A type outside dtWarning..dtPlain is shown as dtPlain.
 ModalForm *CreateMsgForm(const QString &Msg, DialogType DlgType, MsgButtons Buttons);
-// Shows the dialog modally and returns the modal result of the button that closed it. The HELP
+// Shows the dialog modally and gives the modal result of the button that closed it. The HELP
 // button opens the help file at topic HelpCtx (nothing for 0) and leaves the dialog open.
-std::uint16_t ShowMsgDialog(const QString &Msg, DialogType DlgType, MsgButtons Buttons, std::int32_t HelpCtx);
+Task<std::uint16_t> ShowMsgDialog(QString Msg, DialogType DlgType, MsgButtons Buttons, std::int32_t HelpCtx);
 // True exactly when the player answers "Ja".
-bool AskYesNo(const QString &Msg);
+Task<bool> AskYesNo(QString Msg);
 
 // Scales every child's edges, the client size and pixel-sized fonts of a form laid out at
 // fromPpi to toPpi, each rounded; the form's top-left corner stays. Nothing changes when equal.
 void ScaleForm(QWidget *form, int fromPpi, int toPpi);
 
-// Shows the program's help file (HelpFileName) at its contents, or at topic when that is not 0;
-// a missing help text is reported in a Danish message and the program goes on.
-void ShowHelp(QWidget *parent, int topic);
+// Shows the program's help file (HelpFileName) at its contents, or at topic when that is not 0,
+// until it is closed; a missing help text is reported in a Danish message and the program goes on.
+Task<> ShowHelp(QWidget *parent, int topic);
 
 // The player's name for printouts; empty at start, changed only by AskPlayerName.
 extern QString PlayerName;
 // Asks for the name in a prompt owned by parent, pre-filled with the last one; false when the
 // player cancels.
-bool AskPlayerName(QWidget *parent);
+Task<bool> AskPlayerName(QWidget *parent);
 
 // Paints the whole bitmap stretched into rect of the canvas.
 void StretchBitmap(QPainter &canvas, const QRect &rect, const QImage &bitmap);

@@ -1,9 +1,11 @@
 // Indstil: the settings dialog, holder of the net size, with access to the printer setup.
 #pragma once
 #include "platform/modalform.h"
+#include "platform/touchlayout.h"
 
 class PictureButton;
 class QLabel;
+class QStyle;
 class QTabWidget;
 class SpinEdit;
 
@@ -22,7 +24,7 @@ public:
     PictureButton *bbPrinterSetup = nullptr;
 
     // Opens the printer setup; a choice there takes effect at once and Fortryd keeps it.
-    void bbPrinterSetupClick();
+    Task<> bbPrinterSetupClick();
 
     // The net size in force: 3..9 at every moment. While the dialog is open it is the size noted
     // at opening, so a typed value that still stands in the box is never read.
@@ -39,6 +41,11 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // On a phone: tabs, the size's step buttons, OK and Fortryd as high as a fingertip, the
+    // buttons below the notebook; elsewhere the dialog's own layout.
+    void ArrangeForTouch();
+    TouchLayout m_touch;
+    QStyle *m_fingerTabs = nullptr;
     bool m_open = false;
     int m_notedValue = 3;
 };

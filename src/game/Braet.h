@@ -6,10 +6,12 @@
 // and Braet_statistics.cpp (the statistics command). The screen and the page paint each cell
 // through game/cellpainter.h.
 #pragma once
+#include "core/arrangement.h"
 #include "core/cellgrid.h"
 #include "core/random.h"
 #include "core/spildef.h"
 #include "game/cellpainter.h"
+#include "platform/task.h"
 
 #include <QImage>
 #include <QWidget>
@@ -74,7 +76,16 @@ public:
     void FormCreate();
     void FormActivate();
     void FormResize();
-    void FormCloseQuery(bool &CanClose);
+    // Asks whether the program may close; true for Ja.
+    Task<bool> FormCloseQuery();
+    // The window fills a browser page (it is shown full-screen there): it has no frame and no
+    // floor to its size, and a page smaller than the desktop's gets the compact layout.
+    bool FillsPage() const;
+    // Where the layout rule puts the controls at the window's size and the net size.
+    Arrangement::Layout CurrentLayout() const;
+    // Places the tool bar, its buttons, both grids with their cell size and a shown design button
+    // by the layout rule.
+    void ArrangeControls();
     bool SetUpDone() const { return m_setUpDone; }
 
     // Puzzle operations.
@@ -116,24 +127,25 @@ public:
     QString sgNetDescribeCell(int ACol, int ARow) const;
     QString sgLoesningDescribeCell(int ACol, int ARow) const;
 
-    // Tool bar commands.
-    void bbStartClick();
-    void bbBegyndIgenClick();
-    void bbLavOpgaveClick();
+    // Tool bar commands. Those that ask end when they are answered; a command triggered while one
+    // of the window's commands waits for its answer does nothing.
+    Task<> bbStartClick();
+    Task<> bbBegyndIgenClick();
+    Task<> bbLavOpgaveClick();
     void bbCheckClick();
     void bbVisClick();
-    void bbIndstilClick();
-    void bbStatistikClick();
-    void bbPrintClick();
+    Task<> bbIndstilClick();
+    Task<> bbStatistikClick();
+    Task<> bbPrintClick();
     void bbHelpClick();
-    void Vejledning1Click();
-    void OmRundfang1Click();
+    Task<> Vejledning1Click();
+    Task<> OmRundfang1Click();
     void bbAfslutClick();
-    void EditSettings();
+    Task<> EditSettings();
     // Before a command discards the puzzle or design in progress: asks question, and on Ja
     // abandons it. True when the command goes on: nothing was in progress, or the answer was Ja.
-    bool ConfirmAbandon(const QString &question);
-    void ShowStatistics();
+    Task<bool> ConfirmAbandon(QString question);
+    Task<> ShowStatistics();
 
     // Painting.
     void SizeGrids();
@@ -148,7 +160,7 @@ public:
     QFont BoardFont() const;
 
     // Printing on the current printer, after the name prompt.
-    void PrintPuzzle();
+    Task<> PrintPuzzle();
     // The page itself, on any printer; the caller has asked for the name.
     bool PrintPuzzlePage(QPrinter &printer);
     // Paints the page on canvas, a device of resolution horizontal pixels per inch.
@@ -164,7 +176,11 @@ protected:
 private:
     void CreateControls();
     // A new command, owned by its button or by the window, that runs handler when triggered.
-    QAction *NewCommand(QObject *owner, void (TfmBraet::*handler)());
+    template <typename Handler>
+    QAction *NewCommand(QObject *owner, Handler handler);
+    // Runs a command unless one waits for its answer.
+    template <typename Handler>
+    void RunCommand(Handler handler);
     // The command whose key the event is, keypad or not; null for none.
     QAction *CommandOfKey(const QKeyEvent *event) const;
     QList<QAction *> m_commands;
@@ -175,6 +191,7 @@ private:
     void CellToggled();
     // The design button under the board, disabled until the design holds a ball.
     void ShowDesignButton();
+    void PlaceDesignButton(const Arrangement::Layout &layout);
     bool m_setUpDone = false;
     // How the board grid paints its cells; made at its first paint.
     const CellLook &BoardLook();
@@ -183,6 +200,12 @@ private:
     void FitRestoredSize();
     bool m_restoredSizeFitted = false;
     bool m_fitOnRestore = false;
+    // The close question, and the window closing for real once it is answered Ja.
+    Task<> CloseOnJa();
+    bool m_closeConfirmed = false;
+    // Last, so that a command still waiting goes first, while the window is whole.
+    CommandSlot m_closing;
+    CommandSlot m_running;
 };
 
 extern TfmBraet *fmBraet;

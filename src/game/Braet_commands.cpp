@@ -11,33 +11,35 @@
 
 #include <QMenu>
 
-bool TfmBraet::ConfirmAbandon(const QString &question)
+Task<bool> TfmBraet::ConfirmAbandon(QString question)
 {
     if (!Rules::InPuzzle())
-        return true;
-    if (!AskYesNo(question))
-        return false;
+        co_return true;
+    if (const bool yes = co_await AskYesNo(question); !yes)
+        co_return false;
     AbandonPuzzle();
-    return true;
+    co_return true;
 }
 
-void TfmBraet::bbStartClick()
+Task<> TfmBraet::bbStartClick()
 {
-    if (ConfirmAbandon(tr("Ny opgave?")))
+    if (const bool goOn = co_await ConfirmAbandon(tr("Ny opgave?")); goOn)
         BeginPuzzle(true);
 }
 
-void TfmBraet::bbBegyndIgenClick()
+Task<> TfmBraet::bbBegyndIgenClick()
 {
-    if (Rules::InPuzzle() && !AskYesNo(tr("Genstart opgaven?")))
-        return;
+    if (Rules::InPuzzle()) {
+        if (const bool yes = co_await AskYesNo(tr("Genstart opgaven?")); !yes)
+            co_return;
+    }
     RestartPuzzle();
 }
 
-void TfmBraet::bbLavOpgaveClick()
+Task<> TfmBraet::bbLavOpgaveClick()
 {
     sgLoesning->hide();
-    if (ConfirmAbandon(tr("Lav opgave?")))
+    if (const bool goOn = co_await ConfirmAbandon(tr("Lav opgave?")); goOn)
         BeginDesign();
 }
 
@@ -52,50 +54,56 @@ void TfmBraet::bbVisClick()
     if (!Rules::InPlay())
         return;
     sgLoesning->setVisible(sgLoesning->isHidden());
-    sgLoesning->move(sgNet->x() + sgNet->width() + 20, sgLoesning->y());
+    // Beside the board on the desktop, 20 pixels to its right; below or beside it on a small page.
+    sgLoesning->move(CurrentLayout().solution);
     if (!sgLoesning->isHidden())
         Rules::SolutionShown(NetSize());
 }
 
-void TfmBraet::bbIndstilClick()
+Task<> TfmBraet::bbIndstilClick()
 {
-    if (ConfirmAbandon(tr("Indstillinger?")))
-        EditSettings();
+    if (const bool goOn = co_await ConfirmAbandon(tr("Indstillinger?")); goOn)
+        co_await EditSettings();
 }
 
-void TfmBraet::EditSettings()
+Task<> TfmBraet::EditSettings()
 {
-    if (!fmIndstil || fmIndstil->ShowModal() != ModalForm::mrOk)
-        return;
+    if (!fmIndstil)
+        co_return;
+    if (const int result = co_await fmIndstil->ShowModal(); result != ModalForm::mrOk)
+        co_return;
     ClearBoard(true);
     SizeGrids();
 }
 
-void TfmBraet::bbStatistikClick()
+Task<> TfmBraet::bbStatistikClick()
 {
-    ShowStatistics();
+    co_await ShowStatistics();
 }
 
-void TfmBraet::bbPrintClick()
+Task<> TfmBraet::bbPrintClick()
 {
-    PrintPuzzle();
+    co_await PrintPuzzle();
 }
 
 void TfmBraet::bbHelpClick()
 {
+    // On a phone the menu's items are a fingertip high.
+    const QString touchItems = QStringLiteral("QMenu { font-size: 16px; } QMenu::item { padding: 13px 28px; }");
+    Popup->setStyleSheet(CurrentLayout().compact ? touchItems : QString());
     const QPoint corner(bbHelp->x() + bbHelp->width() - 2, bbHelp->y() + bbHelp->height() + 2);
     Popup->popup(mapToGlobal(corner));
 }
 
-void TfmBraet::Vejledning1Click()
+Task<> TfmBraet::Vejledning1Click()
 {
-    ShowHelp(this, 0);
+    co_await ShowHelp(this, 0);
 }
 
-void TfmBraet::OmRundfang1Click()
+Task<> TfmBraet::OmRundfang1Click()
 {
     if (fmAbout)
-        fmAbout->ShowModal();
+        co_await fmAbout->ShowModal();
 }
 
 void TfmBraet::bbAfslutClick()
@@ -103,8 +111,8 @@ void TfmBraet::bbAfslutClick()
     close();
 }
 
-void TfmBraet::FormCloseQuery(bool &CanClose)
+Task<bool> TfmBraet::FormCloseQuery()
 {
-    CanClose = ShowMsgDialog(tr("Ønsker du at lukke Rundfang?"), dtQuestion, YES | NO, 0)
-               == ModalForm::mrYes;
+    co_return co_await ShowMsgDialog(tr("Ønsker du at lukke Rundfang?"), dtQuestion, YES | NO, 0)
+              == ModalForm::mrYes;
 }

@@ -19,12 +19,12 @@ const QColor BorderGrey(128, 128, 128);
 
 } // namespace
 
-void TfmBraet::PrintPuzzle()
+Task<> TfmBraet::PrintPuzzle()
 {
-    if (!AskPlayerName(this))
-        return;
+    if (const bool named = co_await AskPlayerName(this); !named)
+        co_return;
     if (!PrintPuzzlePage(CurrentPrinter::Printer()))
-        ShowMsgDialog(CurrentPrinter::FailureMessage(), dtError, OK, 0);
+        co_await ShowMsgDialog(CurrentPrinter::FailureMessage(), dtError, OK, 0);
 }
 
 bool TfmBraet::PrintPuzzlePage(QPrinter &printer)

@@ -5,11 +5,11 @@
 #include "core/statreport.h"
 #include "dialogs/Visstat.h"
 
-void TfmBraet::ShowStatistics()
+Task<> TfmBraet::ShowStatistics()
 {
     if (!fmStatistik)
-        return;
+        co_return;
     // The report is rebuilt from the counters at every showing, so it is never stale.
     fmStatistik->SetReport(StatReport::Lines(SizeStats));
-    fmStatistik->ShowModal();
+    co_await fmStatistik->ShowModal();
 }

@@ -1,7 +1,6 @@
 // What differs when the game runs in a web browser (WebAssembly) rather than on a desktop: the
 // page is the main window, the fonts come with the game, and prints are handed over as PDF files.
 #pragma once
-#include <QtCore/qnamespace.h>
 #include <QtGlobal>
 
 #include <functional>
@@ -15,13 +14,6 @@ inline constexpr bool InBrowser = true;
 #else
 inline constexpr bool InBrowser = false;
 #endif
-
-// In a browser a modal dialog can wait for its answer only when it is opened from the event
-// loop. A click on a dialog that is itself waiting is delivered inside the browser's own input
-// handler, where a second dialog could not wait, so buttons of a dialog that open another
-// dialog act once the click has been delivered.
-inline constexpr Qt::ConnectionType NestedDialogConnection = InBrowser ? Qt::QueuedConnection
-                                                                       : Qt::AutoConnection;
 
 // Registers the fonts the game carries, under the names it asks for (Arial, Courier New, MS Sans
 // Serif); does nothing on a desktop, whose own fonts serve.

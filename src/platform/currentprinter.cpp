@@ -141,25 +141,25 @@ QString DefaultPdfFileName()
     return QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("Rundfang.pdf")));
 }
 
-void Setup(QWidget *parent)
+Task<> Setup(QWidget *parent)
 {
     QPrinter &printer = Printer();
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QCoreApplication::translate("CurrentPrinter", "Printer opsætning"));
+    const Owned<QPrintDialog> dialog(new QPrintDialog(&printer, parent));
+    dialog->setWindowTitle(QCoreApplication::translate("CurrentPrinter", "Printer opsætning"));
     // A setup chooses the printer; which pages and how many copies belong to no printout here.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     // The dialog's own default file is print.pdf in the working folder; ours is in the documents.
     if (printer.outputFileName().isEmpty()) {
-        for (QLineEdit *edit : dialog.findChildren<QLineEdit *>(QStringLiteral("filename")))
+        for (QLineEdit *edit : dialog->findChildren<QLineEdit *>(QStringLiteral("filename")))
             edit->setText(DefaultPdfFileName());
     }
     // Accepting sets the printer up; nothing is printed, so the button says so.
-    for (QDialogButtonBox *box : dialog.findChildren<QDialogButtonBox *>()) {
+    for (QDialogButtonBox *box : dialog->findChildren<QDialogButtonBox *>()) {
         if (QPushButton *ok = box->button(QDialogButtonBox::Ok))
             ok->setText(QCoreApplication::translate("CurrentPrinter", "OK"));
     }
-    Centring::KeepOnScreen(&dialog);
-    dialog.exec();
+    Centring::KeepOnScreen(dialog.get());
+    co_await AnswerOf(*dialog);
 }
 
 QString FailureMessage()

@@ -1,6 +1,8 @@
 // The current printer: one printer for the whole program, used by both printouts and changed by
 // the printer setup.
 #pragma once
+#include "platform/task.h"
+
 #include <QString>
 
 class QPainter;
@@ -16,8 +18,8 @@ QPrinter &Printer();
 
 // Opens the platform's print dialog as a printer setup: its accept makes the chosen printer and
 // settings current and prints nothing. With "Print to File (PDF)" the file name defaults to
-// DefaultPdfFileName(). The setup's own result is not reported.
-void Setup(QWidget *parent);
+// DefaultPdfFileName(). The task ends when the setup closes; its own result is not reported.
+Task<> Setup(QWidget *parent);
 
 // Rundfang.pdf in the user's documents folder, or in the home folder when there is no documents
 // folder.

@@ -2,9 +2,12 @@
 // A help file name "NAME.HLP" stands for the resource ":/help/name.html" (":/help/name_en.html"
 // in English), whose topic n is the anchor "emne<n>". A missing help text shows nothing; the caller is told and reports it.
 #pragma once
+#include "platform/task.h"
+
 #include <QDialog>
 #include <QString>
 
+class QPushButton;
 class QTextBrowser;
 class QWidget;
 
@@ -12,9 +15,10 @@ class QWidget;
 extern QString HelpFileName;
 
 namespace HelpViewer {
-// Both show the help text modally; false, with nothing shown, when helpFile has no help text.
-[[nodiscard]] bool ShowContents(QWidget *parent, const QString &helpFile);
-[[nodiscard]] bool ShowTopic(QWidget *parent, const QString &helpFile, int topic);
+// Both show the help text modally until it is closed, then give true; false at once, with nothing
+// shown, when helpFile has no help text.
+[[nodiscard]] Task<bool> ShowContents(QWidget *parent, QString helpFile);
+[[nodiscard]] Task<bool> ShowTopic(QWidget *parent, QString helpFile, int topic);
 
 // The resource that holds the help text of helpFile in the language in force (CurrentLanguage()).
 QString ContentResource(const QString &helpFile);
@@ -43,4 +47,5 @@ protected:
 
 private:
     QString m_anchor;
+    QPushButton *m_close = nullptr;
 };

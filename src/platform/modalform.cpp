@@ -1,10 +1,9 @@
 // A modal dialog window with the keyboard rules of our picture buttons.
 #include "platform/modalform.h"
 
-#include "platform/browser.h"
+#include "platform/centring.h"
 #include "platform/picturebutton.h"
 
-#include <QApplication>
 #include <QChildEvent>
 #include <QKeyEvent>
 #include <QWindow>
@@ -14,29 +13,20 @@ ModalForm::ModalForm(QWidget *parent)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
+    Centring::FollowScreen(this, [this] { FitScreen(); });
 }
 
-int ModalForm::ShowModal()
+void ModalForm::FitScreen()
+{
+    Centring::CentreOnScreen(this);
+}
+
+Task<int> ModalForm::ShowModal()
 {
     // Buttons created after construction are bound late; bind every one now as well.
     for (PictureButton *button : Buttons())
         Bind(button);
-    const int result = exec();
-    // A browser page gives the keyboard back to no window when a dialog closes; the window that
-    // opened it takes it again, as a desktop's window manager does.
-    if constexpr (Browser::InBrowser) {
-        QWidget *next = QApplication::activeModalWidget();
-        if (!next && parentWidget())
-            next = parentWidget()->window();
-        const auto windows = QApplication::topLevelWidgets();
-        for (auto it = windows.begin(); !next && it != windows.end(); ++it) {
-            if (*it != this && (*it)->isVisible() && (*it)->windowType() == Qt::Window)
-                next = *it;
-        }
-        if (next)
-            next->activateWindow();
-    }
-    return result;
+    co_return co_await AnswerOf(*this);
 }
 
 void ModalForm::SetClientSize(int width, int height)

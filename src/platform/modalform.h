@@ -3,6 +3,8 @@
 // button, a plain accelerator letter its button; the close box ends it with 2. An empty title
 // stays empty on the screen too.
 #pragma once
+#include "platform/task.h"
+
 #include <QDialog>
 
 class PictureButton;
@@ -17,8 +19,16 @@ public:
 
     explicit ModalForm(QWidget *parent = nullptr);
 
-    // Shows the form modally and returns the modal result that closed it.
-    int ShowModal();
+    // Shows the form modally and gives the modal result that closed it, once it is closed.
+    Task<int> ShowModal();
+
+    // Runs a command of the form's own buttons, one at a time; start() begins it and returns its
+    // task.
+    template <typename Start>
+    void RunCommand(Start &&start)
+    {
+        m_commands.Run(std::forward<Start>(start));
+    }
 
     // Sets the client area; the form is not resizable by the user.
     void SetClientSize(int width, int height);
@@ -30,6 +40,9 @@ public:
     static QString ShownTitle(const QString &title);
 
 protected:
+    // Fits the shown form to its screen again after the screen's available area has changed:
+    // centres it; a form laid out by the screen's size lays itself out again.
+    virtual void FitScreen();
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void childEvent(QChildEvent *event) override;
@@ -37,4 +50,5 @@ protected:
 private:
     QList<PictureButton *> Buttons() const;
     void Bind(PictureButton *button);
+    CommandSlot m_commands;
 };

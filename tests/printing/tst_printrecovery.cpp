@@ -93,6 +93,7 @@ class TestPrintRecovery : public QObject
             Answer::Click(QStringLiteral("OK"))(dialog);
         });
         Print(printout);
+        answers.Settle();
         QVERIFY2(!answers.Unanswered(), "a dialog was left waiting");
         QVERIFY2(answers.Pending() == 0, "no message after the name prompt: the failure went unreported");
     }
@@ -247,6 +248,7 @@ private slots:
                 Answer::Click(QStringLiteral("OK"))(dialog);
             });
             Print(printout);
+            answers.Settle();
             QVERIFY(!answers.Unanswered());
             QCOMPARE(answers.Pending(), 0);
         }
@@ -263,6 +265,7 @@ private slots:
                 .Then(ChoosePdfFile(file))
                 .Then(closing == QStringLiteral("Escape") ? Answer::Key(Qt::Key_Escape) : Answer::Click(closing));
             game->window->EditSettings();
+            answers.Settle();
             QVERIFY(!answers.Unanswered());
             QCOMPARE(answers.Pending(), 0);
         }
@@ -273,6 +276,7 @@ private slots:
             ModalAnswers answers;
             answers.Then(Answer::EnterName(QStringLiteral("Ea")));
             Print(printout);
+            answers.Settle();
             QVERIFY2(!answers.Unanswered(), "a dialog after the name prompt: the print failed again");
             QCOMPARE(answers.Answered(), 1);
         }

@@ -290,6 +290,7 @@ private slots:
             ModalAnswers answers;
             answers.Then(Answer::Click(QStringLiteral("Annullér")));
             w.PrintPuzzle();
+            answers.Settle();
             QVERIFY(!answers.Unanswered());
             QCOMPARE(answers.Answered(), 1);
             QVERIFY(!QFile::exists(printer->outputFileName()));
@@ -299,6 +300,7 @@ private slots:
             ModalAnswers answers;
             answers.Then(Answer::EnterName(QString()));
             w.PrintPuzzle();
+            answers.Settle();
             QVERIFY(!answers.Unanswered());
             QCOMPARE(answers.Answered(), 1);
             QVERIFY(QFile::exists(printer->outputFileName()));
@@ -348,6 +350,7 @@ private slots:
             Answer::Click(QStringLiteral("OK"))(dialog);
         });
         w.PrintPuzzle();
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Answered(), 2);
         QVERIFY2(message.contains(QStringLiteral("Udskriften kunne ikke")), qPrintable(message));

@@ -1,12 +1,19 @@
-// Answers modal dialogs from a timer, in the order they open, so a test never waits on one.
-// A watchdog closes a dialog that nobody answers and marks the run as failed.
+// Answers modal dialogs in the order they open, so a test never waits on one. A test queues its
+// answers, sets a command going (it returns at once, with its dialog open), and then Settle() or
+// Await() runs the event loop until every queued answer has found its dialog and what the answers
+// set going has carried on. A dialog left with no answer is closed after the watchdog's time and
+// the run marked as failed.
 #pragma once
+#include "platform/task.h"
+
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
+#include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 
@@ -18,8 +25,6 @@ public:
     explicit ModalAnswers(int watchdogMs = 5000)
         : m_watchdogMs(watchdogMs)
     {
-        connect(&m_timer, &QTimer::timeout, this, [this] { Poll(); });
-        m_timer.start(10);
     }
 
     // Queues an answer for the next modal dialog that opens.
@@ -29,10 +34,36 @@ public:
         return *this;
     }
 
+    // Runs the event loop until every queued answer has been given and nothing waits to carry on:
+    // no dialog open, no answer on its way.
+    void Settle()
+    {
+        Run([] { return false; });
+    }
+
+    // Settles until the task has ended, and gives its value; a default value, with a warning, for
+    // a task that did not end.
+    template <typename T>
+    T Await(Task<T> task)
+    {
+        Run([&task] { return task.Waiting(); });
+        if (!task.Done()) {
+            m_unfinished = true;
+            qWarning("the awaited task did not end");
+            if constexpr (!std::is_void_v<T>)
+                return T {};
+            else
+                return;
+        }
+        if constexpr (!std::is_void_v<T>)
+            return task.Value();
+    }
+
     int Pending() const { return int(m_actions.size()); }
     int Answered() const { return m_answered; }
-    // A dialog opened with no answer queued and the watchdog had to close it.
-    bool Unanswered() const { return m_unanswered; }
+    // A dialog opened with no answer queued and the watchdog had to close it, or an awaited task
+    // did not end.
+    bool Unanswered() const { return m_unanswered || m_unfinished; }
     // The window titles of the dialogs seen, in order.
     QStringList Titles() const { return m_titles; }
     QList<QPointer<QWidget>> Dialogs() const { return m_dialogs; }
@@ -49,49 +80,53 @@ protected:
     }
 
 private:
-    void Poll()
+    void Run(const std::function<bool()> &unfinished)
     {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal) {
-            m_waitingSince = 0;
-            return;
+        QElapsedTimer quiet;
+        quiet.start();
+        for (;;) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && modal != m_last && !m_actions.isEmpty()) {
+                AnswerNow(modal);
+                quiet.restart();
+                continue;
+            }
+            if (!modal && m_actions.isEmpty() && Tasks::AnswersPending() == 0 && !unfinished())
+                return;
+            if (Tasks::AnswersPending() > 0) {
+                quiet.restart();    // carried on by the next round
+                continue;
+            }
+            if (quiet.elapsed() >= m_watchdogMs) {
+                if (!modal)
+                    return;     // answers that found no dialog stay pending
+                m_unanswered = true;
+                qWarning("no answer for the dialog '%s': closed", qPrintable(modal->windowTitle()));
+                modal->close();
+                quiet.restart();
+                continue;
+            }
+            QThread::msleep(1);
         }
-        if (modal == m_last) {
-            Watchdog(modal);
-            return;
-        }
-        if (m_actions.isEmpty()) {
-            Watchdog(modal);
-            return;
-        }
+    }
+
+    void AnswerNow(QWidget *modal)
+    {
         m_last = modal;
         modal->installEventFilter(this);
-        m_waitingSince = 0;
         m_titles << modal->windowTitle();
         m_dialogs << modal;
         ++m_answered;
-        // Answered from a fresh event, not inside this timer's slot: an answer that opens a
-        // further modal dialog must leave this timer free to answer that one too.
-        QTimer::singleShot(0, modal, [modal, action = m_actions.takeFirst()] { action(modal); });
+        m_actions.takeFirst()(modal);
     }
 
-    void Watchdog(QWidget *modal)
-    {
-        m_waitingSince += 10;
-        if (m_waitingSince < m_watchdogMs)
-            return;
-        m_unanswered = true;
-        m_waitingSince = 0;
-        modal->close();
-    }
-
-    QTimer m_timer;
     QList<Action> m_actions;
     QPointer<QWidget> m_last;
     int m_watchdogMs;
-    int m_waitingSince = 0;
     int m_answered = 0;
     bool m_unanswered = false;
+    bool m_unfinished = false;
     QStringList m_titles;
     QList<QPointer<QWidget>> m_dialogs;
 };
@@ -110,7 +145,7 @@ ModalAnswers::Action Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
 ModalAnswers::Action EnterName(const QString &name);
 // Replaces the text of the dialog's child `box` (a line edit or spin box) by typing text.
 ModalAnswers::Action Type(const QString &box, const QString &text);
-// Closes the dialog as its close box does.
+// Closes the dialog as its close box does, through the window system.
 ModalAnswers::Action CloseBox();
 // Fails the test when an earlier step has closed the dialog.
 ModalAnswers::Action StillOpen();
@@ -150,7 +185,12 @@ inline ModalAnswers::Action Answer::Type(const QString &box, const QString &text
 
 inline ModalAnswers::Action Answer::CloseBox()
 {
-    return [](QWidget *dialog) { dialog->close(); };
+    return [](QWidget *dialog) {
+        if (QWindow *window = dialog->windowHandle())
+            window->close();
+        else
+            dialog->close();
+    };
 }
 
 inline ModalAnswers::Action Answer::StillOpen()

@@ -77,6 +77,7 @@ private slots:
             Answer::Click(QStringLiteral("OK"))(dialog);
         });
         w.bbIndstil->click();
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(NetSize(), size);
         QCOMPARE(fmIndstil->findChild<SpinEdit *>()->text(), box);
@@ -120,6 +121,7 @@ private slots:
         answers.Then(enterName);
         QFile::remove(pdf->outputFileName());
         w.bbPrint->click();
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(PlayerName, kept);
         QVERIFY(QFileInfo(pdf->outputFileName()).size() > 0);
@@ -127,6 +129,7 @@ private slots:
         answers.Then(Answer::Click(QStringLiteral("Udskriv"))).Then(enterName).Then(Answer::Click(QStringLiteral("Luk")));
         QFile::remove(pdf->outputFileName());
         w.bbStatistik->click();
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Pending(), 0);
         QVERIFY(QFileInfo(pdf->outputFileName()).size() > 0);
@@ -179,6 +182,7 @@ private slots:
             answers.Then(Answer::Click(QStringLiteral("OK"))).Then(readMessage);
             w.bbPrint->click();
         }
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Pending(), 0);
         QCOMPARE(title, QStringLiteral("Fejl"));
@@ -200,6 +204,7 @@ private slots:
         });
         HelpFileName = QStringLiteral("MANGLER.HLP");
         game->window->Vejledning1->trigger();
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(message, QStringLiteral("Hjælpefilen MANGLER.HLP kunne ikke findes."));
         QVERIFY(game->window->isVisible());

@@ -3,8 +3,11 @@
 #include "support/modalanswers.h"
 
 #include "dialogs/Indstil.h"
+#include "dialogs/Visstat.h"
 #include "platform/picturebutton.h"
+#include "platform/task.h"
 
+#include <QDialog>
 #include <QLabel>
 
 namespace {
@@ -58,6 +61,38 @@ class TestCommands : public QObject
         }
     }
 
+    // Leaves a dialog open over the shown window, during a puzzle: a command's question, the
+    // settings, the name prompt over the statistics, the help, or the close question. "directly":
+    // the command called as a function rather than through its button.
+    void OpenDialog(const QString &open)
+    {
+        TfmBraet &w = *game->window;
+        w.show();
+        Prepare(Start::Playing);
+        if (open == QLatin1String("question"))
+            w.bbBegynd->click();
+        else if (open == QLatin1String("question, directly"))
+            w.bbStartClick();
+        else if (open == QLatin1String("settings"))
+            w.EditSettings();
+        else if (open == QLatin1String("name prompt over the statistics")) {
+            w.bbStatistik->click();
+            fmStatistik->BitBtn1->click();
+        } else if (open == QLatin1String("help"))
+            w.Vejledning1->trigger();
+        else if (open == QLatin1String("close question"))
+            w.close();
+        QVERIFY(QApplication::activeModalWidget());
+    }
+
+    static void AddOpenDialogRows()
+    {
+        QTest::addColumn<QString>("open");
+        for (const char *open : {"question", "question, directly", "settings", "name prompt over the statistics",
+                                 "help", "close question"})
+            QTest::newRow(open) << QString::fromLatin1(open);
+    }
+
 private slots:
     void init() { game = std::make_unique<GameFixture>(); }
     void cleanup() { game.reset(); }
@@ -77,6 +112,8 @@ private slots:
         QTest::newRow("new, idle") << "new" << Start::Idle << none << none << int(gsPlaying) << 1 << "FFF/FFF/FFF" << "";
         QTest::newRow("new, playing, Ja") << "new" << Start::Playing << "Ja" << "Ny opgave?" << int(gsPlaying) << 2 << "FFF/FFF/FFF" << "";
         QTest::newRow("new, playing, Nej") << "new" << Start::Playing << "Nej" << "Ny opgave?" << int(gsPlaying) << 1 << "same" << "";
+        // The question's close box counts as its Nej, the settings' as Fortryd.
+        QTest::newRow("new, playing, close box") << "new" << Start::Playing << "close box" << "Ny opgave?" << int(gsPlaying) << 1 << "same" << "";
         QTest::newRow("new, designing, Ja") << "new" << Start::Designing << "Ja" << "Ny opgave?" << int(gsPlaying) << 1 << "FFF/FFF/FFF" << "";
         QTest::newRow("new, own, Nej") << "new" << Start::PlayingOwn << "Nej" << "Ny opgave?" << int(gsPlayingOwn) << 0 << "same" << "";
 
@@ -104,6 +141,7 @@ private slots:
         QTest::newRow("settings, playing, Nej") << "settings" << Start::Playing << "Nej" << "Indstillinger?" << int(gsPlaying) << 1 << "same" << "";
         QTest::newRow("settings, playing, Ja, Fortryd") << "settings" << Start::Playing << "Ja,Fortryd" << "Indstillinger?" << int(gsIdle) << 1 << "same" << "";
         QTest::newRow("settings, designing, Ja, OK") << "settings" << Start::Designing << "Ja,OK" << "Indstillinger?" << int(gsIdle) << 0 << "FFF/FFF/FFF" << "";
+        QTest::newRow("settings, playing, Ja, close box") << "settings" << Start::Playing << "Ja,close box" << "Indstillinger?" << int(gsIdle) << 1 << "same" << "";
 
         QTest::newRow("escape, playing, Ja") << "escape" << Start::Playing << "Ja" << "Genstart opgaven?" << int(gsPlaying) << 2 << "FFF/FFF/FFF" << "";
         QTest::newRow("escape, designing, Ja") << "escape" << Start::Designing << "Ja" << "Genstart opgaven?" << int(gsDesigning) << 0 << "FFF/FFF/FFF" << "";
@@ -129,9 +167,10 @@ private slots:
         QStringList messages;
         ModalAnswers answers;
         for (const QString &button : answer.split(u',', Qt::SkipEmptyParts)) {
-            answers.Then([&messages, button](QWidget *dialog) {
+            const Action press = button == QLatin1String("close box") ? Answer::CloseBox() : Answer::Click(button);
+            answers.Then([&messages, press](QWidget *dialog) {
                 messages << MessageOf(dialog);
-                Answer::Click(button)(dialog);
+                press(dialog);
             });
         }
 
@@ -147,6 +186,7 @@ private slots:
             w.bbIndstil->click();
         else if (command == QLatin1String("escape"))
             QTest::keyClick(&w, Qt::Key_Escape);
+        answers.Settle();
 
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Pending(), 0);
@@ -180,6 +220,7 @@ private slots:
         });
         w.bbOK->setFocus();
         QTest::keyClick(w.bbOK, Qt::Key_Escape);
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(message, QStringLiteral("Genstart opgaven?"));
         QCOMPARE(GameState, gsDesigning);
@@ -196,6 +237,7 @@ private slots:
         ModalAnswers answers;
         answers.Then(Answer::Click(QStringLiteral("Nej")));
         w.bbLavOpgaveClick();
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QVERIFY(w.sgLoesning->isHidden());
         QCOMPARE(GameState, gsPlaying);
@@ -242,6 +284,7 @@ private slots:
             Answer::Click(QStringLiteral("OK"))(dialog);
         });
         w.bbIndstilClick();
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(NetSize(), 6);
         QCOMPARE(w.sgNet->ColCount(), 8);
@@ -279,12 +322,105 @@ private slots:
         QCOMPARE(GameState, gsPlayingOwn);
     }
 
+    // A second click on a command while its question is open does nothing: the main window takes
+    // no click or key, and a command triggered anyway waits for the first to be answered.
+    void clickedTwiceWhileAskingRunsOnce()
+    {
+        TfmBraet &w = *game->window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        Prepare(Start::Playing);
+        const QPoint begynd = w.bbBegynd->mapTo(&w, w.bbBegynd->rect().center());
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, begynd);
+        QWidget *question = QApplication::activeModalWidget();
+        QVERIFY(question);
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, begynd);
+        QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
+        w.bbBegynd->click();
+        w.bbIndstil->click();
+        QCOMPARE(QApplication::activeModalWidget(), question);
+
+        ModalAnswers answers;
+        answers.Then(Answer::Click(QStringLiteral("Ja")));
+        answers.Settle();
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(answers.Answered(), 1);
+        QCOMPARE(GameState, gsPlaying);
+        QCOMPARE(SizeStats[3].Given, 2);    // begun once more, not twice
+        QCOMPARE(game->Board(), QStringLiteral("FFF/FFF/FFF"));
+    }
+
+    // The desktop session ends while a dialog is open (the platform's quit, which closes the open
+    // dialogs as their close boxes do, then the windows): the close question is asked once, and Ja
+    // ends the program with nothing left waiting. A second end while the close question itself is
+    // open asks nothing more, and its close box counts as Nej.
+    void sessionEndsWhileAsking_data()
+    {
+        AddOpenDialogRows();
+    }
+
+    void sessionEndsWhileAsking()
+    {
+        QFETCH(QString, open);
+        OpenDialog(open);
+        const QString board = game->Board();
+        const TGameState state = GameState;
+        const SizeStat counted = SizeStats[3];
+        const bool closeQuestionOpen = open == QLatin1String("close question");
+
+        QStringList asked;
+        ModalAnswers answers;
+        if (!closeQuestionOpen) {
+            answers.Then([&asked](QWidget *dialog) {
+                asked << MessageOf(dialog);
+                Answer::Click(QStringLiteral("Ja"))(dialog);
+            });
+        }
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+        QVERIFY(!quit.isAccepted());    // refused while the question is asked
+        answers.Settle();
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(answers.Pending(), 0);
+        QCOMPARE(asked, closeQuestionOpen ? QStringList() : QStringList {QStringLiteral("Ønsker du at lukke Rundfang?")});
+        QCOMPARE(game->window->isVisible(), closeQuestionOpen);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        // What was open counted as its close box: nothing changed.
+        QCOMPARE(GameState, state);
+        QCOMPARE(game->Board(), board);
+        QCOMPARE(SizeStats[3], counted);
+
+        game.reset();
+        QCOMPARE(Tasks::Alive(), 0);
+    }
+
+    // Nothing outlives its window: destroyed while a dialog is open, it takes the commands that
+    // wait and their dialogs with it, and nothing carries on into it.
+    void destroyedWhileAsking_data()
+    {
+        AddOpenDialogRows();
+    }
+
+    void destroyedWhileAsking()
+    {
+        QFETCH(QString, open);
+        OpenDialog(open);
+        QVERIFY(Tasks::Alive() > 0);
+        game.reset();
+        QCOMPARE(Tasks::Alive(), 0);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        for (QWidget *window : QApplication::topLevelWidgets())
+            QVERIFY2(!qobject_cast<QDialog *>(window), qPrintable(window->windowTitle()));
+        QCoreApplication::processEvents();
+    }
+
     void closeIsAlwaysAsked_data()
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("closed");
         QTest::newRow("Ja") << "Ja" << true;
         QTest::newRow("Nej") << "Nej" << false;
+        QTest::newRow("close box") << "close box" << false;
     }
 
     void closeIsAlwaysAsked()
@@ -299,9 +435,10 @@ private slots:
         ModalAnswers answers;
         answers.Then([&message, answer](QWidget *dialog) {
             message = MessageOf(dialog);
-            Answer::Click(answer)(dialog);
+            (answer == QLatin1String("close box") ? Answer::CloseBox() : Answer::Click(answer))(dialog);
         });
         w.bbAfslut->click();
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(message, QStringLiteral("Ønsker du at lukke Rundfang?"));
         QCOMPARE(w.isVisible(), !closed);

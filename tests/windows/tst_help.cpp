@@ -13,7 +13,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QXmlStreamReader>
 
 Q_DECLARE_METATYPE(HelpText::Platform)
@@ -137,7 +136,7 @@ private slots:
         ModalAnswers answers;
         Seen seen;
         answers.Then(Look(seen));
-        QVERIFY(HelpViewer::ShowContents(nullptr, QStringLiteral("RUNDFANG.HLP")));
+        QVERIFY(answers.Await(HelpViewer::ShowContents(nullptr, QStringLiteral("RUNDFANG.HLP"))));
         QVERIFY(!answers.Unanswered());
         QCOMPARE(seen.title, QStringLiteral("Rundfang - Vejledning"));
         QCOMPARE(seen.scroll, 0);
@@ -285,7 +284,7 @@ private slots:
         ModalAnswers answers;
         Seen seen;
         answers.Then(Look(seen));
-        QVERIFY(HelpViewer::ShowTopic(nullptr, file, topic));
+        QVERIFY(answers.Await(HelpViewer::ShowTopic(nullptr, file, topic)));
         QVERIFY(!answers.Unanswered());
         QCOMPARE(seen.title, QStringLiteral("Rundfang - Vejledning"));
         QCOMPARE(seen.scroll > 0, scrolled);
@@ -303,8 +302,8 @@ private slots:
         QFETCH(QString, file);
         // The viewer shows nothing and says so; the program's help command reports it.
         ModalAnswers quiet(500);
-        QVERIFY(!HelpViewer::ShowContents(nullptr, file));
-        QVERIFY(!HelpViewer::ShowTopic(nullptr, file, 3));
+        QVERIFY(!quiet.Await(HelpViewer::ShowContents(nullptr, file)));
+        QVERIFY(!quiet.Await(HelpViewer::ShowTopic(nullptr, file, 3)));
         QCOMPARE(quiet.Titles(), QStringList());
         QVERIFY(!quiet.Unanswered());
 
@@ -315,7 +314,7 @@ private slots:
             message = dialog->findChild<QLabel *>(QStringLiteral("Message"))->text();
             Answer::Key(Qt::Key_Return)(dialog);
         });
-        ShowHelp(nullptr, 0);
+        answers.Await(ShowHelp(nullptr, 0));
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Titles(), QStringList {QStringLiteral("Fejl")});
         QCOMPARE(message, QStringLiteral("Hjælpefilen %1 kunne ikke findes.").arg(file));
@@ -326,15 +325,11 @@ private slots:
         HelpFileName = QStringLiteral("RUNDFANG.HLP");
         ModalAnswers answers;
         Seen seen;
-        // The click runs from the event loop, so the help window's own modal loop can be answered.
         answers
-            .Then([](QWidget *dialog) {
-                QTimer::singleShot(0, dialog->findChild<QAbstractButton *>(QStringLiteral("HELP")),
-                                   &QAbstractButton::click);
-            })
+            .Then([](QWidget *dialog) { dialog->findChild<QAbstractButton *>(QStringLiteral("HELP"))->click(); })
             .Then(Look(seen))
             .Then(Answer::Click(QStringLiteral("OK")));
-        QCOMPARE(ShowMsgDialog(QStringLiteral("Se hjælpen."), dtInformation, OK | HELP, 5), std::uint16_t(1));
+        QCOMPARE(answers.Await(ShowMsgDialog(QStringLiteral("Se hjælpen."), dtInformation, OK | HELP, 5)), std::uint16_t(1));
         QVERIFY(!answers.Unanswered());
         QCOMPARE(seen.title, QStringLiteral("Rundfang - Vejledning"));
         QVERIFY(seen.scroll > 0);

@@ -348,6 +348,7 @@ private slots:
             ModalAnswers answers;
             answers.Then(Answer::Click(QStringLiteral("Nej")));
             QVERIFY(!w->close());
+            answers.Settle();
             QVERIFY(!answers.Unanswered());
             QCOMPARE(answers.Answered(), 1);
         }
@@ -356,6 +357,7 @@ private slots:
             ModalAnswers answers;
             answers.Then(Answer::Click(QStringLiteral("Ja")));
             w->bbAfslutClick();
+            answers.Settle();
             QVERIFY(!answers.Unanswered());
             QCOMPARE(answers.Answered(), 1);
         }

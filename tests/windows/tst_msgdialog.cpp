@@ -141,7 +141,7 @@ private slots:
             windowTitle = dialog->windowHandle()->title();
             Answer::Click(QStringLiteral("OK"))(dialog);
         });
-        QCOMPARE(ShowMsgDialog(QStringLiteral("Hej"), DialogType(type), OK, 0), std::uint16_t(1));
+        QCOMPARE(answers.Await(ShowMsgDialog(QStringLiteral("Hej"), DialogType(type), OK, 0)), std::uint16_t(1));
         QCOMPARE(answers.Titles(), QStringList {shown});
         QCOMPARE(windowTitle, onScreen);
         QVERIFY(regular);
@@ -212,9 +212,10 @@ private slots:
             focused = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
             answer(dialog);
         });
-        QCOMPARE(int(ShowMsgDialog(QStringLiteral("Spørgsmål?"), dtQuestion, MsgButtons(buttons), 0)), result);
+        QCOMPARE(int(answers.Await(ShowMsgDialog(QStringLiteral("Spørgsmål?"), dtQuestion, MsgButtons(buttons), 0))),
+                 result);
         QVERIFY(!answers.Unanswered());
-        // Focus starts on the first button; the dialog is gone once the call returns.
+        // Focus starts on the first button; the dialog is gone once the task has ended.
         const QStringList first = {"YES", "NO", "OK", "CANCEL", "ABORT", "RETRY", "IGNORE", "ALL"};
         for (int bit = 0; bit < first.size(); ++bit) {
             if (buttons & (1 << bit)) {
@@ -248,7 +249,7 @@ private slots:
         QFETCH(bool, yes);
         ModalAnswers answers;
         answers.Then(answer);
-        QCOMPARE(AskYesNo(QStringLiteral("Ny opgave?")), yes);
+        QCOMPARE(answers.Await(AskYesNo(QStringLiteral("Ny opgave?"))), yes);
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Titles(), QStringList {QString()});
     }

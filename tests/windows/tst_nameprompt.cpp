@@ -85,10 +85,10 @@ private slots:
                 secondText = dialog->findChild<QLineEdit *>()->text();
                 Answer::Key(Qt::Key_Return)(dialog);
             });
-        QVERIFY(AskPlayerName(nullptr));
+        QVERIFY(answers.Await(AskPlayerName(nullptr)));
         QCOMPARE(PlayerName, QStringLiteral("Karen Blixen"));
         QCOMPARE(firstFocus, QStringLiteral("edNavn"));
-        QVERIFY(AskPlayerName(nullptr));
+        QVERIFY(answers.Await(AskPlayerName(nullptr)));
         QCOMPARE(secondFocus, QStringLiteral("OKBtn"));
         QCOMPARE(secondText, QStringLiteral("Karen Blixen"));
         QCOMPARE(PlayerName, QStringLiteral("Karen Blixen"));
@@ -127,7 +127,7 @@ private slots:
         PlayerName = QStringLiteral("Old");
         ModalAnswers answers;
         answers.Then(answer);
-        QCOMPARE(AskPlayerName(nullptr), accepted);
+        QCOMPARE(answers.Await(AskPlayerName(nullptr)), accepted);
         QCOMPARE(PlayerName, name);
         QVERIFY(!answers.Unanswered());
     }
@@ -150,7 +150,7 @@ private slots:
             shown = dialog->findChild<QLineEdit *>()->text();
             Answer::Click(QStringLiteral("OK"))(dialog);
         });
-        QVERIFY(AskPlayerName(nullptr));
+        QVERIFY(answers.Await(AskPlayerName(nullptr)));
         QCOMPARE(shown, name);
         QCOMPARE(PlayerName, name);
     }
@@ -168,6 +168,7 @@ private slots:
             Answer::Key(Qt::Key_Escape)(dialog);
         });
         window.PrintPuzzle();
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Answered(), 1);
         QCOMPARE(owner, &window);

@@ -63,7 +63,7 @@ private slots:
                     okText = ok->text();
             qobject_cast<QDialog *>(dialog)->accept();
         });
-        CurrentPrinter::Setup(nullptr);
+        answers.Await(CurrentPrinter::Setup(nullptr));
         QVERIFY(!answers.Unanswered());
         QCOMPARE(offered, CurrentPrinter::DefaultPdfFileName());
         QCOMPARE(QFileInfo(offered).fileName(), QStringLiteral("Rundfang.pdf"));
@@ -84,7 +84,7 @@ private slots:
         CurrentPrinter::SetPrinterForTesting(&printer);
         ModalAnswers answers;
         answers.Then(Answer::Click(QStringLiteral("Annuller")));
-        CurrentPrinter::Setup(nullptr);
+        answers.Await(CurrentPrinter::Setup(nullptr));
         QVERIFY(!answers.Unanswered());
         QCOMPARE(printer.outputFileName(), QDir::temp().filePath(QStringLiteral("uberoert.pdf")));
     }

@@ -13,7 +13,6 @@
 #include <QStyleOptionSpinBox>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -198,7 +197,7 @@ private slots:
             if (stillOpen)
                 dialog->close();
         });
-        QCOMPARE(fmIndstil->ShowModal(), result);
+        QCOMPARE(answers->Await(fmIndstil->ShowModal()), result);
         QVERIFY(!stillOpen);
         QVERIFY(!answers->Unanswered());
         QCOMPARE(NetSize(), size);
@@ -212,7 +211,7 @@ private slots:
             during = NetSize();
             Answer::Key(Qt::Key_Escape)(dialog);
         });
-        QCOMPARE(fmIndstil->ShowModal(), 2);
+        QCOMPARE(answers->Await(fmIndstil->ShowModal()), 2);
         QVERIFY(!answers->Unanswered());
         QCOMPARE(shown, box);
         QCOMPARE(during, size);
@@ -239,7 +238,7 @@ private slots:
             }
             Answer::Key(Qt::Key_Escape)(dialog);
         });
-        fmIndstil->ShowModal();
+        answers.Await(fmIndstil->ShowModal());
         QCOMPARE(seen, QList<int>(12, 5));
         QCOMPARE(NetSize(), 5);
 
@@ -259,14 +258,14 @@ private slots:
                 dialog->findChild<QTabWidget *>()->setCurrentIndex(1);
                 Answer::Click(QStringLiteral("Fortryd"))(dialog);
             });
-            QCOMPARE(fmIndstil->ShowModal(), 2);
+            QCOMPARE(answers.Await(fmIndstil->ShowModal()), 2);
         }
         ModalAnswers answers;
         answers.Then([&](QWidget *dialog) {
             reopenedOn = dialog->findChild<QTabWidget *>()->currentIndex();
             Answer::Click(QStringLiteral("OK"))(dialog);
         });
-        QCOMPARE(fmIndstil->ShowModal(), 1);
+        QCOMPARE(answers.Await(fmIndstil->ShowModal()), 1);
         QCOMPARE(reopenedOn, 1);
         QVERIFY(!answers.Unanswered());
     }
@@ -278,8 +277,7 @@ private slots:
         ModalAnswers answers;
         bool open = false;
         QWidget *setupParent = nullptr;
-        // The click runs from the event loop, so the printer setup's own modal loop can be answered.
-        answers.Then([](QWidget *) { QTimer::singleShot(0, fmIndstil->bbPrinterSetup, &QAbstractButton::click); })
+        answers.Then([](QWidget *) { fmIndstil->bbPrinterSetup->click(); })
             .Then([&](QWidget *setup) {
                 setupParent = setup->parentWidget();
                 setup->close();
@@ -288,7 +286,7 @@ private slots:
                 open = dialog == fmIndstil && dialog->isVisible();
                 Answer::Click(QStringLiteral("Fortryd"))(dialog);
             });
-        QCOMPARE(fmIndstil->ShowModal(), 2);
+        QCOMPARE(answers.Await(fmIndstil->ShowModal()), 2);
         QCOMPARE(setupParent, fmIndstil);
         QVERIFY(open);
         QVERIFY(!answers.Unanswered());

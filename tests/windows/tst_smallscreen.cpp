@@ -3,6 +3,7 @@
 // offscreen screen of that size.
 #include "support/gamefixture.h"
 #include "support/modalanswers.h"
+#include "support/offscreenscreens.h"
 #include "support/pdfprinter.h"
 
 #include "platform/currentprinter.h"
@@ -12,12 +13,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 
 namespace {
 
@@ -96,6 +96,7 @@ private slots:
             closedByLuk = dialog->isHidden();
         });
         game.window->Vejledning1Click();
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QVERIFY2(Available().contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
                                                               .arg(frame.width()).arg(frame.height())));
@@ -133,6 +134,7 @@ private slots:
             Answer::Click(QStringLiteral("Luk"))(dialog);
         });
         game.window->bbStatistik->click();
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QVERIFY(Available().contains(frame));
         QVERIFY(Available().contains(close));
@@ -180,20 +182,26 @@ private slots:
                 options->click();
                 QTest::qWait(200);
                 expanded = Look(dialog);
-                // Properties opens a dialog of its own, answered next.
+                // Properties opens a dialog of its own. Qt's print dialog runs it in a loop of its
+                // own (QDialog::exec inside Qt), so it is answered from inside that loop, and the
+                // setup is answered once it has closed.
                 auto *open = dialog->findChild<QPushButton *>(QStringLiteral("properties"));
                 QVERIFY(open && open->isEnabled());
-                QTimer::singleShot(0, open, &QAbstractButton::click);
-            })
-            .Then([&](QWidget *dialog) {
-                QTest::qWait(200);
-                properties = Look(dialog);
-                qobject_cast<QDialog *>(dialog)->reject();
-            })
-            .Then([](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); });
-        CurrentPrinter::Setup(game.window);
+                auto *setup = qobject_cast<QDialog *>(dialog);
+                QTimer::singleShot(0, open, [&, open, setup] {
+                    QTimer::singleShot(200, [&] {
+                        QWidget *inner = QApplication::activeModalWidget();
+                        QVERIFY(inner && inner != setup);
+                        properties = Look(inner);
+                        qobject_cast<QDialog *>(inner)->reject();
+                    });
+                    open->click();
+                    setup->reject();
+                });
+            });
+        answers.Await(CurrentPrinter::Setup(game.window));
         QVERIFY(!answers.Unanswered());
-        QCOMPARE(answers.Answered(), 3);
+        QCOMPARE(answers.Answered(), 1);
         for (const Seen &seen : {shown, expanded, properties}) {
             QCOMPARE(seen.buttons.size(), 2);
             QVERIFY2(Available().contains(seen.frame), qPrintable(Describe(seen)));
@@ -210,25 +218,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    // An offscreen screen of 640 x 480, with window frames.
-    QTemporaryDir folder;
-    const QString config = folder.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"windowFrameMargins": true, "screens": [{"name": "small", "x": 0, "y": 0, "width": 640,
-                   "height": 480, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    // The platform's arguments are split at colons, so the file is named relative to the folder:
-    // a Windows path would be cut at its drive letter.
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screen.json");
-    QApplication app(argc, argv);
-    QDir::setCurrent(before);
-    TestSmallScreen test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return RunOnScreens<TestSmallScreen>({{QStringLiteral("small"), QPoint(0, 0), QSize(640, 480)}}, argc, argv);
 }
 
 #include "tst_smallscreen.moc"

@@ -15,14 +15,15 @@
 #include "dialogs/Visstat.h"
 #include "platform/currentprinter.h"
 #include "platform/picturebutton.h"
+#include "platform/task.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <random>
 
@@ -49,15 +50,68 @@ int EnvInt(const char *name, int fallback)
     return ok ? value : fallback;
 }
 
-// Answers whatever modal window opens, at random but from the soak's own generator.
-class RandomAnswerer : public QObject
+// Plays the open dialog, at random but from the soak's own generator: one of its buttons, a key, or
+// its close box, after typing into its box where it has one.
+class RandomAnswerer
 {
 public:
     RandomAnswerer(std::mt19937 &random, EventLog &log)
         : m_random(random), m_log(log)
     {
-        connect(&m_timer, &QTimer::timeout, this, [this] { Poll(); });
-        m_timer.start(0);
+    }
+
+    void Answer(QWidget *modal)
+    {
+        const QString title = modal->windowTitle();
+        if (Below(8) == 0) {
+            m_log << QStringLiteral("  close box of %1").arg(title);
+            Answer::CloseBox()(modal);
+            return;
+        }
+        if (modal->findChild<QLabel *>(QStringLiteral("Message"))) {
+            const bool yesNo = modal->findChild<QAbstractButton *>(QStringLiteral("YES")) != nullptr;
+            switch (Below(4)) {
+            case 0: Key(modal, yesNo ? (Below(2) ? Qt::Key_J : Qt::Key_N) : Qt::Key_Space); break;
+            case 1: Key(modal, Qt::Key_Escape); break;
+            default: Click(modal, yesNo ? (Below(2) ? QStringLiteral("Ja") : QStringLiteral("Nej")) : QStringLiteral("OK"));
+            }
+        } else if (title == QLatin1String("Indstillinger") || title == QLatin1String("Skriv dit navn")) {
+            if (auto *edit = modal->findChild<QLineEdit *>()) {
+                edit->setFocus();
+                edit->selectAll();
+                const QString text = RandomText();
+                m_log << QStringLiteral("  type %1").arg(text.left(24));
+                QTest::keyClick(edit, Qt::Key_Backspace);
+                TypeText(edit, text);
+            }
+            const int choice = Below(4);
+            if (choice == 3) {
+                Key(modal, Qt::Key_Escape);
+            } else if (title == QLatin1String("Indstillinger")) {
+                if (choice == 2)
+                    Key(modal, Qt::Key_O, Qt::AltModifier);
+                else
+                    Click(modal, choice ? QStringLiteral("OK") : QStringLiteral("Fortryd"));
+            } else {
+                Click(modal, choice ? QStringLiteral("OK") : QStringLiteral("Annullér"));
+            }
+        } else if (title == QLatin1String("Spil statistik")) {
+            // Escape does nothing there.
+            const int choice = Below(6);
+            if (choice == 0)
+                Key(modal, Qt::Key_Escape);
+            else
+                Click(modal, choice == 1 ? QStringLiteral("Udskriv") : QStringLiteral("Luk"));
+        } else if (title == QLatin1String("Om Rundfang")) {
+            if (Below(2))
+                Key(modal, Below(2) ? Qt::Key_Space : Qt::Key_Escape);
+            else
+                Click(modal, QStringLiteral("OK"));
+        } else if (Below(2)) {
+            Key(modal, Qt::Key_Escape);
+        } else {
+            Click(modal, QStringLiteral("Luk"));
+        }
     }
 
 private:
@@ -80,59 +134,33 @@ private:
         Answer::Click(caption)(dialog);
     }
 
-    void Poll()
+    // Enter on a focused button acts after a pause (its animated click), so the soak leaves it out.
+    void Key(QWidget *dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_answering)
-            return;
-        // Answered from a fresh event, so that an answer opening a further modal window
-        // leaves this timer free to answer that one.
-        m_answering = modal;
-        QTimer::singleShot(0, modal, [this, modal] {
-            AnswerNow(modal);
-            m_answering = nullptr;      // the settings dialog is shown again and again
-        });
-    }
-
-    void AnswerNow(QWidget *modal)
-    {
-        const QString title = modal->windowTitle();
-        if (modal->findChild<QLabel *>(QStringLiteral("Message"))) {
-            const bool yesNo = modal->findChild<QAbstractButton *>(QStringLiteral("YES")) != nullptr;
-            Click(modal, yesNo ? (Below(2) ? QStringLiteral("Ja") : QStringLiteral("Nej")) : QStringLiteral("OK"));
-        } else if (title == QLatin1String("Indstillinger") || title == QLatin1String("Skriv dit navn")) {
-            if (auto *edit = modal->findChild<QLineEdit *>()) {
-                edit->setFocus();
-                edit->selectAll();
-                const QString text = RandomText();
-                m_log << QStringLiteral("  type %1").arg(text.left(24));
-                QTest::keyClick(edit, Qt::Key_Backspace);
-                TypeText(edit, text);
-            }
-            const int choice = Below(3);
-            if (choice == 2) {
-                m_log << QStringLiteral("  answer %1: Escape").arg(title);
-                QTest::keyClick(modal, Qt::Key_Escape);
-            } else if (title == QLatin1String("Indstillinger")) {
-                Click(modal, choice ? QStringLiteral("OK") : QStringLiteral("Fortryd"));
-            } else {
-                Click(modal, choice ? QStringLiteral("OK") : QStringLiteral("Annullér"));
-            }
-        } else if (title == QLatin1String("Spil statistik")) {
-            Click(modal, Below(4) ? QStringLiteral("Luk") : QStringLiteral("Udskriv"));
-        } else if (title == QLatin1String("Om Rundfang")) {
-            Click(modal, QStringLiteral("OK"));
-        } else {
-            m_log << QStringLiteral("  close %1").arg(title);
-            modal->close();
-        }
+        m_log << QStringLiteral("  key %1 in %2").arg(QKeySequence(key | modifiers).toString(), dialog->windowTitle());
+        Answer::Key(key, modifiers)(dialog);
     }
 
     std::mt19937 &m_random;
     EventLog &m_log;
-    QTimer m_timer;
-    QPointer<QWidget> m_answering;
 };
+
+// Lets what the last event set going carry on: the answers given and the commands they resume.
+void Settle()
+{
+    do
+        QCoreApplication::processEvents();
+    while (Tasks::AnswersPending() > 0);
+}
+
+// The dialogs on the screen, the main window, the splash and menus aside.
+int ShownDialogs(const QWidget &main)
+{
+    int shown = 0;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        shown += top->isVisible() && top != &main && top != fmSplash && !qobject_cast<QMenu *>(top) ? 1 : 0;
+    return shown;
+}
 
 } // namespace
 
@@ -154,14 +182,14 @@ private slots:
         const int events = EnvInt("RUNDFANG_SOAK_EVENTS", 2000);
         const unsigned seed = unsigned(EnvInt("RUNDFANG_SOAK_SEED", 20261215)) + unsigned(size);
 
-        GameFixture game;
+        auto game = std::make_unique<GameFixture>();
         QTemporaryDir pdfDir;
         const auto pdf = MakePdfPrinter(pdfDir.filePath(QStringLiteral("soak.pdf")), 75);
         CurrentPrinter::SetPrinterForTesting(pdf.get());
-        TfmBraet &w = *game.window;
+        TfmBraet &w = *game->window;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        game.SetSize(size);
+        game->SetSize(size);
 
         std::mt19937 random(seed);
         auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
@@ -186,14 +214,39 @@ private slots:
             bool undoOrRedo = false;
             const TGameState stateBefore = GameState;
             const QString boardBefore = Notation::Whole(w.Board);
-            if (kind == 39) {
+            if (!w.isVisible()) {
+                log << QStringLiteral("%1: closed, shown again").arg(e);
+                w.show();
+            }
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                if (below(10) == 0) {
+                    // The main window takes no click and no key while a dialog is open.
+                    const QWidget *chosen = buttons[below(int(buttons.size()))];
+                    const QPoint at = chosen->mapTo(&w, chosen->rect().center());
+                    const int shownBefore = ShownDialogs(w);
+                    if (below(2)) {
+                        log << QStringLiteral("%1: blocked click %2").arg(e).arg(chosen->toolTip());
+                        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
+                    } else {
+                        log << QStringLiteral("%1: blocked Escape").arg(e);
+                        QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
+                    }
+                    Settle();
+                    check(QApplication::activeModalWidget() == modal && ShownDialogs(w) == shownBefore
+                              && GameState == stateBefore && Notation::Whole(w.Board) == boardBefore,
+                          "the main window acted while a dialog was open");
+                } else {
+                    log << QStringLiteral("%1: in %2").arg(e).arg(modal->windowTitle());
+                    answerer.Answer(modal);
+                }
+            } else if (kind == 39) {
                 // Play the shown solution in with the mouse, so that checks also find solved boards.
                 log << QStringLiteral("%1: play the solution in").arg(e);
                 const int n = w.sgNet->ColCount() - 2;
                 for (int c = 1; c <= n; ++c)
                     for (int r = 1; r <= n; ++r)
                         if ((w.sgNet->Cell(c, r) == QLatin1String("T")) != (w.sgLoesning->Cell(c - 1, r - 1) == QLatin1String("T")))
-                            QTest::mouseClick(w.sgNet, Qt::LeftButton, {}, game.CellCentre(c, r));
+                            QTest::mouseClick(w.sgNet, Qt::LeftButton, {}, game->CellCentre(c, r));
                 w.bbCheck->click();
             } else if (kind < 12) {
                 PictureButton *button = buttons[below(int(buttons.size()))];
@@ -207,10 +260,6 @@ private slots:
                         w.OmRundfang1->trigger();
                     else if (item == 1)
                         w.Vejledning1->trigger();
-                }
-                if (button == w.bbAfslut && !w.isVisible()) {
-                    log << QStringLiteral("  closed: shown again");
-                    w.show();
                 }
             } else if (kind < 32) {
                 const QPoint press(below(w.sgNet->width() + 20) - 10, below(w.sgNet->height() + 20) - 10);
@@ -232,6 +281,7 @@ private slots:
                 w.sgNet->setFocus();
                 QTest::keyClick(w.sgNet, key.key(), key.keyboardModifiers());
             }
+            Settle();
 
             // The invariants that hold after every event.
             const int n = NetSize();
@@ -292,12 +342,23 @@ private slots:
                       "solved or seen above given");
                 previous[s] = SizeStats[s];
             }
-            int shown = 0;
-            for (QWidget *top : QApplication::topLevelWidgets())
-                shown += top->isVisible() && top != &w && top != fmSplash && !qobject_cast<QMenu *>(top) ? 1 : 0;
-            check(shown == 0, "a dialog's window is left on the screen");
-            check(int(QApplication::topLevelWidgets().size()) <= topLevels + 2, "dialog windows pile up");
+            // Dialogs show only while one of them waits for its answer, a few at most (a message
+            // over the name prompt over the statistics).
+            const int shown = ShownDialogs(w);
+            check(shown == 0 || QApplication::activeModalWidget(), "a dialog's window is left on the screen");
+            check(shown <= 3 && int(QApplication::topLevelWidgets().size()) <= topLevels + 3, "dialog windows pile up");
+            check(Tasks::Alive() <= 16, "waiting commands pile up");
         }
+
+        const SizeStat counted = SizeStats[size];
+        // Nothing outlives the window, whatever dialog is still open.
+        log << QStringLiteral("end: the window destroyed with %1 open")
+                   .arg(QApplication::activeModalWidget() ? QApplication::activeModalWidget()->windowTitle()
+                                                          : QStringLiteral("nothing"));
+        game.reset();
+        check(Tasks::Alive() == 0, "a command outlived its window");
+        for (QWidget *top : QApplication::topLevelWidgets())
+            check(!qobject_cast<QDialog *>(top), "a dialog outlived its window");
 
         CurrentPrinter::SetPrinterForTesting(nullptr);
         if (!failure.isEmpty()) {
@@ -305,7 +366,7 @@ private slots:
             QFAIL(qPrintable(QStringLiteral("%1 (seed %2)").arg(failure).arg(seed)));
         }
         qInfo("soak of size %d: %d events, seed %u, given %d, solved %d, seen %d", size, events, seed,
-              SizeStats[size].Given, SizeStats[size].Solved, SizeStats[size].Seen);
+              counted.Given, counted.Solved, counted.Seen);
     }
 };
 

@@ -242,6 +242,7 @@ private slots:
             w.bbStatistik->click();
         else
             w.bbHelp->click();
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Pending(), 0);
         if (answer.isEmpty()) {
@@ -324,14 +325,14 @@ private slots:
             else
                 dialog->close();
         });
-        QCOMPARE(about.ShowModal(), result);
+        QCOMPARE(answers.Await(about.ShowModal()), result);
         QVERIFY(!answers.Unanswered());
         QVERIFY(openAfterEscape);
         QCOMPARE(focus, about.OKButton);
         // Every showing reuses the box and starts on OK again.
         ModalAnswers again;
         again.Then(Answer::Click(QStringLiteral("OK")));
-        QCOMPARE(about.ShowModal(), 1);
+        QCOMPARE(again.Await(about.ShowModal()), 1);
         QVERIFY(!again.Unanswered());
     }
 };

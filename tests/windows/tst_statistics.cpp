@@ -30,13 +30,6 @@ struct Seen
     QString title;
 };
 
-// Clicks button once the answer has returned: a modal loop opened from the answer itself would
-// hold up the timer that answers it.
-void ClickLater(QAbstractButton *button)
-{
-    QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
-}
-
 ModalAnswers::Action Look(Seen &seen, std::function<void(TfmStatistik *)> then = {})
 {
     return [&seen, then](QWidget *dialog) {
@@ -75,7 +68,7 @@ private slots:
         Seen seen;
         ModalAnswers answers;
         answers.Then(Look(seen));
-        game->window->ShowStatistics();
+        answers.Await(game->window->ShowStatistics());
         QVERIFY(!answers.Unanswered());
         QCOMPARE(seen.title, QStringLiteral("Spil statistik"));
         QCOMPARE(seen.lines, StatReport::Lines(SizeStats));
@@ -97,7 +90,7 @@ private slots:
         {
             ModalAnswers answers;
             answers.Then(Look(first));
-            game->window->ShowStatistics();
+            answers.Await(game->window->ShowStatistics());
             QVERIFY(!answers.Unanswered());
         }
         // Counters that changed in between show up; the report never doubles.
@@ -106,7 +99,7 @@ private slots:
         {
             ModalAnswers answers;
             answers.Then(Look(second));
-            game->window->ShowStatistics();
+            answers.Await(game->window->ShowStatistics());
             QVERIFY(!answers.Unanswered());
         }
         QCOMPARE(first.lines.size(), 12);
@@ -126,7 +119,7 @@ private slots:
             openAfterEscape = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
             qobject_cast<TfmStatistik *>(dialog)->bbClose->click();
         }}));
-        game->window->ShowStatistics();
+        answers.Await(game->window->ShowStatistics());
         QVERIFY(!answers.Unanswered());
         QVERIFY(openAfterEscape);
         QVERIFY(!fmStatistik->isVisible());
@@ -138,7 +131,7 @@ private slots:
         Seen seen;
         ModalAnswers answers;
         answers.Then(Look(seen));
-        game->window->ShowStatistics();
+        answers.Await(game->window->ShowStatistics());
         QVERIFY(!answers.Unanswered());
         QCOMPARE(seen.size, QSize(52 * 9 + 8, 360));
         QCOMPARE(seen.closeLeft, 52 * 9 + 8 - 88);
@@ -160,7 +153,7 @@ private slots:
             QCOMPARE(f->meStat->geometry(), QRect(0, 37, 700, 463));
             f->bbClose->click();
         }));
-        game->window->ShowStatistics();
+        answers.Await(game->window->ShowStatistics());
         QVERIFY(!answers.Unanswered());
         QCOMPARE(enlarged, QSize(700, 500));
         QCOMPARE(closeLeft, 612);
@@ -176,19 +169,19 @@ private slots:
         bool openAfterCancel = false;
         bool openAfterPrint = false;
         ModalAnswers answers;
-        answers.Then([](QWidget *dialog) { ClickLater(qobject_cast<TfmStatistik *>(dialog)->BitBtn1); })
+        answers.Then([](QWidget *dialog) { qobject_cast<TfmStatistik *>(dialog)->BitBtn1->click(); })
             .Then(Answer::Click(QStringLiteral("Annullér")))
             .Then([&](QWidget *dialog) {
                 // A cancelled prompt prints nothing; the window is still there.
                 openAfterCancel = dialog == fmStatistik && !QFile::exists(printer.outputFileName());
-                ClickLater(fmStatistik->BitBtn1);
+                fmStatistik->BitBtn1->click();
             })
             .Then(Answer::EnterName(QString()))
             .Then([&](QWidget *dialog) {
                 openAfterPrint = dialog == fmStatistik && QFile::exists(printer.outputFileName());
                 fmStatistik->bbClose->click();
             });
-        game->window->ShowStatistics();
+        answers.Await(game->window->ShowStatistics());
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Answered(), 5);
         QVERIFY(openAfterCancel);
@@ -207,7 +200,7 @@ private slots:
         QString message;
         bool stillOpen = false;
         ModalAnswers answers;
-        answers.Then([](QWidget *dialog) { ClickLater(qobject_cast<TfmStatistik *>(dialog)->BitBtn1); })
+        answers.Then([](QWidget *dialog) { qobject_cast<TfmStatistik *>(dialog)->BitBtn1->click(); })
             .Then(Answer::EnterName(QStringLiteral("Ea")))
             .Then([&message](QWidget *dialog) {
                 message = DialogText(dialog);
@@ -217,7 +210,7 @@ private slots:
                 stillOpen = dialog == fmStatistik;
                 fmStatistik->bbClose->click();
             });
-        game->window->ShowStatistics();
+        answers.Await(game->window->ShowStatistics());
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Answered(), 4);
         QVERIFY2(message.contains(QStringLiteral("Udskriften kunne ikke")), qPrintable(message));

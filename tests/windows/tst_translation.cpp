@@ -126,6 +126,7 @@ private slots:
                 Answer::Click(no)(dialog);
             });
             w.bbStartClick();
+            answers.Settle();
             QVERIFY(!answers.Unanswered());
         }
         QCOMPARE(asked, question);
@@ -145,6 +146,7 @@ private slots:
                 dialog->close();
             });
             w.ShowStatistics();
+            answers.Settle();
             QVERIFY(!answers.Unanswered());
         }
         QCOMPARE(lines.size(), 12);

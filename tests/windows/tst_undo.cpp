@@ -231,6 +231,7 @@ private slots:
             Answer::Click(QStringLiteral("Nej"))(dialog);
         });
         w.bbStartClick();
+        answers.Settle();
         QCOMPARE(answers.Answered(), 1);
         QCOMPARE(during, QStringLiteral("TFF/FFF/FFF"));
         QCOMPARE(game->Board(), QStringLiteral("TFF/FFF/FFF"));
