@@ -24,6 +24,7 @@ screen where the layout rule (PUZZLE_SEQUENCE's neighbour page_layout) puts them
 rules, a puzzle begun, shown, played in and checked, the size set to 9 in the settings, a 9 x 9
 puzzle turned over and back mid-game and solved beside its solution, the statistics, a question,
 the name prompt typed into through the phone's keyboard, the help scrolled by a swipe, and About;
+then, in portrait, Chromium's installability check and a reload with the server stopped.
 --phone runs the phone part alone.
 """
 import io
@@ -1062,8 +1063,44 @@ def play_phone(driver, url, out, downloads, layout_tool, puzzles, orientation):
     print(f"    help scrolled by a swipe and closed by a tap; About at {box} closed by a tap")
 
 
-def phone(url, out, work, sequence):
-    """The phone part: the page played on an emulated phone started in each orientation."""
+def phone_installed_offline(site, out, work, layout_tool):
+    """On the phone, in portrait: Chromium finds the page installable, and after one visit a
+    reload with the server stopped starts the game, laid out for the phone."""
+    width, height = PHONES["portrait"]
+    folder = os.path.join(work, "phone-offline")
+    os.makedirs(folder)
+    mobile = {"deviceMetrics": {"width": width, "height": height, "pixelRatio": PHONE_RATIO, "touch": True},
+              "userAgent": PHONE_AGENT}
+    server, url = serve(site)
+    driver = browser(folder, os.path.join(folder, "profile"), mobile=mobile)
+    page = PhonePage(driver, out, layout_tool, "portrait")
+    try:
+        driver.get(url)
+        page.wait_for_game()
+        errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
+        check(errors == [], f"Chromium finds the page not installable on the phone: {errors}")
+        build, _ = site_build(site)
+        check(worker_caches(driver) == [f"rundfang-{build}"], "the worker kept nothing on the phone")
+        server.terminate()
+        server.wait()
+        driver.refresh()
+        page.wait_for_game()
+        time.sleep(4.0)
+        check(driver.execute_script("return !!navigator.serviceWorker.controller"),
+              "the offline page on the phone was not served by the worker")
+        check_phone_layout(page, page.shot("20-offline-reload"), page.layout(3), "the offline reload")
+        print("portrait: installable without an error, and a reload with the server stopped starts the game")
+    except CheckFailed:
+        page.shot("failure")
+        raise
+    finally:
+        driver.quit()
+        server.terminate()
+
+
+def phone(site, url, out, work, sequence):
+    """The phone part: the page played on an emulated phone started in each orientation, then
+    installed and started offline."""
     layout_tool = os.path.join(os.path.dirname(os.path.abspath(sequence)), "page_layout")
     puzzles = json.loads(subprocess.run([sequence, "3", "9"], capture_output=True, text=True, check=True).stdout)
     for orientation, (width, height) in PHONES.items():
@@ -1080,6 +1117,7 @@ def phone(url, out, work, sequence):
             raise
         finally:
             driver.quit()
+    phone_installed_offline(site, out, work, layout_tool)
 
 
 def main():
@@ -1106,7 +1144,7 @@ def main():
             pixel_ratio_change(driver, url, out)
             leave_question(url, out, work)
             closing_message(url, out, work)
-        phone(url, out, work, sequence)
+        phone(site, url, out, work, sequence)
         print(f"PASS: screenshots and printed pages in {out}")
     except CheckFailed as failure:
         try:

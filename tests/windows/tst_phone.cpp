@@ -304,6 +304,7 @@ private slots:
             Answer::Click(QStringLiteral("Nej"))(dialog);
         });
         phone.window->bbBegynd->click();
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Answered(), 1);
     }
@@ -332,6 +333,7 @@ private slots:
             Tap(dialog, ok->mapTo(dialog, ok->rect().center()));
         });
         phone.window->bbIndstil->click();
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(NetSize(), 9);
         CheckArranged(phone.window, phone.window->size(), 9);
@@ -354,7 +356,7 @@ private slots:
             auto *ok = dialog->findChild<QAbstractButton *>(QStringLiteral("OKBtn"));
             Tap(dialog, ok->mapTo(dialog, ok->rect().center()));
         });
-        QVERIFY(AskPlayerName(phone.window));
+        QVERIFY(answers.Await(AskPlayerName(phone.window)));
         QVERIFY(!answers.Unanswered());
         QCOMPARE(PlayerName, QStringLiteral("Telefon"));
     }
@@ -375,6 +377,7 @@ private slots:
             Answer::Click(QStringLiteral("Luk"))(dialog);
         });
         phone.window->bbStatistik->click();
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
     }
 
@@ -387,12 +390,12 @@ private slots:
             CheckDialogFits(dialog);
             Answer::Click(QStringLiteral("Luk"))(dialog);
         });
-        phone.window->Vejledning1Click();
+        answers.Await(phone.window->Vejledning1Click());
         answers.Then([](QWidget *dialog) {
             CheckDialogFits(dialog);
             Answer::Click(QStringLiteral("OK"))(dialog);
         });
-        phone.window->OmRundfang1Click();
+        answers.Await(phone.window->OmRundfang1Click());
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Answered(), 2);
     }
@@ -414,7 +417,8 @@ private slots:
                })
             .Then(Answer::Click(QStringLiteral("OK")));
         phone.window->bbIndstil->click();
-        phone.window->OmRundfang1Click();
+        answers.Settle();
+        answers.Await(phone.window->OmRundfang1Click());
         QCOMPARE(touchOk.height(), Arrangement::TouchTarget);
 
         phone.window->showNormal();
@@ -428,7 +432,8 @@ private slots:
                })
             .Then(Answer::Click(QStringLiteral("OK")));
         phone.window->bbIndstil->click();
-        phone.window->OmRundfang1Click();
+        answers.Settle();
+        answers.Await(phone.window->OmRundfang1Click());
         QVERIFY(!answers.Unanswered());
         QCOMPARE(settingsClient, QSize(281, 110));
         QCOMPARE(fmIndstil->OKBtn->geometry(), desktopOk);
