@@ -1032,6 +1032,8 @@ def play_phone(driver, url, out, downloads, layout_tool, puzzles, orientation):
     page.tap(left + NAME_BOX[0], top + NAME_BOX[1])
     keyboard = driver.execute_script("return document.activeElement && document.activeElement.tagName")
     check(keyboard == "INPUT", f"no keyboard offered for the name ({keyboard})")
+    # Regression: a word the keyboard commits at once (a suggestion) reached the box as its last
+    # letter only.
     driver.execute_cdp_cmd("Input.insertText", {"text": "Telefon"})
     time.sleep(0.5)
     page.shot("12-name-typed")

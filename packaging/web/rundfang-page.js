@@ -40,6 +40,22 @@
   // pinch, which touch-action does not stop there, zooms nothing.
   document.addEventListener('contextmenu', function (event) { event.preventDefault(); });
   document.addEventListener('gesturestart', function (event) { event.preventDefault(); });
+  // Qt takes a phone keyboard's input from its hidden field one letter per input event, keeping
+  // only the last letter of the field. A word the keyboard commits at once (a suggestion, swipe
+  // typing) would leave one letter of it, so such an input reaches Qt letter by letter.
+  document.addEventListener('input', function (event) {
+    const field = event.target;
+    if (!event.isTrusted || !(field instanceof HTMLInputElement))
+      return;
+    const letters = Array.from(field.value);
+    if (letters.length < 2)
+      return;
+    event.stopImmediatePropagation();
+    for (const letter of letters) {
+      field.value = letter;
+      field.dispatchEvent(new InputEvent('input', { data: letter, inputType: 'insertText' }));
+    }
+  }, true);
 
   const firstLanguage = (navigator.languages && navigator.languages[0]) || navigator.language || '';
   const language = /^en([-_]|$)/i.test(firstLanguage) ? 'en' : 'da';
