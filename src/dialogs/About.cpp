@@ -1,6 +1,7 @@
 // About: the About box.
 #include "dialogs/About.h"
 
+#include "core/arrangement.h"
 #include "platform/bitmap.h"
 #include "platform/centring.h"
 #include "platform/picturebutton.h"
@@ -114,5 +115,18 @@ void TfmAbout::showEvent(QShowEvent *event)
         return;
     // Every showing starts on OK, centred on the screen rather than over the main window.
     OKButton->setFocus();
+    ArrangeForTouch();
     Centring::CentreOnScreen(this);
+}
+
+void TfmAbout::ArrangeForTouch()
+{
+    if (!Centring::TouchArrangement()) {
+        m_touch.Restore();
+        return;
+    }
+    constexpr int Finger = Arrangement::TouchTarget;
+    constexpr int ButtonWidth = 110;
+    m_touch.Place(this, QRect(0, 0, 298, 8 + 161 + 8 + Finger + 8));
+    m_touch.Place(OKButton, QRect((298 - ButtonWidth) / 2, 8 + 161 + 8, ButtonWidth, Finger), 16);
 }

@@ -6,6 +6,7 @@
 // and Braet_statistics.cpp (the statistics command). The screen and the page paint each cell
 // through game/cellpainter.h.
 #pragma once
+#include "core/arrangement.h"
 #include "core/cellgrid.h"
 #include "core/random.h"
 #include "core/spildef.h"
@@ -77,6 +78,14 @@ public:
     void FormResize();
     // Asks whether the program may close; true for Ja.
     Task<bool> FormCloseQuery();
+    // The window fills a browser page (it is shown full-screen there): it has no frame and no
+    // floor to its size, and a page smaller than the desktop's gets the compact layout.
+    bool FillsPage() const;
+    // Where the layout rule puts the controls at the window's size and the net size.
+    Arrangement::Layout CurrentLayout() const;
+    // Places the tool bar, its buttons, both grids with their cell size and a shown design button
+    // by the layout rule.
+    void ArrangeControls();
     bool SetUpDone() const { return m_setUpDone; }
 
     // Puzzle operations.
@@ -182,6 +191,7 @@ private:
     void CellToggled();
     // The design button under the board, disabled until the design holds a ball.
     void ShowDesignButton();
+    void PlaceDesignButton(const Arrangement::Layout &layout);
     bool m_setUpDone = false;
     // How the board grid paints its cells; made at its first paint.
     const CellLook &BoardLook();

@@ -54,7 +54,8 @@ void TfmBraet::bbVisClick()
     if (!Rules::InPlay())
         return;
     sgLoesning->setVisible(sgLoesning->isHidden());
-    sgLoesning->move(sgNet->x() + sgNet->width() + 20, sgLoesning->y());
+    // Beside the board on the desktop, 20 pixels to its right; below or beside it on a small page.
+    sgLoesning->move(CurrentLayout().solution);
     if (!sgLoesning->isHidden())
         Rules::SolutionShown(NetSize());
 }
@@ -87,6 +88,9 @@ Task<> TfmBraet::bbPrintClick()
 
 void TfmBraet::bbHelpClick()
 {
+    // On a phone the menu's items are a fingertip high.
+    const QString touchItems = QStringLiteral("QMenu { font-size: 16px; } QMenu::item { padding: 13px 28px; }");
+    Popup->setStyleSheet(CurrentLayout().compact ? touchItems : QString());
     const QPoint corner(bbHelp->x() + bbHelp->width() - 2, bbHelp->y() + bbHelp->height() + 2);
     Popup->popup(mapToGlobal(corner));
 }

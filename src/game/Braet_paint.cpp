@@ -44,13 +44,12 @@ void TfmBraet::SizeGrids()
     const int n = NetSize();
     sgNet->SetColCount(n + 2);
     sgNet->SetRowCount(n + 2);
-    sgNet->resize(sgNet->ColCount() * (sgNet->DefaultColWidth() + StringGrid::GridLineWidth),
-                  sgNet->RowCount() * (sgNet->DefaultRowHeight() + StringGrid::GridLineWidth));
-    sgNet->update();
     sgLoesning->SetColCount(n);
     sgLoesning->SetRowCount(n);
-    sgLoesning->resize(sgLoesning->ColCount() * (sgLoesning->DefaultColWidth() + StringGrid::GridLineWidth),
-                       sgLoesning->RowCount() * (sgLoesning->DefaultRowHeight() + StringGrid::GridLineWidth));
+    // Each grid is its cells with the grid line after each; on a small page the cells' size
+    // follows the net size.
+    ArrangeControls();
+    sgNet->update();
 }
 
 const CellLook &TfmBraet::BoardLook()
@@ -66,7 +65,8 @@ const CellLook &TfmBraet::BoardLook()
         look.markFont = sgNet->font();
         look.markFont.setFamily(CheckMark().family);
         look.markInk = MarkYellow;
-        look.ballInset = 2;     // the 25-pixel ball leaves one white pixel inside the outline
+        look.ballInset = Arrangement::BallInset;    // the 25-pixel ball leaves one white pixel inside the outline
+        look.wholePixels = true;
         look.ball = &BallBitmap;
         look.winner = &WinnerBitmap;
         m_boardLook = look;
@@ -99,7 +99,8 @@ void TfmBraet::sgLoesningDrawCell(QPainter &canvas, int ACol, int ARow, const QR
         CellLook solution;
         solution.innerFill = MarginGrey;
         solution.outline = GridSilver;
-        solution.ballInset = 2;
+        solution.ballInset = Arrangement::BallInset;
+        solution.wholePixels = true;
         solution.ball = &SolutionBitmap;
         return solution;
     }();

@@ -113,7 +113,8 @@ void TfmBraet::BeginDesign()
 void TfmBraet::ShowDesignButton()
 {
     bbOK->setEnabled(false);
-    bbOK->move(sgNet->x() + (sgNet->width() - bbOK->width()) / 2, sgNet->y() + sgNet->height() + 8);
+    // Centred 8 pixels under the board on the desktop.
+    PlaceDesignButton(CurrentLayout());
     bbOK->show();
 }
 

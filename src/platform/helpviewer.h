@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QString>
 
+class QPushButton;
 class QTextBrowser;
 class QWidget;
 
@@ -46,4 +47,5 @@ protected:
 
 private:
     QString m_anchor;
+    QPushButton *m_close = nullptr;
 };

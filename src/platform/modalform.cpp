@@ -1,6 +1,7 @@
 // A modal dialog window with the keyboard rules of our picture buttons.
 #include "platform/modalform.h"
 
+#include "platform/centring.h"
 #include "platform/picturebutton.h"
 
 #include <QChildEvent>
@@ -12,6 +13,12 @@ ModalForm::ModalForm(QWidget *parent)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
+    Centring::FollowScreen(this, [this] { FitScreen(); });
+}
+
+void ModalForm::FitScreen()
+{
+    Centring::CentreOnScreen(this);
 }
 
 Task<int> ModalForm::ShowModal()

@@ -40,6 +40,9 @@ public:
     static QString ShownTitle(const QString &title);
 
 protected:
+    // Fits the shown form to its screen again after the screen's available area has changed:
+    // centres it; a form laid out by the screen's size lays itself out again.
+    virtual void FitScreen();
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void childEvent(QChildEvent *event) override;
