@@ -119,6 +119,14 @@ Task<> TfmIndstil::bbPrinterSetupClick()
     co_await CurrentPrinter::Setup(this);
 }
 
+Task<std::optional<int>> TfmIndstil::AskNetSize(int current)
+{
+    SetNetSizeValue(current);
+    if (const int result = co_await ShowModal(); result != mrOk)
+        co_return std::nullopt;
+    co_return NetSizeValue();
+}
+
 int TfmIndstil::NetSizeValue() const
 {
     if (m_open)
@@ -164,9 +172,4 @@ void TfmIndstil::done(int result)
         sesize->SetValue(m_notedValue);
     m_open = false;
     ModalForm::done(result);
-}
-
-int NetSize()
-{
-    return fmIndstil ? fmIndstil->NetSizeValue() : MinNetSize;
 }

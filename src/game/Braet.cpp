@@ -2,6 +2,7 @@
 // closing.
 #include "game/Braet.h"
 
+#include "core/rules.h"
 #include "dialogs/About.h"
 #include "dialogs/Splash.h"
 #include "dialogs/Visstat.h"
@@ -48,7 +49,12 @@ TfmBraet::TfmBraet(QWidget *parent)
     CreateControls();
 }
 
-TfmBraet::~TfmBraet() = default;
+TfmBraet::~TfmBraet()
+{
+    // The grids go with the window's children, after the game they show.
+    sgNet->SetCells(nullptr);
+    sgLoesning->SetCells(nullptr);
+}
 
 template <typename Handler>
 void TfmBraet::RunCommand(Handler handler)
@@ -127,7 +133,7 @@ void TfmBraet::CreateControls()
     sgNet->SetColor(QColor(0x80, 0x80, 0x80));
     sgNet->SetGridLineColor(QColor(0xC0, 0xC0, 0xC0));
     sgNet->setFont(BoardFont());
-    sgNet->SetCells(&Board);
+    sgNet->SetCells(&m_game.Board);
     // A click on the board takes the focus from the tool bar, so Enter then runs bbOK.
     sgNet->setFocusPolicy(Qt::StrongFocus);
     connect(sgNet, &StringGrid::DrawCell, this, &TfmBraet::sgNetDrawCell);
@@ -140,7 +146,7 @@ void TfmBraet::CreateControls()
     sgLoesning->SetDefaultRowHeight(29);
     sgLoesning->SetColor(QColor(0x80, 0x80, 0x80));
     sgLoesning->SetGridLineColor(QColor(0xC0, 0xC0, 0xC0));
-    sgLoesning->SetCells(&Solution);
+    sgLoesning->SetCells(&m_game.Solution);
     sgLoesning->setFocusPolicy(Qt::StrongFocus);
     sgLoesning->hide();
     connect(sgLoesning, &StringGrid::DrawCell, this, &TfmBraet::sgLoesningDrawCell);
@@ -225,8 +231,9 @@ void TfmBraet::FormActivate()
     m_setUpDone = true;
     LoadBallBitmaps();
     FormResize();
-    GameState = gsIdle;
+    Rules::AbandonPuzzle(m_game);   // the game begins idle
     SizeGrids();
+    ShowGame();
     if (fmStatistik)
         fmStatistik->GameTitle = QStringLiteral("Rundfang");
 }

@@ -6,9 +6,7 @@
 // and Braet_statistics.cpp (the statistics command). The screen and the page paint each cell
 // through game/cellpainter.h.
 #pragma once
-#include "core/cellgrid.h"
-#include "core/random.h"
-#include "core/spildef.h"
+#include "core/game.h"
 #include "game/cellpainter.h"
 #include "platform/task.h"
 
@@ -64,12 +62,11 @@ public:
     QAction *OmRundfang1 = nullptr;
     QImage Image2;              // the splash picture, never shown here
 
-    // The random source of every generated puzzle; starts at 0 and is never reseeded.
-    RandomSource Random;
-
-    // The board and the solution themselves: sgNet and sgLoesning show these cells.
-    CellGrid Board;
-    CellGrid Solution;
+    // The game the window shows; it changes only through the rules (core/rules.h).
+    const Game &CurrentGame() const { return m_game; }
+    // Puts a game on the board in place of the one there, as it stands: the way a game made
+    // elsewhere (a test's, a saved one) comes into the window.
+    void LoadGame(const Game &game);
 
     // Creation, activation and layout.
     void FormCreate();
@@ -175,13 +172,17 @@ private:
     // The command whose key the event is, keypad or not; null for none.
     QAction *CommandOfKey(const QKeyEvent *event) const;
     QList<QAction *> m_commands;
-    // What a press on the board does while a puzzle is solved: a shown solution is hidden and the
-    // marks are blanked.
-    void BoardTouched();
-    // After a cell of the board has changed: the design button and the margins follow it.
-    void CellToggled();
-    // The design button under the board, disabled until the design holds a ball.
-    void ShowDesignButton();
+    Game m_game;
+    // After every rule: the grids, the solution grid's place and visibility and the design
+    // button (shown while designing, enabled once the design holds a ball) follow the game.
+    void ShowGame();
+    // What the board's margins were last painted from.
+    struct
+    {
+        TGameState state = gsIdle;
+        TargetArray rows {};
+        TargetArray cols {};
+    } m_marginsShown;
     bool m_setUpDone = false;
     // How the board grid paints its cells; made at its first paint.
     const CellLook &BoardLook();

@@ -2,7 +2,6 @@
 #include "game/Braet.h"
 
 #include "core/rules.h"
-#include "dialogs/Indstil.h"
 #include "game/cellpainter.h"
 #include "platform/bitmap.h"
 #include "platform/margintext.h"
@@ -41,14 +40,11 @@ QFont TfmBraet::BoardFont() const
 
 void TfmBraet::SizeGrids()
 {
-    const int n = NetSize();
-    sgNet->SetColCount(n + 2);
-    sgNet->SetRowCount(n + 2);
+    sgNet->CellsChanged();
+    sgLoesning->CellsChanged();
     sgNet->resize(sgNet->ColCount() * (sgNet->DefaultColWidth() + StringGrid::GridLineWidth),
                   sgNet->RowCount() * (sgNet->DefaultRowHeight() + StringGrid::GridLineWidth));
     sgNet->update();
-    sgLoesning->SetColCount(n);
-    sgLoesning->SetRowCount(n);
     sgLoesning->resize(sgLoesning->ColCount() * (sgLoesning->DefaultColWidth() + StringGrid::GridLineWidth),
                        sgLoesning->RowCount() * (sgLoesning->DefaultRowHeight() + StringGrid::GridLineWidth));
 }
@@ -77,19 +73,19 @@ const CellLook &TfmBraet::BoardLook()
 void TfmBraet::PaintBoardCell(QPainter &canvas, CellKind kind, int col, int row, const QRect &rect,
                               Rules::Surface surface, const CellLook &look) const
 {
-    const QString cell = Board.Cell(col, row);
+    const QString cell = m_game.Board.Cell(col, row);
     if (kind == CellKind::Inner) {
         PaintCell(canvas, rect, kind, cell, false, look);
         return;
     }
     const Rules::MarginShows shows
-        = Rules::MarginText(kind, col, row, NetSize(), cell == CellCode::Satisfied, surface);
+        = Rules::MarginText(m_game, kind, col, row, cell == CellCode::Satisfied, surface);
     PaintCell(canvas, rect, kind, shows.digits, shows.checkMark, look);
 }
 
 void TfmBraet::sgNetDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect)
 {
-    PaintBoardCell(canvas, Board.Kind(ACol, ARow), ACol, ARow, Rect, Rules::Surface::Screen, BoardLook());
+    PaintBoardCell(canvas, m_game.Board.Kind(ACol, ARow), ACol, ARow, Rect, Rules::Surface::Screen, BoardLook());
 }
 
 void TfmBraet::sgLoesningDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect)
@@ -103,5 +99,5 @@ void TfmBraet::sgLoesningDrawCell(QPainter &canvas, int ACol, int ARow, const QR
         solution.ball = &SolutionBitmap;
         return solution;
     }();
-    PaintCell(canvas, Rect, CellKind::Inner, Solution.Cell(ACol, ARow), false, look);
+    PaintCell(canvas, Rect, CellKind::Inner, m_game.Solution.Cell(ACol, ARow), false, look);
 }

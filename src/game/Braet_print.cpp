@@ -5,7 +5,6 @@
 #include "core/rules.h"
 #include "core/titlelines.h"
 #include "dialogs/Faelles.h"
-#include "dialogs/Indstil.h"
 #include "game/cellpainter.h"
 #include "platform/currentprinter.h"
 #include "platform/margintext.h"
@@ -43,7 +42,7 @@ void TfmBraet::PaintPuzzlePage(QPainter &canvas, int resolution)
     const int boardPoints = boardFont.pointSize() > 0 ? boardFont.pointSize()
                                                       : PrintGeometry::PointsFromPixels(boardFont.pixelSize());
     const PrintGeometry::PuzzleSizes size = PrintGeometry::Puzzle(resolution, boardPoints);
-    const int n = NetSize();
+    const int n = m_game.N;
 
     canvas.save();
     canvas.setRenderHint(QPainter::Antialiasing, false);

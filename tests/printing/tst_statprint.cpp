@@ -58,7 +58,7 @@ class TestStatPrint : public QObject
     Q_OBJECT
 
     std::unique_ptr<TfmStatistik> form;
-    SizeStat stats[MaxNetSize + 1] = {};
+    SizeStatArray stats = {};
 
     QImage RenderPage()
     {

@@ -79,13 +79,13 @@ private slots:
         w.bbIndstil->click();
         answers.Settle();
         QVERIFY(!answers.Unanswered());
-        QCOMPARE(NetSize(), size);
+        QCOMPARE(Shown().N, size);
         QCOMPARE(fmIndstil->findChild<SpinEdit *>()->text(), box);
         QCOMPARE(w.sgNet->ColCount(), size + 2);
         QCOMPARE(w.sgLoesning->ColCount(), size);
         w.bbBegynd->click();        // and the game goes on at that size
-        QCOMPARE(GameState, gsPlaying);
-        QCOMPARE(SizeStats[size].Given, 1);
+        QCOMPARE(Shown().GameState, gsPlaying);
+        QCOMPARE(Shown().SizeStats[size].Given, 1);
     }
 
     void nameTyped_data()
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(answers.Pending(), 0);
         QVERIFY(QFileInfo(pdf->outputFileName()).size() > 0);
 
-        QCOMPARE(GameState, gsPlaying);
+        QCOMPARE(Shown().GameState, gsPlaying);
         QCOMPARE(game->Board(), board);
     }
 
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(title, QStringLiteral("Fejl"));
         QCOMPARE(message, CurrentPrinter::FailureMessage());
         QVERIFY(QDir(folder.path()).isEmpty());
-        QCOMPARE(GameState, gsPlaying);
+        QCOMPARE(Shown().GameState, gsPlaying);
         QCOMPARE(game->Board(), board);     // FFF/FTF/FFF on targets 212|122
         w.bbCheck->click();     // the game goes on
         QCOMPARE(game->Marks(), QStringLiteral(".H.|..."));

@@ -192,12 +192,12 @@ private slots:
         QCOMPARE(answers.Pending(), 0);
         if (!question.isEmpty())
             QCOMPARE(messages.value(0), question);
-        QCOMPARE(int(GameState), state);
-        QCOMPARE(SizeStats[3].Given, given);
+        QCOMPARE(int(Shown().GameState), state);
+        QCOMPARE(Shown().SizeStats[3].Given, given);
         QCOMPARE(game->Board(), board == QLatin1String("same") ? before : board);
         if (!marks.isEmpty())
             QCOMPARE(game->Marks(), marks);
-        QCOMPARE(w.bbOK->isVisibleTo(&w), GameState == gsDesigning);
+        QCOMPARE(w.bbOK->isVisibleTo(&w), Shown().GameState == gsDesigning);
     }
 
     // Escape and Enter answer only unmodified; Escape on the focused design button still restarts.
@@ -210,7 +210,7 @@ private slots:
         w.bbCheck->setFocus();
         QTest::keyClick(w.bbCheck, Qt::Key_Return, Qt::ShiftModifier);
         QTest::keyClick(w.sgNet, Qt::Key_Escape, Qt::ControlModifier);
-        QCOMPARE(GameState, gsDesigning);
+        QCOMPARE(Shown().GameState, gsDesigning);
 
         QString message;
         ModalAnswers answers(20000);
@@ -223,9 +223,9 @@ private slots:
         answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(message, QStringLiteral("Genstart opgaven?"));
-        QCOMPARE(GameState, gsDesigning);
+        QCOMPARE(Shown().GameState, gsDesigning);
         QTest::keyClick(w.bbOK, Qt::Key_Return);     // the focused design button hands over
-        QTRY_COMPARE(GameState, gsPlayingOwn);
+        QTRY_COMPARE(Shown().GameState, gsPlayingOwn);
     }
 
     void designHidesTheSolutionEvenWhenAnsweredNej()
@@ -240,7 +240,7 @@ private slots:
         answers.Settle();
         QVERIFY(!answers.Unanswered());
         QVERIFY(w.sgLoesning->isHidden());
-        QCOMPARE(GameState, gsPlaying);
+        QCOMPARE(Shown().GameState, gsPlaying);
     }
 
     void showSolutionCountsSeenOncePerGeneratedPuzzle()
@@ -252,13 +252,13 @@ private slots:
         w.BeginPuzzle(true);
         for (int i = 0; i < 4; ++i)
             w.bbVisClick();                         // shown twice, hidden twice
-        QCOMPARE(SizeStats[3].Seen, 1);
+        QCOMPARE(Shown().SizeStats[3].Seen, 1);
         QCOMPARE(w.sgLoesning->x(), w.sgNet->x() + w.sgNet->width() + 20);
         QCOMPARE(w.sgLoesning->y(), 80);
 
         w.BeginPuzzle(false);                       // a restart may be counted again
         w.bbVisClick();
-        QCOMPARE(SizeStats[3].Seen, 2);
+        QCOMPARE(Shown().SizeStats[3].Seen, 2);
 
         w.AbandonPuzzle();
         w.bbLavOpgaveClick();                       // idle: no question; hides the solution
@@ -268,10 +268,10 @@ private slots:
         w.bbOKClick();
         w.bbVisClick();                             // own puzzle: shown, not counted
         QVERIFY(!w.sgLoesning->isHidden());
-        QVERIFY(SolutionSeen);
+        QVERIFY(Shown().SolutionSeen);
         QCOMPARE(game->Solution(), QStringLiteral("TFF/FFF/FFF"));
-        QCOMPARE(SizeStats[3].Seen, 2);
-        QCOMPARE(SizeStats[3].Given, 2);
+        QCOMPARE(Shown().SizeStats[3].Seen, 2);
+        QCOMPARE(Shown().SizeStats[3].Given, 2);
     }
 
     void settingsWithOkClearsAndResizes()
@@ -286,15 +286,15 @@ private slots:
         w.bbIndstilClick();
         answers.Settle();
         QVERIFY(!answers.Unanswered());
-        QCOMPARE(NetSize(), 6);
+        QCOMPARE(Shown().N, 6);
         QCOMPARE(w.sgNet->ColCount(), 8);
         QCOMPARE(w.sgNet->size(), QSize(240, 240));
         QCOMPARE(w.sgLoesning->size(), QSize(180, 180));
         for (int i = 0; i <= MaxNetSize; ++i)
-            QVERIFY(RowTargets[i] == 0 && ColTargets[i] == 0);
-        QCOMPARE(GameState, gsIdle);
+            QVERIFY(Shown().RowTargets[i] == 0 && Shown().ColTargets[i] == 0);
+        QCOMPARE(Shown().GameState, gsIdle);
         w.bbBegyndIgenClick();                      // no puzzle left to restart
-        QCOMPARE(GameState, gsIdle);
+        QCOMPARE(Shown().GameState, gsIdle);
     }
 
     void enterHandsTheDesignOver()
@@ -303,11 +303,11 @@ private slots:
         w.show();
         w.bbLavOpgaveClick();
         QTest::keyClick(w.sgNet, Qt::Key_Return);   // empty design: bbOK is disabled
-        QCOMPARE(GameState, gsDesigning);
+        QCOMPARE(Shown().GameState, gsDesigning);
         game->Click(2, 2);
         w.sgNet->setFocus();
         QTest::keyClick(w.sgNet, Qt::Key_Return);
-        QCOMPARE(GameState, gsPlayingOwn);
+        QCOMPARE(Shown().GameState, gsPlayingOwn);
     }
 
     // The keypad's Enter is Enter: from the board it hands the design over too.
@@ -319,7 +319,7 @@ private slots:
         game->Click(2, 2);
         w.sgNet->setFocus();
         QTest::keyClick(w.sgNet, Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(GameState, gsPlayingOwn);
+        QCOMPARE(Shown().GameState, gsPlayingOwn);
     }
 
     // A second click on a command while its question is open does nothing: the main window takes
@@ -345,8 +345,8 @@ private slots:
         answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Answered(), 1);
-        QCOMPARE(GameState, gsPlaying);
-        QCOMPARE(SizeStats[3].Given, 2);    // begun once more, not twice
+        QCOMPARE(Shown().GameState, gsPlaying);
+        QCOMPARE(Shown().SizeStats[3].Given, 2);    // begun once more, not twice
         QCOMPARE(game->Board(), QStringLiteral("FFF/FFF/FFF"));
     }
 
@@ -364,8 +364,8 @@ private slots:
         QFETCH(QString, open);
         OpenDialog(open);
         const QString board = game->Board();
-        const TGameState state = GameState;
-        const SizeStat counted = SizeStats[3];
+        const TGameState state = Shown().GameState;
+        const SizeStat counted = Shown().SizeStats[3];
         const bool closeQuestionOpen = open == QLatin1String("close question");
 
         QStringList asked;
@@ -386,9 +386,9 @@ private slots:
         QCOMPARE(game->window->isVisible(), closeQuestionOpen);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         // What was open counted as its close box: nothing changed.
-        QCOMPARE(GameState, state);
+        QCOMPARE(Shown().GameState, state);
         QCOMPARE(game->Board(), board);
-        QCOMPARE(SizeStats[3], counted);
+        QCOMPARE(Shown().SizeStats[3], counted);
 
         game.reset();
         QCOMPARE(Tasks::Alive(), 0);
@@ -442,7 +442,7 @@ private slots:
         QVERIFY(!answers.Unanswered());
         QCOMPARE(message, QStringLiteral("Ønsker du at lukke Rundfang?"));
         QCOMPARE(w.isVisible(), !closed);
-        QCOMPARE(GameState, gsPlaying);
+        QCOMPARE(Shown().GameState, gsPlaying);
         QCOMPARE(game->Board(), QStringLiteral("TFF/FFF/FFF"));
     }
 };

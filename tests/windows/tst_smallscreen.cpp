@@ -124,7 +124,7 @@ private slots:
         GameFixture game;
         game.window->show();
         for (int n = MinNetSize; n <= MaxNetSize; ++n)
-            SizeStats[n] = {counter, counter, counter};
+            ChangeGame([&](Game &g) { g.SizeStats[n] = {counter, counter, counter}; });
         QRect frame;
         QRect close;
         ModalAnswers answers;

@@ -71,7 +71,7 @@ private slots:
         answers.Await(game->window->ShowStatistics());
         QVERIFY(!answers.Unanswered());
         QCOMPARE(seen.title, QStringLiteral("Spil statistik"));
-        QCOMPARE(seen.lines, StatReport::Lines(SizeStats));
+        QCOMPARE(seen.lines, StatReport::Lines(Shown().SizeStats));
         QCOMPARE(seen.memo, seen.lines.join(u'\n'));
         QCOMPARE(seen.lines[3], QStringLiteral("  3 x 3         0            0             0"));
         QCOMPARE(seen.size, QSize(449, 360));
@@ -95,7 +95,7 @@ private slots:
         }
         // Counters that changed in between show up; the report never doubles.
         game->window->BeginPuzzle(true);
-        SizeStats[3].Given = 10;
+        ChangeGame([&](Game &g) { g.SizeStats[3].Given = 10; });
         {
             ModalAnswers answers;
             answers.Then(Look(second));
@@ -127,7 +127,7 @@ private slots:
 
     void wideReportWidensWindow()
     {
-        SizeStats[5] = {123456789, 0, 0};   // 8 more characters: 52
+        ChangeGame([&](Game &g) { g.SizeStats[5] = {123456789, 0, 0}; });   // 8 more characters: 52
         Seen seen;
         ModalAnswers answers;
         answers.Then(Look(seen));
