@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
@@ -68,11 +67,17 @@ void TfmBraet::RunCommand(Handler handler)
 }
 
 template <typename Handler>
-QAction *TfmBraet::NewCommand(QObject *owner, Handler handler)
+QAction *TfmBraet::NewCommand(const char *name, Handler handler, const QList<QKeySequence> &keys)
 {
-    auto *command = new QAction(owner);
-    connect(command, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
-    m_commands << command;
+    auto *command = new QAction(this);
+    command->setObjectName(QLatin1String(name));
+    command->setShortcuts(keys);
+    connect(command, &QAction::triggered, this, [this, handler] {
+        // A dialog open over the window keeps its keys from the window's commands.
+        if (!QApplication::activeModalWidget())
+            RunCommand(handler);
+    });
+    addAction(command);
     return command;
 }
 
@@ -100,31 +105,35 @@ void TfmBraet::CreateControls()
     paTool->setPalette(face);
     paTool->setGeometry(0, 0, width(), 40);
 
-    auto makeButton = [this](int left, const QString &hint, const char *glyph, auto handler) {
+    // A tool button shows its command: the command carries the hint, the button its glyph.
+    auto makeButton = [this](int left, const QString &hint, const char *glyph, QAction *command) {
         auto *button = new PictureButton(paTool);
         button->setGeometry(left, 2, 36, 36);
-        button->setToolTip(hint);
+        command->setToolTip(hint);
         button->SetGlyph(QString::fromLatin1(glyph));
-        button->SetCommand(NewCommand(button, handler));
+        button->SetCommand(command);
         return button;
     };
-    bbBegynd = makeButton(8, tr("Start opgave"), ":/images/glyph_begynd.bmp", &TfmBraet::bbStartClick);
-    bbBegyndIgen = makeButton(48, tr("Genstart opgave"), ":/images/glyph_begyndigen.bmp",
-                              &TfmBraet::bbBegyndIgenClick);
-    bbLavOpgave = makeButton(88, tr("Lav opgave"), ":/images/glyph_lavopgave.bmp",
-                             &TfmBraet::bbLavOpgaveClick);
-    bbCheck = makeButton(232, tr("Check løsning"), ":/images/glyph_check.bmp", &TfmBraet::bbCheckClick);
-    bbVis = makeButton(272, tr("Vis løsning"), ":/images/glyph_vis.bmp", &TfmBraet::bbVisClick);
-    bbPrint = makeButton(424, tr("Udskriv opgave"), ":/images/glyph_print.bmp", &TfmBraet::bbPrintClick);
-    bbIndstil = makeButton(464, tr("Indstillinger"), ":/images/glyph_indstil.bmp",
-                           &TfmBraet::bbIndstilClick);
-    bbStatistik = makeButton(504, tr("Spiller-statistik"), ":/images/glyph_statistik.bmp",
-                             &TfmBraet::bbStatistikClick);
-    bbHelp = makeButton(556, tr("Hjælp & Om Rundfang"), ":/images/glyph_help.bmp",
-                        &TfmBraet::bbHelpClick);
-    bbAfslut = makeButton(596, tr("Luk Rundfang"), ":/images/glyph_afslut.bmp", &TfmBraet::bbAfslutClick);
+    bbBegynd = makeButton(8, tr("Start opgave"), ":/images/glyph_begynd.bmp",
+                          NewCommand("acBegynd", &TfmBraet::bbStartClick));
     // bbBegyndIgen is the window's cancel button: Esc restarts wherever the focus is.
-    bbBegyndIgen->Command()->setShortcut(QKeySequence(Qt::Key_Escape));
+    bbBegyndIgen = makeButton(48, tr("Genstart opgave"), ":/images/glyph_begyndigen.bmp",
+                              NewCommand("acBegyndIgen", &TfmBraet::bbBegyndIgenClick, {QKeySequence(Qt::Key_Escape)}));
+    bbLavOpgave = makeButton(88, tr("Lav opgave"), ":/images/glyph_lavopgave.bmp",
+                             NewCommand("acLavOpgave", &TfmBraet::bbLavOpgaveClick));
+    bbCheck = makeButton(232, tr("Check løsning"), ":/images/glyph_check.bmp",
+                         NewCommand("acCheck", &TfmBraet::bbCheckClick));
+    bbVis = makeButton(272, tr("Vis løsning"), ":/images/glyph_vis.bmp", NewCommand("acVis", &TfmBraet::bbVisClick));
+    bbPrint = makeButton(424, tr("Udskriv opgave"), ":/images/glyph_print.bmp",
+                         NewCommand("acPrint", &TfmBraet::bbPrintClick));
+    bbIndstil = makeButton(464, tr("Indstillinger"), ":/images/glyph_indstil.bmp",
+                           NewCommand("acIndstil", &TfmBraet::bbIndstilClick));
+    bbStatistik = makeButton(504, tr("Spiller-statistik"), ":/images/glyph_statistik.bmp",
+                             NewCommand("acStatistik", &TfmBraet::bbStatistikClick));
+    bbHelp = makeButton(556, tr("Hjælp & Om Rundfang"), ":/images/glyph_help.bmp",
+                        NewCommand("acHelp", &TfmBraet::bbHelpClick));
+    bbAfslut = makeButton(596, tr("Luk Rundfang"), ":/images/glyph_afslut.bmp",
+                          NewCommand("acAfslut", &TfmBraet::bbAfslutClick));
 
     sgNet = new StringGrid(this);
     sgNet->move(8, 48);
@@ -158,8 +167,10 @@ void TfmBraet::CreateControls()
     bbOK->hide();
     // bbOK is the window's default button: Enter, and the keypad's, while it shows and is enabled;
     // a focused tool button takes Enter itself.
-    bbOK->SetCommand(NewCommand(bbOK, &TfmBraet::bbOKClick));
-    bbOK->Command()->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    acOK = NewCommand("acOK", &TfmBraet::bbOKClick, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    acOK->setText(bbOK->text());
+    acOK->setVisible(false);
+    bbOK->SetCommand(acOK);
 
     // Undo and redo by the platform's keys, and Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z on every platform.
     const auto keys = [](QKeySequence::StandardKey standard, QList<QKeySequence> wanted) {
@@ -169,11 +180,11 @@ void TfmBraet::CreateControls()
         }
         return wanted;
     };
-    acFortryd = NewCommand(this, &TfmBraet::UndoToggle);
-    acFortryd->setShortcuts(keys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
-    acGentag = NewCommand(this, &TfmBraet::RedoToggle);
-    acGentag->setShortcuts(keys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+    acFortryd = NewCommand("acFortryd", &TfmBraet::UndoToggle,
+                           keys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
+    acGentag = NewCommand("acGentag", &TfmBraet::RedoToggle,
+                          keys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
 
     Popup = new QMenu(this);
     Vejledning1 = Popup->addAction(tr("Vejledning"), this, [this] { RunCommand(&TfmBraet::Vejledning1Click); });
@@ -186,34 +197,6 @@ void TfmBraet::CreateControls()
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
     bbBegynd->setFocus();
     BindKeyboardAndAccessibility();
-}
-
-QAction *TfmBraet::CommandOfKey(const QKeyEvent *event) const
-{
-    const QKeySequence key(QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
-    for (QAction *command : m_commands) {
-        if (command->shortcuts().contains(key))
-            return command;
-    }
-    return nullptr;
-}
-
-void TfmBraet::keyPressEvent(QKeyEvent *event)
-{
-    // The keys reach the window from every control in it that does not use them itself (a focused
-    // button takes Enter and Space, the board the arrows and Space); a modal dialog keeps them from
-    // the window while it is open, and an open menu keeps them for itself. Qt's shortcut map would
-    // act only in the active window, which a bare X server or the offscreen platform may not make
-    // this one again after a dialog, and would see the keys before the dialog blocks them.
-    QAction *command = CommandOfKey(event);
-    if (!command) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    // A button's key acts only while the button is shown and enabled: Enter and bbOK.
-    const auto *button = qobject_cast<const QWidget *>(command->parent());
-    if (button == this || (button->isVisible() && button->isEnabled()))
-        command->trigger();
 }
 
 void TfmBraet::FormCreate()

@@ -99,14 +99,11 @@ public:
     void UndoToggle();
     void RedoToggle();
 
-    // The commands as actions, each with its keys: a click on a tool button triggers the button's
-    // command (PictureButton::Command()), and a key that reaches the window, from wherever the focus
-    // is in it, triggers the command it belongs to. Esc restarts (bbBegyndIgen's command), Enter
-    // hands a design over while bbOK shows and is enabled (bbOK's command), and undo and redo take
-    // the platform's keys and Ctrl+Z, and Ctrl+Y and Ctrl+Shift+Z. While a dialog is open the keys
-    // wait: it blocks them from the window.
-    QAction *acFortryd = nullptr;
-    QAction *acGentag = nullptr;
+    // The commands are actions of the window (actions(), found by object name), each with its
+    // keys, which act wherever the focus is in the window: a tool button shows its command and a
+    // click on it triggers it. Esc restarts (acBegyndIgen), Enter hands a design over while bbOK
+    // shows and is enabled (acOK), and undo and redo take the platform's keys and Ctrl+Z, and
+    // Ctrl+Y and Ctrl+Shift+Z (acFortryd, acGentag). While a dialog is open they do nothing.
 
     // Keyboard play on the board: the arrows move a cursor over the inner cells, Space acts
     // there as a click would. Assistive technology reads the cells through the describers.
@@ -159,22 +156,23 @@ protected:
     void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void CreateControls();
-    // A new command, owned by its button or by the window, that runs handler when triggered.
+    // A new command of the window, with its object name and keys, that runs handler when triggered.
     template <typename Handler>
-    QAction *NewCommand(QObject *owner, Handler handler);
+    QAction *NewCommand(const char *name, Handler handler, const QList<QKeySequence> &keys = {});
     // Runs a command unless one waits for its answer.
     template <typename Handler>
     void RunCommand(Handler handler);
-    // The command whose key the event is, keypad or not; null for none.
-    QAction *CommandOfKey(const QKeyEvent *event) const;
-    QList<QAction *> m_commands;
+    QAction *acOK = nullptr;
+    QAction *acFortryd = nullptr;
+    QAction *acGentag = nullptr;
     Game m_game;
-    // After every rule: the grids, the solution grid's place and visibility and the design
-    // button (shown while designing, enabled once the design holds a ball) follow the game.
+    // After every rule: the grids, the solution grid's place and visibility and the commands follow
+    // the game, the one place where the commands' states are set: the hand-over (and bbOK with it)
+    // shows while designing and acts once the design holds a ball, undo and redo act while there
+    // is a toggle to take back or do again.
     void ShowGame();
     // What the board's margins were last painted from.
     struct

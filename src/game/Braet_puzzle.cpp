@@ -31,12 +31,12 @@ void TfmBraet::ShowGame()
         sgLoesning->move(sgNet->x() + sgNet->width() + 20, sgLoesning->y());
     sgLoesning->setVisible(m_game.SolutionVisible);
     const bool designing = m_game.GameState == gsDesigning;
-    if (designing) {
-        bbOK->setEnabled(Rules::DesignHasBall(m_game));
-        if (bbOK->isHidden())
-            bbOK->move(sgNet->x() + (sgNet->width() - bbOK->width()) / 2, sgNet->y() + sgNet->height() + 8);
-    }
-    bbOK->setVisible(designing);
+    if (designing && bbOK->isHidden())
+        bbOK->move(sgNet->x() + (sgNet->width() - bbOK->width()) / 2, sgNet->y() + sgNet->height() + 8);
+    acOK->setEnabled(designing && Rules::DesignHasBall(m_game));
+    acOK->setVisible(designing);
+    acFortryd->setEnabled(Rules::CanUndo(m_game));
+    acGentag->setEnabled(Rules::CanRedo(m_game));
 }
 
 void TfmBraet::ClearBoard(bool zeroTargets)
@@ -94,7 +94,7 @@ void TfmBraet::sgNetMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, const QPoi
 void TfmBraet::UndoToggle()
 {
     if (!Rules::CanUndo(m_game))
-        return;
+        return;     // a trigger that comes before the command's state has followed
     Rules::PressBoard(m_game);
     Rules::UndoToggle(m_game);
     ShowGame();

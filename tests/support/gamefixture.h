@@ -108,6 +108,13 @@ struct GameFixture
         ChangeGame([n](Game &game) { Rules::SetSize(game, n); });
     }
 
+    // Shown on the screen and active, as the window is when the player's keys reach it.
+    void ShowActive()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
     QString Board() const { return Notation::Inner(window->CurrentGame().Board); }
     void SetBoard(const QString &board)
     {

@@ -7,6 +7,7 @@
 #include "platform/picturebutton.h"
 #include "platform/task.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QLabel>
 
@@ -67,7 +68,7 @@ class TestCommands : public QObject
     void OpenDialog(const QString &open)
     {
         TfmBraet &w = *game->window;
-        w.show();
+        game->ShowActive();
         Prepare(Start::Playing);
         if (open == QLatin1String("question"))
             w.bbBegynd->click();
@@ -160,7 +161,7 @@ private slots:
         QFETCH(QString, marks);
 
         TfmBraet &w = *game->window;
-        w.show();
+        game->ShowActive();
         Prepare(start);
         const QString before = game->Board();
 
@@ -204,7 +205,7 @@ private slots:
     void escapeAndEnterWithModifiersDoNothing()
     {
         TfmBraet &w = *game->window;
-        w.show();
+        game->ShowActive();
         w.bbLavOpgaveClick();
         game->Click(1, 1);
         w.bbCheck->setFocus();
@@ -226,6 +227,72 @@ private slots:
         QCOMPARE(Shown().GameState, gsDesigning);
         QTest::keyClick(w.bbOK, Qt::Key_Return);     // the focused design button hands over
         QTRY_COMPARE(Shown().GameState, gsPlayingOwn);
+    }
+
+    // Every command is an action of the window, found by its object name, with its keys; a tool
+    // button shows its command and a click on it triggers the command.
+    void commandsAreActionsOfTheWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("keys");      // at least these, portable text
+        QTest::newRow("new") << "acBegynd" << "bbBegynd" << QStringList();
+        QTest::newRow("restart") << "acBegyndIgen" << "bbBegyndIgen" << QStringList {"Esc"};
+        QTest::newRow("design") << "acLavOpgave" << "bbLavOpgave" << QStringList();
+        QTest::newRow("check") << "acCheck" << "bbCheck" << QStringList();
+        QTest::newRow("show solution") << "acVis" << "bbVis" << QStringList();
+        QTest::newRow("print") << "acPrint" << "bbPrint" << QStringList();
+        QTest::newRow("settings") << "acIndstil" << "bbIndstil" << QStringList();
+        QTest::newRow("statistics") << "acStatistik" << "bbStatistik" << QStringList();
+        QTest::newRow("help") << "acHelp" << "bbHelp" << QStringList();
+        QTest::newRow("close") << "acAfslut" << "bbAfslut" << QStringList();
+        QTest::newRow("hand-over") << "acOK" << "bbOK" << QStringList {"Return", "Enter"};
+        QTest::newRow("undo") << "acFortryd" << "" << QStringList {"Ctrl+Z"};
+        QTest::newRow("redo") << "acGentag" << "" << QStringList {"Ctrl+Y", "Ctrl+Shift+Z"};
+    }
+
+    void commandsAreActionsOfTheWindow()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, button);
+        QFETCH(QStringList, keys);
+        TfmBraet &w = *game->window;
+        const QList<QAction *> found = w.findChildren<QAction *>(name);
+        QCOMPARE(found.size(), 1);
+        QVERIFY(w.actions().contains(found[0]));
+        for (const QString &key : keys)
+            QVERIFY2(found[0]->shortcuts().contains(QKeySequence(key, QKeySequence::PortableText)), qPrintable(key));
+        if (!button.isEmpty()) {
+            const QMap<QString, PictureButton *> buttons {
+                {"bbBegynd", w.bbBegynd}, {"bbBegyndIgen", w.bbBegyndIgen}, {"bbLavOpgave", w.bbLavOpgave},
+                {"bbCheck", w.bbCheck}, {"bbVis", w.bbVis}, {"bbPrint", w.bbPrint}, {"bbIndstil", w.bbIndstil},
+                {"bbStatistik", w.bbStatistik}, {"bbHelp", w.bbHelp}, {"bbAfslut", w.bbAfslut}, {"bbOK", w.bbOK}};
+            QCOMPARE(buttons.value(button)->Command(), found[0]);
+        }
+    }
+
+    // The commands' states follow the game from one place, and the design button shows its
+    // command's: hidden outside a design, disabled until the design holds a ball.
+    void commandStatesFollowTheGame()
+    {
+        TfmBraet &w = *game->window;
+        const auto action = [&w](const char *name) { return w.findChild<QAction *>(QLatin1String(name)); };
+        QVERIFY(!action("acOK")->isVisible() && w.bbOK->isHidden());
+        QVERIFY(!action("acFortryd")->isEnabled() && !action("acGentag")->isEnabled());
+        w.bbLavOpgaveClick();
+        QVERIFY(action("acOK")->isVisible() && !action("acOK")->isEnabled());
+        QVERIFY(w.bbOK->isVisibleTo(&w) && !w.bbOK->isEnabled());
+        game->Click(1, 1);
+        QVERIFY(action("acOK")->isEnabled() && w.bbOK->isEnabled());
+        QVERIFY(action("acFortryd")->isEnabled() && !action("acGentag")->isEnabled());
+        action("acFortryd")->trigger();
+        QVERIFY(!action("acOK")->isEnabled() && !w.bbOK->isEnabled());
+        QVERIFY(!action("acFortryd")->isEnabled() && action("acGentag")->isEnabled());
+        action("acGentag")->trigger();
+        action("acOK")->trigger();
+        QCOMPARE(Shown().GameState, gsPlayingOwn);
+        QVERIFY(!action("acOK")->isVisible() && w.bbOK->isHidden());
+        QVERIFY(!action("acFortryd")->isEnabled() && !action("acGentag")->isEnabled());
     }
 
     void designHidesTheSolutionEvenWhenAnsweredNej()
@@ -300,7 +367,7 @@ private slots:
     void enterHandsTheDesignOver()
     {
         TfmBraet &w = *game->window;
-        w.show();
+        game->ShowActive();
         w.bbLavOpgaveClick();
         QTest::keyClick(w.sgNet, Qt::Key_Return);   // empty design: bbOK is disabled
         QCOMPARE(Shown().GameState, gsDesigning);
@@ -314,7 +381,7 @@ private slots:
     void keypadEnterHandsTheDesignOver()
     {
         TfmBraet &w = *game->window;
-        w.show();
+        game->ShowActive();
         w.bbLavOpgaveClick();
         game->Click(2, 2);
         w.sgNet->setFocus();
@@ -327,7 +394,7 @@ private slots:
     void clickedTwiceWhileAskingRunsOnce()
     {
         TfmBraet &w = *game->window;
-        w.show();
+        game->ShowActive();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         Prepare(Start::Playing);
         const QPoint begynd = w.bbBegynd->mapTo(&w, w.bbBegynd->rect().center());
@@ -428,7 +495,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, closed);
         TfmBraet &w = *game->window;
-        w.show();
+        game->ShowActive();
         w.BeginPuzzle(true);
         game->Click(1, 1);
         QString message;

@@ -29,7 +29,7 @@ private slots:
     {
         game = std::make_unique<GameFixture>();
         game->window->BindKeyboardAndAccessibility();
-        game->window->show();
+        game->ShowActive();
         game->window->sgNet->setFocus();
     }
     void cleanup() { game.reset(); }
