@@ -2,7 +2,6 @@
 #include "dialogs/About.h"
 
 #include "platform/bitmap.h"
-#include "platform/centring.h"
 #include "platform/picturebutton.h"
 
 #include <QFrame>
@@ -112,7 +111,6 @@ void TfmAbout::showEvent(QShowEvent *event)
     ModalForm::showEvent(event);
     if (event->spontaneous())
         return;
-    // Every showing starts on OK, centred on the screen rather than over the main window.
+    // Every showing starts on OK.
     OKButton->setFocus();
-    Centring::CentreOnScreen(this);
 }

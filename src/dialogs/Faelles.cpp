@@ -2,7 +2,7 @@
 #include "dialogs/Faelles.h"
 
 #include "dialogs/Navn.h"
-#include "platform/centring.h"
+#include "platform/currentprinter.h"
 #include "platform/helpviewer.h"
 #include "platform/modalform.h"
 #include "platform/picturebutton.h"
@@ -217,7 +217,6 @@ ModalForm *CreateMsgForm(const QString &Msg, DialogType DlgType, MsgButtons Butt
         buttons.first()->setFocus();
 
     form->setWindowTitle(CreatedTitle(DlgType));
-    Centring::CentreOnScreen(form.get());
     return form.release();
 }
 
@@ -282,4 +281,12 @@ Task<bool> AskPlayerName(QWidget *parent)
         co_return false;
     PlayerName = form->edNavn->text();
     co_return true;
+}
+
+Task<> PrintForPlayer(QWidget *parent, std::function<bool(QPrinter &)> printPage)
+{
+    if (const bool named = co_await AskPlayerName(parent); !named)
+        co_return;
+    if (!printPage(CurrentPrinter::Printer()))
+        co_await ShowMsgDialog(CurrentPrinter::FailureMessage(), dtError, OK, 0);
 }

@@ -3,7 +3,6 @@
 
 #include "core/spildef.h"
 #include "platform/browser.h"
-#include "platform/centring.h"
 #include "platform/currentprinter.h"
 #include "platform/picturebutton.h"
 #include "platform/spinedit.h"
@@ -141,8 +140,6 @@ void TfmIndstil::SetNetSizeValue(int value)
 
 void TfmIndstil::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous() && !m_open)
-        Centring::CentreOnScreen(this);     // every showing, before the window is mapped
     ModalForm::showEvent(event);
     if (event->spontaneous() || m_open)
         return;

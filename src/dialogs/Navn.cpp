@@ -1,7 +1,6 @@
 // Navn: the player name prompt.
 #include "dialogs/Navn.h"
 
-#include "platform/centring.h"
 #include "platform/picturebutton.h"
 
 #include <QLabel>
@@ -53,7 +52,6 @@ TfmBrugerNavn::TfmBrugerNavn(QWidget *parent)
     setTabOrder(CancelBtn, edNavn);
 
     SetClientSize(304, 76);
-    Centring::CentreOnScreen(this);
 }
 
 void TfmBrugerNavn::FormActivate()

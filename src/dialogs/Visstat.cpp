@@ -5,7 +5,6 @@
 #include "core/statreport.h"
 #include "core/titlelines.h"
 #include "dialogs/Faelles.h"
-#include "platform/centring.h"
 #include "platform/currentprinter.h"
 #include "platform/picturebutton.h"
 
@@ -101,7 +100,6 @@ void TfmStatistik::FormShow()
     const int charHeight = meStat->font().pixelSize();
     const int pointSize = PrintGeometry::PointsFromPixels(std::abs(charHeight));
     resize(StatReport::ClientSize(Lines(), charHeight, pointSize));
-    Centring::CentreOnScreen(this);
 }
 
 void TfmStatistik::FormResize()
@@ -116,20 +114,16 @@ void TfmStatistik::bbCloseClick()
 
 Task<> TfmStatistik::BitBtn1Click()
 {
-    if (const bool named = co_await AskPlayerName(this); !named)
-        co_return;
-    if (!PrintPage(CurrentPrinter::Printer()))
-        co_await ShowMsgDialog(CurrentPrinter::FailureMessage(), dtError, OK, 0);
+    co_await PrintForPlayer(this, [this](QPrinter &printer) { return PrintPage(printer); });
 }
 
 bool TfmStatistik::PrintPage(QPrinter &printer)
 {
-    printer.setDocName(PrintGeometry::StatisticsTitle(GameTitle, PlayerName));
-    QPainter canvas;
-    if (!CurrentPrinter::BeginJob(canvas, printer))
-        return false;
-    PaintPage(canvas, m_report, CurrentPrinter::PageWidth(printer), printer.logicalDpiY());
-    return CurrentPrinter::EndJob(canvas, printer);
+    return CurrentPrinter::PrintPage(printer, PrintGeometry::StatisticsTitle(GameTitle, PlayerName),
+                                     [this, &printer](QPainter &canvas) {
+                                         PaintPage(canvas, m_report, CurrentPrinter::PageWidth(printer),
+                                                   printer.logicalDpiY());
+                                     });
 }
 
 void TfmStatistik::PaintPage(QPainter &canvas, const QStringList &lines, int pageWidth, int dpiY)

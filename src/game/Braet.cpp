@@ -139,8 +139,8 @@ void TfmBraet::CreateControls()
     sgNet->move(8, 48);
     sgNet->SetDefaultColWidth(29);
     sgNet->SetDefaultRowHeight(29);
-    sgNet->SetColor(QColor(0x80, 0x80, 0x80));
-    sgNet->SetGridLineColor(QColor(0xC0, 0xC0, 0xC0));
+    sgNet->SetColor(BoardRender::Colours::Grey);
+    sgNet->SetGridLineColor(BoardRender::Colours::Silver);
     sgNet->setFont(BoardFont());
     sgNet->SetCells(&m_game.Board);
     // A click on the board takes the focus from the tool bar, so Enter then runs bbOK.
@@ -153,8 +153,8 @@ void TfmBraet::CreateControls()
     sgLoesning->move(0, 80);
     sgLoesning->SetDefaultColWidth(29);
     sgLoesning->SetDefaultRowHeight(29);
-    sgLoesning->SetColor(QColor(0x80, 0x80, 0x80));
-    sgLoesning->SetGridLineColor(QColor(0xC0, 0xC0, 0xC0));
+    sgLoesning->SetColor(BoardRender::Colours::Grey);
+    sgLoesning->SetGridLineColor(BoardRender::Colours::Silver);
     sgLoesning->SetCells(&m_game.Solution);
     sgLoesning->setFocusPolicy(Qt::StrongFocus);
     sgLoesning->hide();

@@ -7,7 +7,7 @@
 // through game/cellpainter.h.
 #pragma once
 #include "core/game.h"
-#include "game/cellpainter.h"
+#include "game/boardrender.h"
 #include "platform/task.h"
 
 #include <QImage>
@@ -23,15 +23,6 @@ class QMenu;
 class QPainter;
 class QPrinter;
 class StringGrid;
-
-namespace Rules {
-enum class Surface;
-}
-
-// The ball pictures, loaded once at the main window's first activation.
-extern QImage BallBitmap;       // "REDBALL": red balls on the board
-extern QImage SolutionBitmap;   // "GREENBALL": green balls on grey in the solution grid
-extern QImage WinnerBitmap;     // "WINNERBALL": green balls of a solved board
 
 class TfmBraet : public QWidget
 {
@@ -137,10 +128,6 @@ public:
     static void LoadBallBitmaps();
     void sgNetDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect);
     void sgLoesningDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect);
-    // Board cell [col, row] of kind as the surface shows it, in rect: the screen grid and the
-    // printed page both paint through this.
-    void PaintBoardCell(QPainter &canvas, CellKind kind, int col, int row, const QRect &rect,
-                        Rules::Surface surface, const CellLook &look) const;
     // The board grid's font: bold Arial, character height 19 pixels.
     QFont BoardFont() const;
 
@@ -182,9 +169,9 @@ private:
         TargetArray cols {};
     } m_marginsShown;
     bool m_setUpDone = false;
-    // How the board grid paints its cells; made at its first paint.
-    const CellLook &BoardLook();
-    std::optional<CellLook> m_boardLook;
+    // How the grids paint their cells; made at the first paint.
+    const BoardRender::Look &ScreenLook();
+    std::optional<BoardRender::Look> m_screenLook;
     // The restored size is an outer size, known only once the window has a frame.
     void FitRestoredSize();
     bool m_restoredSizeFitted = false;

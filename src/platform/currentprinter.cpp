@@ -185,6 +185,16 @@ bool BeginJob(QPainter &canvas, QPrinter &printer)
     return false;
 }
 
+bool PrintPage(QPrinter &printer, const QString &docName, const std::function<void(QPainter &)> &paint)
+{
+    printer.setDocName(docName);
+    QPainter canvas;
+    if (!BeginJob(canvas, printer))
+        return false;
+    paint(canvas);
+    return EndJob(canvas, printer);
+}
+
 bool EndJob(QPainter &canvas, QPrinter &printer)
 {
     bool ended = canvas.end() && printer.printerState() != QPrinter::Error;

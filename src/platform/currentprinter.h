@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -39,6 +41,10 @@ bool BeginJob(QPainter &canvas, QPrinter &printer);
 // download BrowserPdfName, which the browser's own viewer prints.
 bool EndJob(QPainter &canvas, QPrinter &printer);
 inline const QString BrowserPdfName = QStringLiteral("Rundfang.pdf");
+
+// One job of one page on printer, named docName: begun, painted by paint, ended; false when it
+// could not start or finish (BeginJob, EndJob).
+bool PrintPage(QPrinter &printer, const QString &docName, const std::function<void(QPainter &)> &paint);
 
 // The message shown when a print job cannot start or fails, in the language in force, followed by
 // the reason the system gave when the last job failed, if it gave one.

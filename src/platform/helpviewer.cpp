@@ -3,12 +3,12 @@
 
 #include "core/helptext.h"
 #include "platform/browser.h"
-#include "platform/centring.h"
 #include "platform/translation.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -80,7 +80,7 @@ Task<bool> ShowTopic(QWidget *parent, QString helpFile, int topic)
 } // namespace HelpViewer
 
 HelpWindow::HelpWindow(QWidget *parent)
-    : QDialog(parent)
+    : ModalForm(parent)
 {
     setWindowTitle(tr("Rundfang - Vejledning"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
@@ -96,6 +96,11 @@ HelpWindow::HelpWindow(QWidget *parent)
     layout->addWidget(Browser);
     layout->addWidget(buttons);
     resize(620, 520);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent *event)
+{
+    QDialog::keyPressEvent(event);
 }
 
 bool HelpWindow::Open(const QString &resource, const QString &anchor)
@@ -114,9 +119,7 @@ bool HelpWindow::Open(const QString &resource, const QString &anchor)
 void HelpWindow::showEvent(QShowEvent *event)
 {
     // Centred, and on a small screen made smaller, so that "Luk" and the text's end stay in reach.
-    if (!event->spontaneous())
-        Centring::CentreOnScreen(this);
-    QDialog::showEvent(event);
+    ModalForm::showEvent(event);
     // Only a laid-out text can be scrolled to an anchor.
     if (m_anchor.isEmpty())
         Browser->verticalScrollBar()->setValue(0);

@@ -1,10 +1,12 @@
 // A modal dialog window with the keyboard rules of our picture buttons.
 #include "platform/modalform.h"
 
+#include "platform/centring.h"
 #include "platform/picturebutton.h"
 
 #include <QChildEvent>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QWindow>
 
 ModalForm::ModalForm(QWidget *parent)
@@ -41,6 +43,14 @@ bool ModalForm::event(QEvent *event)
             window->setTitle(ShownTitle(windowTitle()));
     }
     return result;
+}
+
+void ModalForm::showEvent(QShowEvent *event)
+{
+    // Before the window is mapped: the window system first shows it where it belongs.
+    if (!event->spontaneous())
+        Centring::CentreOnScreen(this);
+    QDialog::showEvent(event);
 }
 
 void ModalForm::reject()
