@@ -1,4 +1,5 @@
 // Rundfang's main routine: creates the four windows that live for the whole run and runs the game.
+#include "core/rules.h"
 #include "dialogs/About.h"
 #include "game/Braet.h"
 #include "game/Program.h"
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
 
     CreateWindows();
     Browser::ShowMainWindow(fmBraet);
+    Browser::AskBeforeLeaving([] { return Rules::InPuzzle(fmBraet->CurrentGame()); });
     const int code = app.exec();
     DestroyWindows();
     return code;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Figures of the web build: the transfer size of the page (raw, gzip and brotli) and the time from
-# navigation to the first drawn main window in headless Chromium, median of 5, each beside Qt's
-# bare widgets hello built the same way (tools/web_hello). Prints figures; it never fails on a
-# slow machine.
-#   tools/web_bench.sh [runs]
+# Figures of the web build, beside Qt's bare widgets hello built with the same Qt
+# (tools/web_hello): the page's size (raw, gzip, brotli), a first visit's bytes over the wire, the
+# time from navigation to the first drawn main window on a first and a second visit, unthrottled
+# and on a CPU slowed fourfold (tools/web_bench.py), and what weighs in the wasm
+# (tools/web_weigh.py). Prints figures; it never fails on a slow machine.
+#   tools/web_bench.sh [runs]     (5 by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=lib/common.sh
@@ -11,32 +12,52 @@ source tools/lib/common.sh
 # shellcheck source=lib/web_env.sh
 source tools/lib/web_env.sh
 RUNS=${1:-5}
-[ -f "$WEB_SITE/index.html" ] || fail "no page in $WEB_SITE (run tools/web_build.sh)"
+[ -f "$WEB_SITE/rundfang-worker.js" ] || fail "no page in $WEB_SITE (run tools/web_build.sh)"
 
 HELLO_BUILD=$WEB_BUILD/hello
 HELLO_SITE=$WEB_BUILD/hello-web
 web_emsdk
 "$WEB_QT_PREFIX/bin/qt-cmake" -S tools/web_hello -B "$HELLO_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 cmake --build "$HELLO_BUILD" >/dev/null
-rm -rf "$HELLO_SITE"
 mkdir -p "$HELLO_SITE"
-cp "$HELLO_BUILD"/hello.{html,js,wasm} "$HELLO_BUILD/qtloader.js" "$HELLO_SITE/"
+for f in hello.html hello.js hello.wasm qtloader.js; do
+    cmp -s "$HELLO_BUILD/$f" "$HELLO_SITE/$f" || cp "$HELLO_BUILD/$f" "$HELLO_SITE/$f"
+done
 cp "$HELLO_SITE/hello.html" "$HELLO_SITE/index.html"
+# Served compressed as the game is, so both start from the same kind of download.
+for f in "$HELLO_SITE"/*.html "$HELLO_SITE"/*.js "$HELLO_SITE"/*.wasm; do
+    [ "$f.br" -nt "$f" ] || brotli -q 11 -f -o "$f.br" "$f"
+    [ "$f.gz" -nt "$f" ] || gzip -9 -n -c "$f" >"$f.gz"
+done
 
-sizes() {   # sizes <folder>: raw, gzip -9 and brotli -q 11 bytes of what a browser fetches
+bytes() {   # bytes <file>: its size, or 0 where it is missing
+    if [ -f "$1" ]; then stat -c %s "$1"; else echo 0; fi
+}
+sizes() {   # sizes <folder>: raw, gzip and brotli bytes of the files a first visit fetches
     local raw=0 gz=0 br=0 f
-    for f in "$1"/index.html "$1"/*.js "$1"/*.wasm "$1"/*.png; do
-        [ -f "$f" ] || continue
-        raw=$((raw + $(stat -c %s "$f")))
-        gz=$((gz + $(gzip -9c "$f" | wc -c)))
-        br=$((br + $(brotli -q 11 -c "$f" | wc -c)))
+    for f in "$1"/*; do
+        case $f in *.br | *.gz | *.txt) continue ;; esac
+        raw=$((raw + $(bytes "$f")))
+        if [ -f "$f.gz" ]; then gz=$((gz + $(bytes "$f.gz"))); else gz=$((gz + $(bytes "$f"))); fi
+        if [ -f "$f.br" ]; then br=$((br + $(bytes "$f.br"))); else br=$((br + $(bytes "$f"))); fi
     done
     awk -v r="$raw" -v g="$gz" -v b="$br" 'BEGIN { printf "raw %.2f MB, gzip %.2f MB, brotli %.2f MB\n", r / 1e6, g / 1e6, b / 1e6 }'
 }
-say "transfer size"
-echo "  Rundfang: $(sizes "$WEB_SITE")"
-echo "  hello:    $(sizes "$HELLO_SITE")"
-say "navigation to the first drawn main window, headless Chromium (software WebGL), $RUNS runs"
-echo "  Rundfang: $(/usr/bin/python3 tools/web_check.py "$WEB_SITE" "$(mktemp -d)" - --bench "$RUNS")"
-echo "  hello:    $(/usr/bin/python3 tools/web_check.py "$HELLO_SITE" "$(mktemp -d)" - --bench "$RUNS" --hello)"
-echo "  (served uncompressed from 127.0.0.1, so the times show start-up, not the download)"
+wasm_sizes() {   # wasm_sizes <wasm>: raw and brotli
+    awk -v r="$(bytes "$1")" -v b="$(bytes "$1.br")" 'BEGIN { printf "raw %.2f MB, brotli %.2f MB\n", r / 1e6, b / 1e6 }'
+}
+
+say "size"
+echo "  Rundfang's wasm: $(wasm_sizes "$WEB_SITE/rundfang.wasm")   (with asyncify: 15.8 MB raw, 4.40 MB brotli; aim: at most 10.5 and 3.6)"
+echo "  hello's wasm:    $(wasm_sizes "$HELLO_SITE/hello.wasm")"
+echo "  Rundfang's page: $(sizes "$WEB_SITE")   (each file as the server sends it: small ones and pictures uncompressed)"
+echo "  hello's page:    $(sizes "$HELLO_SITE")"
+say "headless Chromium (software WebGL), served from 127.0.0.1"
+/usr/bin/python3 tools/web_bench.py "$WEB_SITE" "$HELLO_SITE" "$RUNS"
+say "what weighs in Rundfang's wasm"
+if [ -f "$WEB_BUILD/src/rundfang.js.symbols" ]; then
+    /usr/bin/python3 tools/web_weigh.py "$WEB_SITE/rundfang.wasm" "$WEB_BUILD/src/rundfang.js.symbols" \
+        "$WEB_BUILD/src" "$WEB_QT_PREFIX" /usr/share/emscripten/cache/sysroot/lib
+else
+    echo "  no symbol map beside the program (rebuild it with tools/web_build.sh game)"
+fi

@@ -85,27 +85,34 @@ test_game() {
     (cd "$WEB_BUILD" && ctest --output-on-failure --timeout 900 -j "$JOBS")
 }
 
-# The folder a web server serves: the page, its loader, the program and the icon.
+# The folder a web server serves: the page, its loader, the program, the icons and the manifest
+# that make it installable; then its offline worker and compressed copies (tools/web_pack.py).
 assemble_site() {
     local dest=$WEB_SITE
     say "assembling $dest"
     [ -f "$WEB_BUILD/src/rundfang.wasm" ] || fail "no rundfang.wasm in $WEB_BUILD/src (run the game stage)"
-    rm -rf "$dest"
+    # The compressed copies stay, with the times of the files they were made from, so only what
+    # changed is compressed again.
     mkdir -p "$dest"
-    cp "$WEB_BUILD/src/rundfang.js" "$WEB_BUILD/src/rundfang.wasm" "$WEB_BUILD/src/qtloader.js" "$dest/"
-    cp "$ROOT/packaging/web/rundfang-page.js" "$dest/"
+    find "$dest" -mindepth 1 ! -name '*.br' ! -name '*.gz' -delete
+    cp -p "$WEB_BUILD/src/rundfang.js" "$WEB_BUILD/src/rundfang.wasm" "$WEB_BUILD/src/qtloader.js" "$dest/"
+    cp -p "$ROOT/packaging/web/rundfang-page.js" "$ROOT/packaging/web/manifest.webmanifest" "$dest/"
     local bytes
     bytes=$(stat -c %s "$dest/rundfang.wasm")
     sed "s/<html lang=\"da\">/<html lang=\"da\" data-wasm-bytes=\"$bytes\">/" \
         "$ROOT/packaging/web/index.html" >"$dest/index.html"
-    cp "$ROOT/resources/icons/hicolor/32x32/apps/rundfang.png" "$dest/rundfang32.png"
-    cp "$ROOT/resources/icons/hicolor/256x256/apps/rundfang.png" "$dest/rundfang256.png"
-    [ -f "$ROOT/LICENSE" ] && cp "$ROOT/LICENSE" "$dest/LICENSE.txt"
-    say "contents of $dest (raw, gzip -9, brotli -q 11):"
+    cp -p "$ROOT/resources/icons/hicolor/32x32/apps/rundfang.png" "$dest/rundfang32.png"
+    cp -p "$ROOT/resources/icons/hicolor/256x256/apps/rundfang.png" "$dest/rundfang256.png"
+    cp -p "$ROOT"/resources/icons/web/*.png "$dest/"
+    [ -f "$ROOT/LICENSE" ] && cp -p "$ROOT/LICENSE" "$dest/LICENSE.txt"
+    say "writing the offline worker and compressing (brotli -q 11 takes a while for a new wasm)"
+    /usr/bin/python3 "$ROOT/tools/web_pack.py" "$dest"
+    say "contents of $dest (raw, and the gzip -9 and brotli -q 11 copies a server sends):"
     local f
     for f in "$dest"/*; do
-        printf '  %-22s %10d %10d %10d\n' "$(basename "$f")" "$(stat -c %s "$f")" \
-            "$(gzip -9c "$f" | wc -c)" "$(brotli -q 11 -c "$f" | wc -c)"
+        case $f in *.br | *.gz) continue ;; esac
+        printf '  %-28s %10d %10s %10s\n' "$(basename "$f")" "$(stat -c %s "$f")" \
+            "$( [ -f "$f.gz" ] && stat -c %s "$f.gz" || echo -)" "$( [ -f "$f.br" ] && stat -c %s "$f.br" || echo -)"
     done
 }
 

@@ -110,6 +110,17 @@
     </message>
 </context>
 <context>
+    <name>SpinEdit</name>
+    <message>
+        <source>Mindre</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>Større</source>
+        <translation>Larger</translation>
+    </message>
+</context>
+<context>
     <name>StatReport</name>
     <message>
         <source>Størrelse   Antal givne  Antal løste   Antal sete</source>

@@ -1,5 +1,6 @@
 // Loads the game into the page: checks what the browser can do, shows the download's progress,
-// and tells the player when the game cannot run or has ended, in the game's language.
+// keeps the page for offline play, and tells the player when the game cannot run or has ended, in
+// the game's language.
 (function () {
   'use strict';
   const loading = document.getElementById('loading');
@@ -35,6 +36,27 @@
       ended: 'Rundfang has closed. Reload the page to play again.',
     },
   };
+  // A long press (or a right click) opens no menu of the browser's over the game, and Safari's
+  // pinch, which touch-action does not stop there, zooms nothing.
+  document.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+  document.addEventListener('gesturestart', function (event) { event.preventDefault(); });
+  // Qt takes a phone keyboard's input from its hidden field one letter per input event, keeping
+  // only the last letter of the field. A word the keyboard commits at once (a suggestion, swipe
+  // typing) would leave one letter of it, so such an input reaches Qt letter by letter.
+  document.addEventListener('input', function (event) {
+    const field = event.target;
+    if (!event.isTrusted || !(field instanceof HTMLInputElement))
+      return;
+    const letters = Array.from(field.value);
+    if (letters.length < 2)
+      return;
+    event.stopImmediatePropagation();
+    for (const letter of letters) {
+      field.value = letter;
+      field.dispatchEvent(new InputEvent('input', { data: letter, inputType: 'insertText' }));
+    }
+  }, true);
+
   const firstLanguage = (navigator.languages && navigator.languages[0]) || navigator.language || '';
   const language = /^en([-_]|$)/i.test(firstLanguage) ? 'en' : 'da';
   const text = TEXTS[language];
@@ -106,6 +128,45 @@
     });
   };
 
+  let running = false;
+  let ended = false;
+
+  // The worker keeps this build for offline play; a newer build it finds waits until no page of
+  // this one is open (rundfang-worker.js).
+  function keepForOffline() {
+    if (!navigator.serviceWorker)    // none outside a secure context
+      return;
+    navigator.serviceWorker.register('rundfang-worker.js', { updateViaCache: 'none' }).catch(function (error) {
+      console.warn('Rundfang will not start offline:', error);
+    });
+  }
+
+  // Qt reads the pixel ratio again only on a resize: a move to a finer screen, or a zoom that
+  // keeps the page's size, must tell it as well.
+  function watchPixelRatio() {
+    window.matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)').addEventListener('change', function () {
+      if (running && !ended)
+        loader.resizeCanvasElement(canvas);
+      watchPixelRatio();
+    }, { once: true });
+  }
+
+  // Leaving the page throws a puzzle or a design in progress away, so the browser asks first.
+  window.addEventListener('beforeunload', function (event) {
+    const module = running && !ended && loader.module();
+    if (module && typeof module.puzzleInProgress === 'function' && module.puzzleInProgress()) {
+      event.preventDefault();
+      event.returnValue = true;      // browsers from before preventDefault() asked for a value
+    }
+  });
+
+  // The game has closed its main window ("Afslut", Ja): the program stays loaded but shows
+  // nothing more.
+  window.addEventListener('rundfang-closed', function () {
+    ended = true;
+    message(text.ended);
+  });
+
   const loader = QtLoader({
     canvasElements: [canvas],
     showLoader: function (state) {
@@ -118,12 +179,16 @@
       message(text.failed);
     },
     showExit: function () {
+      ended = true;
       message(text.ended);
     },
     showCanvas: function () {
       loading.style.display = 'none';
       canvas.style.display = 'block';
+      running = true;
       window.rundfangStarted = performance.now();
+      watchPixelRatio();
+      keepForOffline();
     },
   });
   loader.loadEmscriptenModule('rundfang');

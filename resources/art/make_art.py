@@ -5,8 +5,8 @@ Run resources/art/remake.sh: it installs the two Debian packages this needs (pyt
 fonts-liberation2) and runs this script, which rewrites every picture, the same on each run.
 
 The small pictures are character maps in maps/, in the colours of palette.txt. Drawn here:
-the greyed twin beside a button picture, the desktop icons from 48 pixels up and the splash, one
-for each language.
+the greyed twin beside a button picture, the desktop icons from 48 pixels up, the web page's
+icons and the splash, one for each language.
 """
 import io
 import os
@@ -29,6 +29,7 @@ TWINNED = ("kind_ok kind_no kind_cancel kind_retry kind_ignore kind_all kind_hel
            "glyph_printersetup glyph_udskriv").split()
 BALLS = {"REDBALL": "RrW", "GREENBALL": "Gg+", "WINNERBALL": "GgW"}  # ball, shade, outside
 BALL_COUNTS = {"R": 243, "r": 82, "W": 136, "@": 109, ".": 55}
+WEB_GREEN = (0x00, 0x80, 0x40)      # the board's green, the web page's background and theme
 
 
 def read_map(name):
@@ -120,6 +121,17 @@ def ball(n):
     return pic.resize((n, n), Image.Resampling.BOX)
 
 
+def web_icons(n):
+    """The installed web page's icons at n x n: the ball alone, and a maskable one, where the
+    launcher may cut the square to any shape within the middle circle of 80 % of its width: the
+    ball at three quarters of the width on the page's green."""
+    plain = ball(n)
+    maskable = Image.new("RGBA", (n, n), WEB_GREEN + (255,))
+    inner = ball(n * 3 // 4)
+    maskable.paste(inner, ((n - inner.width) // 2,) * 2, inner)
+    return plain, maskable
+
+
 SPLASH_LINES = {"da": ("Et logisk kuglespil", "Udgivet af Rundfang-holdet"),
                 "en": ("A logic ball game", "Published by the Rundfang team")}
 
@@ -189,6 +201,10 @@ def main():
         else:
             pic = ball(n)
         write("icons/hicolor/%dx%d/apps/rundfang.png" % (n, n), png(pic))
+    for n in (192, 512):
+        plain, maskable = web_icons(n)
+        write("icons/web/rundfang-%d.png" % n, png(plain))
+        write("icons/web/rundfang-maskable-%d.png" % n, png(maskable))
     drawn = {language: splash(*lines) for language, lines in SPLASH_LINES.items()}
     danish = drawn["da"].quantize(240, dither=Image.Dither.NONE)
     write("images/splash.bmp", indexed_bmp(danish))

@@ -1,7 +1,9 @@
 // About: the About box.
 #include "dialogs/About.h"
 
+#include "core/arrangement.h"
 #include "platform/bitmap.h"
+#include "platform/centring.h"
 #include "platform/picturebutton.h"
 
 #include <QFrame>
@@ -108,9 +110,22 @@ TfmAbout::TfmAbout(QWidget *parent)
 
 void TfmAbout::showEvent(QShowEvent *event)
 {
+    // Every showing starts on OK, laid out before ModalForm fits and centres it.
+    if (!event->spontaneous()) {
+        OKButton->setFocus();
+        ArrangeForTouch();
+    }
     ModalForm::showEvent(event);
-    if (event->spontaneous())
+}
+
+void TfmAbout::ArrangeForTouch()
+{
+    if (!Centring::TouchArrangement()) {
+        m_touch.Restore();
         return;
-    // Every showing starts on OK.
-    OKButton->setFocus();
+    }
+    constexpr int Finger = Arrangement::TouchTarget;
+    constexpr int ButtonWidth = 110;
+    m_touch.Place(this, QRect(0, 0, 298, 8 + 161 + 8 + Finger + 8));
+    m_touch.Place(OKButton, QRect((298 - ButtonWidth) / 2, 8 + 161 + 8, ButtonWidth, Finger), 16);
 }

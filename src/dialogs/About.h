@@ -1,6 +1,7 @@
 // About: the About box with the product name, the version and the publisher line.
 #pragma once
 #include "platform/modalform.h"
+#include "platform/touchlayout.h"
 
 #include <QIcon>
 
@@ -24,6 +25,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    // On a phone OK is as high as a fingertip; elsewhere the box's own layout.
+    void ArrangeForTouch();
+    TouchLayout m_touch;
 };
 
 extern TfmAbout *fmAbout;

@@ -6,6 +6,7 @@
 #include "platform/helpviewer.h"
 #include "platform/modalform.h"
 #include "platform/picturebutton.h"
+#include "platform/centring.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -123,6 +124,24 @@ void ScaleFont(QWidget *widget, double factor)
     if (font.pixelSize() > 0)
         font.setPixelSize(int(std::lround(font.pixelSize() * factor)));
     widget->setFont(font);
+}
+
+// On a phone the whole dialog grows, text and all, until its buttons are a fingertip high, as far as
+// it fits the screen, and stands centred again.
+void GrowForTouch(ModalForm *form)
+{
+    const auto buttons = form->findChildren<PictureButton *>();
+    if (buttons.isEmpty())
+        return;
+    constexpr int Steps = 1000;
+    const double factor = Centring::TouchScale(form, form->size(), buttons.first()->height());
+    ScaleForm(form, Steps, int(std::lround(Steps * factor)));
+    // The message's font is given in points, which the scaling leaves alone.
+    if (auto *message = form->findChild<QLabel *>(QStringLiteral("Message"))) {
+        QFont font = message->font();
+        font.setPointSizeF(font.pointSizeF() * factor);
+        message->setFont(font);
+    }
 }
 
 } // namespace
@@ -250,6 +269,8 @@ Task<std::uint16_t> ShowMsgDialog(QString Msg, DialogType DlgType, MsgButtons Bu
     font.setBold(false);
     form->setFont(font);
     ScaleForm(form.get(), DesignPpi, form->logicalDpiX());
+    if (Centring::TouchArrangement())
+        GrowForTouch(form.get());
     co_return static_cast<std::uint16_t>(co_await form->ShowModal());
 }
 

@@ -3,11 +3,15 @@
 
 #include "core/spildef.h"
 #include "platform/browser.h"
+#include "platform/centring.h"
 #include "platform/currentprinter.h"
 #include "platform/picturebutton.h"
 #include "platform/spinedit.h"
 
+#include "core/arrangement.h"
+
 #include <QLabel>
+#include <QProxyStyle>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTabBar>
@@ -18,6 +22,26 @@
 TfmIndstil *fmIndstil = nullptr;
 
 namespace {
+
+// Tabs a fingertip high and wide: the style's own tabs with more room around their text.
+class FingerTabs : public QProxyStyle
+{
+public:
+    explicit FingerTabs(QObject *owner)
+    {
+        setParent(owner);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const int room = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric == PM_TabBarTabVSpace && widget)
+            return std::max(room, Arrangement::TouchTarget - widget->fontMetrics().height());
+        if (metric == PM_TabBarTabHSpace)
+            return std::max(room, Arrangement::TouchTarget);
+        return room;
+    }
+};
 
 QFont PixelFont(const QString &family, int pixels)
 {
@@ -138,8 +162,43 @@ void TfmIndstil::SetNetSizeValue(int value)
     sesize->SetValue(value);
 }
 
+void TfmIndstil::ArrangeForTouch()
+{
+    const bool touch = Centring::TouchArrangement();
+    sesize->SetStepButtons(touch);
+    if (!touch) {
+        m_touch.Restore();
+        TabbedNotebook1->tabBar()->setStyle(nullptr);
+        return;
+    }
+    constexpr int Finger = Arrangement::TouchTarget;
+    constexpr int Width = 300;
+    constexpr int Margin = 12;
+    constexpr int ButtonWidth = 112;
+    constexpr int NotebookHeight = 124;
+    m_touch.Place(this, QRect(0, 0, Width, NotebookHeight + 2 * 8 + Finger), 16);
+    m_touch.Place(TabbedNotebook1, QRect(0, 0, Width, NotebookHeight));
+    m_touch.Place(TabbedNotebook1->tabBar(), TabbedNotebook1->tabBar()->geometry(), 16);
+    if (!m_fingerTabs)
+        m_fingerTabs = new FingerTabs(this);
+    TabbedNotebook1->tabBar()->setStyle(m_fingerTabs);
+    // The size box against the right edge, its label in the room left of it.
+    constexpr int BoxWidth = 2 * Finger + 48;
+    constexpr int BoxLeft = Width - Margin - BoxWidth;
+    m_touch.Place(Label1, QRect(Margin, 8 + (Finger - 20) / 2, BoxLeft - 2 * Margin, 20));
+    m_touch.Place(sesize, QRect(BoxLeft, 8, BoxWidth, Finger));
+    m_touch.Place(bbPrinterSetup, QRect(Margin, 8, 220, Finger), 16);
+    if (auto *pdfNote = findChild<QLabel *>(QStringLiteral("lbPdfNote")))
+        m_touch.Place(pdfNote, QRect(Margin, 4, Width - 2 * Margin, 72));
+    const int top = NotebookHeight + 8;
+    m_touch.Place(OKBtn, QRect(Width - Margin - 2 * ButtonWidth - 8, top, ButtonWidth, Finger));
+    m_touch.Place(CancelBtn, QRect(Width - Margin - ButtonWidth, top, ButtonWidth, Finger));
+}
+
 void TfmIndstil::showEvent(QShowEvent *event)
 {
+    if (!event->spontaneous() && !m_open)
+        ArrangeForTouch();     // before ModalForm fits and centres it
     ModalForm::showEvent(event);
     if (event->spontaneous() || m_open)
         return;

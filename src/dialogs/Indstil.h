@@ -1,11 +1,13 @@
 // Indstil: the settings dialog, where the net size is chosen, with access to the printer setup.
 #pragma once
 #include "platform/modalform.h"
+#include "platform/touchlayout.h"
 
 #include <optional>
 
 class PictureButton;
 class QLabel;
+class QStyle;
 class QTabWidget;
 class SpinEdit;
 
@@ -45,6 +47,11 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // On a phone: tabs, the size's step buttons, OK and Fortryd as high as a fingertip, the
+    // buttons below the notebook; elsewhere the dialog's own layout.
+    void ArrangeForTouch();
+    TouchLayout m_touch;
+    QStyle *m_fingerTabs = nullptr;
     bool m_open = false;
     int m_notedValue = 3;
 };

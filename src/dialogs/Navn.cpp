@@ -1,8 +1,12 @@
 // Navn: the player name prompt.
 #include "dialogs/Navn.h"
 
+#include "core/arrangement.h"
+#include "platform/centring.h"
 #include "platform/picturebutton.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
@@ -52,14 +56,42 @@ TfmBrugerNavn::TfmBrugerNavn(QWidget *parent)
     setTabOrder(CancelBtn, edNavn);
 
     SetClientSize(304, 76);
+    if (Centring::TouchArrangement())
+        ArrangeForTouch();
+    // On a phone the prompt stands clear of the keyboard that opens for the name.
+    Centring::SetTakesTyping(this);
+}
+
+void TfmBrugerNavn::ArrangeForTouch()
+{
+    // The label above a box as wide as the prompt, and the buttons below, each a fingertip high.
+    constexpr int Finger = Arrangement::TouchTarget;
+    constexpr int Width = 300;
+    constexpr int Margin = 12;
+    constexpr int ButtonWidth = 112;
+    QFont font = this->font();
+    font.setPixelSize(16);
+    setFont(font);
+    Label1->setGeometry(Margin, 10, Width - 2 * Margin, 20);
+    font.setPixelSize(18);
+    edNavn->setFont(font);
+    edNavn->setGeometry(Margin, 36, Width - 2 * Margin, Finger);
+    const int top = 36 + Finger + 12;
+    OKBtn->setGeometry(Width - Margin - 2 * ButtonWidth - 8, top, ButtonWidth, Finger);
+    CancelBtn->setGeometry(Width - Margin - ButtonWidth, top, ButtonWidth, Finger);
+    SetClientSize(Width, top + Finger + 12);
 }
 
 void TfmBrugerNavn::FormActivate()
 {
-    if (edNavn->text().isEmpty())
+    if (edNavn->text().isEmpty()) {
         edNavn->setFocus();
-    else
+        // A phone's keyboard opens for the name at once, as a tap on the box opens it.
+        if (Centring::TouchArrangement())
+            QGuiApplication::inputMethod()->show();
+    } else {
         OKBtn->setFocus();
+    }
 }
 
 void TfmBrugerNavn::showEvent(QShowEvent *event)

@@ -23,6 +23,10 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    // On a phone: the box and the buttons a fingertip high, the label above the box.
+    void ArrangeForTouch();
 };
 
 // The prompt while AskPlayerName runs; null otherwise.

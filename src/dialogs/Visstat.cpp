@@ -1,13 +1,16 @@
 // Visstat: the statistics window and its printout.
 #include "dialogs/Visstat.h"
 
+#include "core/arrangement.h"
 #include "core/printgeometry.h"
 #include "core/statreport.h"
 #include "core/titlelines.h"
 #include "dialogs/Faelles.h"
 #include "platform/currentprinter.h"
 #include "platform/picturebutton.h"
+#include "platform/centring.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -88,8 +91,8 @@ void TfmStatistik::showEvent(QShowEvent *event)
 void TfmStatistik::resizeEvent(QResizeEvent *event)
 {
     ModalForm::resizeEvent(event);
-    Panel1->setGeometry(0, 0, width(), 37);
-    meStat->setGeometry(0, 37, width(), std::max(0, height() - 37));
+    Panel1->setGeometry(0, 0, width(), m_panelHeight);
+    meStat->setGeometry(0, m_panelHeight, width(), std::max(0, height() - m_panelHeight));
     FormResize();
 }
 
@@ -97,14 +100,47 @@ void TfmStatistik::FormShow()
 {
     // The rule counts in the memo font's character height and point size at 96 pixels per inch,
     // not in measured metrics, so the window has the same size on every screen.
+    m_touch.Restore();
+    m_panelHeight = 37;
     const int charHeight = meStat->font().pixelSize();
     const int pointSize = PrintGeometry::PointsFromPixels(std::abs(charHeight));
     resize(StatReport::ClientSize(Lines(), charHeight, pointSize));
+    if (Centring::TouchArrangement())
+        ArrangeForTouch();
+}
+
+void TfmStatistik::ArrangeForTouch()
+{
+    constexpr int Finger = Arrangement::TouchTarget;
+    constexpr int ButtonWidth = 120;
+    constexpr int Gap = 6;
+    const QSize room = Centring::AvailableClient(this);
+    const int width = std::min(this->width(), room.width());
+    m_panelHeight = Finger + 2 * Gap;
+    m_touch.Place(BitBtn1, QRect(8, Gap, ButtonWidth, Finger), 16);
+    m_touch.Place(bbClose, QRect(width - 8 - ButtonWidth, Gap, ButtonWidth, Finger), 16);
+    // The columns line up only while no line wraps.
+    QString longest;
+    for (const QString &line : std::as_const(m_report))
+        longest = line.size() > longest.size() ? line : longest;
+    const int margins = 2 * meStat->frameWidth() + 2 * int(meStat->document()->documentMargin()) + 2;
+    QFont font = meStat->font();
+    int pixels = font.pixelSize();
+    for (; pixels > 6; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(longest) + margins <= width)
+            break;
+    }
+    m_touch.Place(meStat, meStat->geometry(), pixels);
+    const int lines = int(std::max<qsizetype>(m_report.size(), 1));
+    const int height = m_panelHeight + lines * QFontMetrics(meStat->font()).lineSpacing() + margins;
+    m_touch.Place(this, QRect(0, 0, width, std::min(height, room.height())));
 }
 
 void TfmStatistik::FormResize()
 {
-    bbClose->move(Panel1->width() - 88, bbClose->y());
+    // 88 from the right edge for the desktop's 80-pixel button.
+    bbClose->move(Panel1->width() - bbClose->width() - 8, bbClose->y());
 }
 
 void TfmStatistik::bbCloseClick()

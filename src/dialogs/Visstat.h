@@ -1,6 +1,7 @@
 // Visstat: the statistics window with the report of puzzles given, solved and seen, and its printout.
 #pragma once
 #include "platform/modalform.h"
+#include "platform/touchlayout.h"
 
 #include <QStringList>
 #include <cstdint>
@@ -61,11 +62,22 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // The window is sized by the report and, on a phone, by the screen's width.
+    void FitScreen() override
+    {
+        FormShow();
+        ModalForm::FitScreen();
+    }
 
 private:
     // The print title on the lines it takes on canvas, shortened only past what the page holds
     // above a report of reportLines lines.
     QStringList PrintTitleLines(QPainter &canvas, int reportLines, int dpiY) const;
+    // On a phone: the buttons a fingertip high and the report's font as large as lets its longest
+    // line fit the screen's width unwrapped, the window no wider than the screen.
+    void ArrangeForTouch();
+    TouchLayout m_touch;
+    int m_panelHeight = 37;
     QStringList m_report;
     QPainter *m_canvas = nullptr;   // the page being printed
     int m_canvasDpiY = 0;

@@ -2,8 +2,10 @@
 // closing.
 #include "game/Braet.h"
 
+#include "core/arrangement.h"
 #include "core/rules.h"
 #include "dialogs/About.h"
+#include "dialogs/Indstil.h"
 #include "dialogs/Splash.h"
 #include "dialogs/Visstat.h"
 #include "platform/bitmap.h"
@@ -27,8 +29,8 @@ TfmBraet *fmBraet = nullptr;
 
 namespace {
 
-constexpr int MinOuterWidth = 640;
-constexpr int MinOuterHeight = 480;
+constexpr int MinOuterWidth = Arrangement::DesktopFloor.width();
+constexpr int MinOuterHeight = Arrangement::DesktopFloor.height();
 
 QFont FontOf(const QString &family, int pixels, bool bold = false)
 {
@@ -96,6 +98,8 @@ void TfmBraet::CreateControls()
     resize(MinOuterWidth, MinOuterHeight);
     Centring::CentreOnScreen(this);
 
+    // The desktop's layout at the floor; the layout rule places everything again at every resize.
+    const Arrangement::Layout start = Arrangement::Arrange(Arrangement::DesktopFloor, MinNetSize, false);
     paTool = new QFrame(this);
     paTool->setFrameStyle(QFrame::Panel | QFrame::Raised);
     paTool->setLineWidth(1);
@@ -103,42 +107,43 @@ void TfmBraet::CreateControls()
     QPalette face = QApplication::palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     paTool->setPalette(face);
-    paTool->setGeometry(0, 0, width(), 40);
+    paTool->setGeometry(start.toolBar);
 
     // A tool button shows its command: the command carries the hint, the button its glyph.
-    auto makeButton = [this](int left, const QString &hint, const char *glyph, QAction *command) {
+    auto makeButton = [this, &start](Arrangement::Tool tool, const QString &hint, const char *glyph, QAction *command) {
         auto *button = new PictureButton(paTool);
-        button->setGeometry(left, 2, 36, 36);
+        button->setGeometry(start.tools[tool]);
         command->setToolTip(hint);
         button->SetGlyph(QString::fromLatin1(glyph));
         button->SetCommand(command);
         return button;
     };
-    bbBegynd = makeButton(8, tr("Start opgave"), ":/images/glyph_begynd.bmp",
+    using Tool = Arrangement::Tool;
+    bbBegynd = makeButton(Tool::Begynd, tr("Start opgave"), ":/images/glyph_begynd.bmp",
                           NewCommand("acBegynd", &TfmBraet::bbStartClick));
     // bbBegyndIgen is the window's cancel button: Esc restarts wherever the focus is.
-    bbBegyndIgen = makeButton(48, tr("Genstart opgave"), ":/images/glyph_begyndigen.bmp",
+    bbBegyndIgen = makeButton(Tool::BegyndIgen, tr("Genstart opgave"), ":/images/glyph_begyndigen.bmp",
                               NewCommand("acBegyndIgen", &TfmBraet::bbBegyndIgenClick, {QKeySequence(Qt::Key_Escape)}));
-    bbLavOpgave = makeButton(88, tr("Lav opgave"), ":/images/glyph_lavopgave.bmp",
+    bbLavOpgave = makeButton(Tool::LavOpgave, tr("Lav opgave"), ":/images/glyph_lavopgave.bmp",
                              NewCommand("acLavOpgave", &TfmBraet::bbLavOpgaveClick));
-    bbCheck = makeButton(232, tr("Check løsning"), ":/images/glyph_check.bmp",
+    bbCheck = makeButton(Tool::Check, tr("Check løsning"), ":/images/glyph_check.bmp",
                          NewCommand("acCheck", &TfmBraet::bbCheckClick));
-    bbVis = makeButton(272, tr("Vis løsning"), ":/images/glyph_vis.bmp", NewCommand("acVis", &TfmBraet::bbVisClick));
-    bbPrint = makeButton(424, tr("Udskriv opgave"), ":/images/glyph_print.bmp",
+    bbVis = makeButton(Tool::Vis, tr("Vis løsning"), ":/images/glyph_vis.bmp", NewCommand("acVis", &TfmBraet::bbVisClick));
+    bbPrint = makeButton(Tool::Print, tr("Udskriv opgave"), ":/images/glyph_print.bmp",
                          NewCommand("acPrint", &TfmBraet::bbPrintClick));
-    bbIndstil = makeButton(464, tr("Indstillinger"), ":/images/glyph_indstil.bmp",
+    bbIndstil = makeButton(Tool::Indstil, tr("Indstillinger"), ":/images/glyph_indstil.bmp",
                            NewCommand("acIndstil", &TfmBraet::bbIndstilClick));
-    bbStatistik = makeButton(504, tr("Spiller-statistik"), ":/images/glyph_statistik.bmp",
+    bbStatistik = makeButton(Tool::Statistik, tr("Spiller-statistik"), ":/images/glyph_statistik.bmp",
                              NewCommand("acStatistik", &TfmBraet::bbStatistikClick));
-    bbHelp = makeButton(556, tr("Hjælp & Om Rundfang"), ":/images/glyph_help.bmp",
+    bbHelp = makeButton(Tool::Help, tr("Hjælp & Om Rundfang"), ":/images/glyph_help.bmp",
                         NewCommand("acHelp", &TfmBraet::bbHelpClick));
-    bbAfslut = makeButton(596, tr("Luk Rundfang"), ":/images/glyph_afslut.bmp",
+    bbAfslut = makeButton(Tool::Afslut, tr("Luk Rundfang"), ":/images/glyph_afslut.bmp",
                           NewCommand("acAfslut", &TfmBraet::bbAfslutClick));
 
     sgNet = new StringGrid(this);
-    sgNet->move(8, 48);
-    sgNet->SetDefaultColWidth(29);
-    sgNet->SetDefaultRowHeight(29);
+    sgNet->move(start.board);
+    sgNet->SetDefaultColWidth(start.cell);
+    sgNet->SetDefaultRowHeight(start.cell);
     sgNet->SetColor(BoardRender::Colours::Grey);
     sgNet->SetGridLineColor(BoardRender::Colours::Silver);
     sgNet->setFont(BoardFont());
@@ -150,9 +155,9 @@ void TfmBraet::CreateControls()
     connect(sgNet, &StringGrid::MouseReleased, this, &TfmBraet::sgNetMouseUp);
 
     sgLoesning = new StringGrid(this);
-    sgLoesning->move(0, 80);
-    sgLoesning->SetDefaultColWidth(29);
-    sgLoesning->SetDefaultRowHeight(29);
+    sgLoesning->move(0, start.solution.y());
+    sgLoesning->SetDefaultColWidth(start.solutionCell);
+    sgLoesning->SetDefaultRowHeight(start.solutionCell);
     sgLoesning->SetColor(BoardRender::Colours::Grey);
     sgLoesning->SetGridLineColor(BoardRender::Colours::Silver);
     sgLoesning->SetCells(&m_game.Solution);
@@ -224,12 +229,9 @@ void TfmBraet::FormActivate()
 void TfmBraet::FormResize()
 {
     const QSize outer = frameGeometry().size();
-    if (outer.width() >= MinOuterWidth && outer.height() >= MinOuterHeight) {
-        bbAfslut->move(paTool->width() - bbAfslut->width() - 8, bbAfslut->y());
-        bbHelp->move(bbAfslut->x() - bbHelp->width() - 4, bbHelp->y());
-        bbStatistik->move(bbHelp->x() - bbStatistik->width() - 16, bbStatistik->y());
-        bbIndstil->move(bbStatistik->x() - bbIndstil->width() - 4, bbIndstil->y());
-        bbPrint->move(bbIndstil->x() - bbPrint->width() - 4, bbPrint->y());
+    // A page has no floor: a smaller one gets the compact layout instead.
+    if (FillsPage() || (outer.width() >= MinOuterWidth && outer.height() >= MinOuterHeight)) {
+        ArrangeControls();
         return;
     }
     // Too small: spring back to the floor; the resize that follows places the buttons.
@@ -238,13 +240,62 @@ void TfmBraet::FormResize()
     resize(std::max(outer.width(), MinOuterWidth) - frameWidth, std::max(outer.height(), MinOuterHeight) - frameHeight);
 }
 
+bool TfmBraet::FillsPage() const
+{
+    return windowState() & Qt::WindowFullScreen;
+}
+
+Arrangement::Layout TfmBraet::CurrentLayout() const
+{
+    return Arrangement::Arrange(size(), m_game.N, FillsPage());
+}
+
+void TfmBraet::ArrangeControls()
+{
+    const int n = m_game.N;
+    const Arrangement::Layout layout = CurrentLayout();
+    paTool->setGeometry(layout.toolBar);
+    const std::array<PictureButton *, Arrangement::ToolCount> tools {
+        bbBegynd, bbBegyndIgen, bbLavOpgave, bbCheck, bbVis, bbPrint, bbIndstil, bbStatistik, bbHelp, bbAfslut};
+    for (int i = 0; i < Arrangement::ToolCount; ++i)
+        tools[i]->setGeometry(layout.tools[i]);
+
+    QFont font = BoardFont();
+    font.setPixelSize(layout.targetFontPixels);
+    if (sgNet->font() != font)
+        m_screenLook.reset();   // the targets and marks take the new font
+    sgNet->setFont(font);
+    sgNet->move(layout.board);
+    sgNet->SetDefaultColWidth(layout.cell);
+    sgNet->SetDefaultRowHeight(layout.cell);
+    sgLoesning->move(layout.solution);
+    sgLoesning->SetDefaultColWidth(layout.solutionCell);
+    sgLoesning->SetDefaultRowHeight(layout.solutionCell);
+    // Until the set-up the grids have no cells to size.
+    if (m_setUpDone) {
+        sgNet->resize(layout.BoardRect(n).size());
+        sgLoesning->resize(layout.SolutionRect(n).size());
+    }
+    // A design in progress keeps its button under (or beside) the board.
+    if (!bbOK->isHidden())
+        PlaceDesignButton(layout);
+}
+
+void TfmBraet::PlaceDesignButton(const Arrangement::Layout &layout)
+{
+    bbOK->setGeometry(layout.designButton);
+    QFont font = bbOK->font();
+    font.setPixelSize(qRound(11.0 * layout.designButton.height() / 27));
+    bbOK->setFont(font);
+}
+
 void TfmBraet::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (!paTool)
         return;     // still being created
-    // The tool bar is aligned to the top edge before the window's own resize handling runs.
-    paTool->setGeometry(0, 0, width(), 40);
+    // The tool bar is aligned before the window's own resize handling runs.
+    paTool->setGeometry(CurrentLayout().toolBar);
     FormResize();
     if (m_fitOnRestore)
         FitRestoredSize();

@@ -6,6 +6,7 @@
 // and Braet_statistics.cpp (the statistics command). The screen and the page paint each cell
 // through game/cellpainter.h.
 #pragma once
+#include "core/arrangement.h"
 #include "core/game.h"
 #include "game/boardrender.h"
 #include "platform/task.h"
@@ -65,6 +66,14 @@ public:
     void FormResize();
     // Asks whether the program may close; true for Ja.
     Task<bool> FormCloseQuery();
+    // The window fills a browser page (it is shown full-screen there): it has no frame and no
+    // floor to its size, and a page smaller than the desktop's gets the compact layout.
+    bool FillsPage() const;
+    // Where the layout rule puts the controls at the window's size and the net size.
+    Arrangement::Layout CurrentLayout() const;
+    // Places the tool bar, its buttons, both grids with their cell size and a shown design button
+    // by the layout rule.
+    void ArrangeControls();
     bool SetUpDone() const { return m_setUpDone; }
 
     // Puzzle operations.
@@ -168,6 +177,7 @@ private:
         TargetArray rows {};
         TargetArray cols {};
     } m_marginsShown;
+    void PlaceDesignButton(const Arrangement::Layout &layout);
     bool m_setUpDone = false;
     // How the grids paint their cells; made at the first paint.
     const BoardRender::Look &ScreenLook();

@@ -86,6 +86,9 @@ Task<> TfmBraet::bbPrintClick()
 
 void TfmBraet::bbHelpClick()
 {
+    // On a phone the menu's items are a fingertip high.
+    const QString touchItems = QStringLiteral("QMenu { font-size: 16px; } QMenu::item { padding: 13px 28px; }");
+    Popup->setStyleSheet(CurrentLayout().compact ? touchItems : QString());
     const QPoint corner(bbHelp->x() + bbHelp->width() - 2, bbHelp->y() + bbHelp->height() + 2);
     Popup->popup(mapToGlobal(corner));
 }

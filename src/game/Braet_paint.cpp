@@ -24,11 +24,10 @@ void TfmBraet::SizeGrids()
 {
     sgNet->CellsChanged();
     sgLoesning->CellsChanged();
-    sgNet->resize(sgNet->ColCount() * (sgNet->DefaultColWidth() + StringGrid::GridLineWidth),
-                  sgNet->RowCount() * (sgNet->DefaultRowHeight() + StringGrid::GridLineWidth));
+    // Each grid is its cells with the grid line after each; on a small page the cells' size
+    // follows the net size.
+    ArrangeControls();
     sgNet->update();
-    sgLoesning->resize(sgLoesning->ColCount() * (sgLoesning->DefaultColWidth() + StringGrid::GridLineWidth),
-                       sgLoesning->RowCount() * (sgLoesning->DefaultRowHeight() + StringGrid::GridLineWidth));
 }
 
 const BoardRender::Look &TfmBraet::ScreenLook()

@@ -27,12 +27,14 @@ void TfmBraet::ShowGame()
         sgNet->update();
     }
     sgLoesning->CellsChanged();
+    // Beside the board on the desktop, 20 pixels to its right; below or beside it on a small page.
     if (m_game.SolutionVisible && sgLoesning->isHidden())
-        sgLoesning->move(sgNet->x() + sgNet->width() + 20, sgLoesning->y());
+        sgLoesning->move(CurrentLayout().solution);
     sgLoesning->setVisible(m_game.SolutionVisible);
     const bool designing = m_game.GameState == gsDesigning;
+    // Centred 8 pixels under the board on the desktop.
     if (designing && bbOK->isHidden())
-        bbOK->move(sgNet->x() + (sgNet->width() - bbOK->width()) / 2, sgNet->y() + sgNet->height() + 8);
+        PlaceDesignButton(CurrentLayout());
     acOK->setEnabled(designing && Rules::DesignHasBall(m_game));
     acOK->setVisible(designing);
     acFortryd->setEnabled(Rules::CanUndo(m_game));

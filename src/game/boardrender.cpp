@@ -1,6 +1,7 @@
 // The one renderer of a game's board and solution grid.
 #include "game/boardrender.h"
 
+#include "core/arrangement.h"
 #include "core/printgeometry.h"
 #include "core/titlelines.h"
 #include "platform/margintext.h"
@@ -26,14 +27,16 @@ Look ScreenLook(const QFont &boardFont)
     board.markFont = boardFont;
     board.markFont.setFamily(CheckMark().family);
     board.markInk = Colours::Yellow;
-    board.ballInset = 2;     // the 25-pixel ball leaves one white pixel inside the outline
+    board.ballInset = Arrangement::BallInset;  // the 25-pixel ball leaves one white pixel inside the outline
+    board.wholePixels = true;
     board.ball = &BallBitmap;
     board.winner = &WinnerBitmap;
     // Every solution cell is drawn as an inner cell on grey, with the green ball.
     CellLook &solution = look.solution;
     solution.innerFill = Colours::Grey;
     solution.outline = Colours::Silver;
-    solution.ballInset = 2;
+    solution.ballInset = Arrangement::BallInset;
+    solution.wholePixels = true;
     solution.ball = &SolutionBitmap;
     return look;
 }
@@ -51,6 +54,7 @@ Look PaperLook(const QFont &boardFont, double digitPoints, int ballInset)
     board.markFont.setPointSizeF(digitPoints);
     board.markInk = Colours::Black;
     board.ballInset = ballInset;
+    board.wholePixels = false;
     return look;
 }
 

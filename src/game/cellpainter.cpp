@@ -1,11 +1,37 @@
 // The one cell painter of the board, the solution grid and the printed page.
 #include "game/cellpainter.h"
 
+#include "core/arrangement.h"
 #include "core/cellcodes.h"
 #include "dialogs/Faelles.h"
 #include "platform/margintext.h"
 
+#include <QPaintDevice>
 #include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// The ball as large as whole device pixels allow within inside, centred, each of its pixels a
+// square of device pixels; a ball too large for even one device pixel a pixel is shrunk smoothly.
+void DrawWholePixels(QPainter &canvas, const QRect &inside, const QImage &ball)
+{
+    const double dpr = canvas.device() ? canvas.device()->devicePixelRatio() : 1.0;
+    const int side = Arrangement::WholePixelSide(std::min(inside.width(), inside.height()), dpr, ball.width());
+    // Drawn in device pixels, from the device pixel where the inside begins.
+    const int left = int(std::floor(inside.x() * dpr + 1e-9));
+    const int top = int(std::floor(inside.y() * dpr + 1e-9));
+    const int across = int(std::floor(inside.width() * dpr + 1e-9));
+    const int down = int(std::floor(inside.height() * dpr + 1e-9));
+    canvas.save();
+    canvas.scale(1 / dpr, 1 / dpr);
+    canvas.setRenderHint(QPainter::SmoothPixmapTransform, side < ball.width());
+    canvas.drawImage(QRect(left + (across - side) / 2, top + (down - side) / 2, side, side), ball);
+    canvas.restore();
+}
+
+} // namespace
 
 void PaintCell(QPainter &canvas, const QRect &rect, CellKind kind, const QString &text, bool marked,
                const CellLook &look)
@@ -28,6 +54,8 @@ void PaintCell(QPainter &canvas, const QRect &rect, CellKind kind, const QString
             // A picture that fits is copied as it is, which is what stretching it would give.
             if (inside.size() == ball->size())
                 canvas.drawImage(inside.topLeft(), *ball);
+            else if (look.wholePixels)
+                DrawWholePixels(canvas, inside, *ball);
             else
                 StretchBitmap(canvas, inside, *ball);
         }

@@ -21,13 +21,17 @@ struct CellLook
     QFont markFont;             // the check mark's font
     QColor markInk;
     int ballInset = 0;          // between the cell's edge and its ball, on each side
+    // A ball that is not drawn at its own size grows by whole device pixels, every picture pixel
+    // alike, and stands centred (the screen); otherwise it is stretched into the cell (the page).
+    bool wholePixels = false;
     // The pictures are the program's own, which stay loaded for the whole run.
     const QImage *ball = nullptr;       // an inner cell holding "T"
     const QImage *winner = nullptr;     // an inner cell holding "V"; none in the solution grid
 };
 
 // Paints the cell of kind in rect. An inner cell: its ground and, for the text "T" or "V", the
-// look's ball stretched into the rect less the inset. Any other cell: the margin ground with the
+// look's ball in the rect less the inset: at its own size where that is the ball's size, else grown
+// by whole device pixels or stretched, as the look says. Any other cell: the margin ground with the
 // check mark when marked, else the text (a target's digits, or nothing), placed where an "8" of
 // its font stands centred.
 void PaintCell(QPainter &canvas, const QRect &rect, CellKind kind, const QString &text, bool marked,

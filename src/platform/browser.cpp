@@ -1,12 +1,50 @@
-// The browser's fonts and main window.
+// The browser's fonts and main window, and what the page learns from the game.
 #include "platform/browser.h"
 
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QWidget>
 
+#ifdef Q_OS_WASM
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+#endif
+
 namespace Browser {
+
+#ifdef Q_OS_WASM
+namespace {
+
+std::function<bool()> &LeaveQuestionWanted()
+{
+    static std::function<bool()> inProgress;
+    return inProgress;
+}
+
+bool PuzzleInProgress()
+{
+    const std::function<bool()> &inProgress = LeaveQuestionWanted();
+    return inProgress && inProgress();
+}
+
+EMSCRIPTEN_BINDINGS(rundfang_page)
+{
+    emscripten::function("puzzleInProgress", &PuzzleInProgress);
+}
+
+// The page's own message takes the place of the canvas, which Qt leaves dark grey.
+void TellPageGameClosed()
+{
+    const emscripten::val event = emscripten::val::global("Event").new_(std::string("rundfang-closed"));
+    emscripten::val::global("window").call<bool>("dispatchEvent", event);
+}
+
+}
+#endif
 
 void RegisterFonts()
 {
@@ -25,11 +63,24 @@ void RegisterFonts()
 
 void ShowMainWindow(QWidget *window)
 {
+#ifdef Q_OS_WASM
     // A full-screen window fills the browser's page without the title bar Qt would draw there.
-    if constexpr (InBrowser)
-        window->showFullScreen();
-    else
-        window->showMaximized();
+    // Closing it ends the game, but in a page the program is never unloaded, and its main()
+    // never returns: the application's exec() hands control to the browser for good.
+    window->showFullScreen();
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, &TellPageGameClosed);
+#else
+    window->showMaximized();
+#endif
+}
+
+void AskBeforeLeaving(std::function<bool()> inProgress)
+{
+#ifdef Q_OS_WASM
+    LeaveQuestionWanted() = std::move(inProgress);
+#else
+    Q_UNUSED(inProgress);
+#endif
 }
 
 }

@@ -3,6 +3,8 @@
 #pragma once
 #include <QtGlobal>
 
+#include <functional>
+
 class QWidget;
 
 namespace Browser {
@@ -17,7 +19,13 @@ inline constexpr bool InBrowser = false;
 // Serif); does nothing on a desktop, whose own fonts serve.
 void RegisterFonts();
 
-// Shows the main window: maximised on a desktop, filling the page with no frame in a browser.
+// Shows the main window: maximised on a desktop, filling the page with no frame in a browser,
+// where the page tells the player that the game has ended once the window has closed.
 void ShowMainWindow(QWidget *window);
+
+// In a browser, a reload, Back or closing the tab asks the browser's own leave-page question while
+// inProgress says that something would be lost; the page calls it as puzzleInProgress(). On a
+// desktop the close question serves, and this does nothing.
+void AskBeforeLeaving(std::function<bool()> inProgress);
 
 }

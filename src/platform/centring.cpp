@@ -2,6 +2,7 @@
 // window manager has framed the window.
 #include "platform/centring.h"
 
+#include "core/arrangement.h"
 #include "core/placement.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace Centring {
 
@@ -78,18 +81,21 @@ const QScreen *ScreenOf(const QWidget *window)
     return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
 }
 
+// Where a window that takes typing stands in the touch arrangement: the upper half of area.
+QRect TypingArea(const QWidget *window, const QRect &area);
+
 // The whole screen, which a window is centred on.
 QRect ScreenArea(const QWidget *window)
 {
     const QScreen *screen = ScreenOf(window);
-    return screen ? screen->geometry() : QRect(0, 0, 640, 480);
+    return TypingArea(window, screen ? screen->geometry() : QRect(0, 0, 640, 480));
 }
 
 // The part of the screen that windows may use: without the panels and docks.
 QRect AvailableArea(const QWidget *window)
 {
     const QScreen *screen = ScreenOf(window);
-    return screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+    return TypingArea(window, screen ? screen->availableGeometry() : QRect(0, 0, 640, 480));
 }
 
 QSize FittedClient(const QWidget *window, const QSize &client, const QMargins &frame)
@@ -353,6 +359,65 @@ void CentreOnScreen(QWidget *window)
         auto *watch = new FrameWatch(window, window->size());
         watch->setObjectName(QString::fromLatin1(WatchName));
     }
+}
+
+// The touch arrangement.
+
+namespace {
+
+constexpr const char *TakesTypingProperty = "rundfang_takes_typing";
+
+QRect TypingArea(const QWidget *window, const QRect &area)
+{
+    if (!window->property(TakesTypingProperty).toBool() || !TouchArrangement())
+        return area;
+    return QRect(area.topLeft(), QSize(area.width(), area.height() / 2));
+}
+
+} // namespace
+
+bool TouchArrangement()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget *window) {
+        return window->isVisible() && window->isFullScreen() && Arrangement::IsCompact(window->size(), true);
+    });
+}
+
+QSize AvailableClient(const QWidget *window)
+{
+    const QMargins known = FrameOf(window);
+    return AvailableArea(window).size().shrunkBy(known.isNull() ? ExpectedFrame(window) : known);
+}
+
+double TouchScale(const QWidget *window, QSize client, int controlHeight)
+{
+    if (client.isEmpty() || controlHeight <= 0)
+        return 1.0;
+    const QSize room = AvailableClient(window);
+    // Half a pixel over, so that rounding each edge of the scaled control never leaves it short.
+    const double wanted = (Arrangement::TouchTarget + 0.5) / controlHeight;
+    const double fits = std::min(double(room.width()) / client.width(), double(room.height()) / client.height());
+    return std::max(1.0, std::min(wanted, fits));
+}
+
+void SetTakesTyping(QWidget *window)
+{
+    window->setProperty(TakesTypingProperty, true);
+}
+
+void FollowScreen(QWidget *window, std::function<void()> fit)
+{
+    // The window may move to another screen; the one it is on when the change comes counts.
+    const auto follow = [window, fit](QScreen *screen) {
+        QObject::connect(screen, &QScreen::availableGeometryChanged, window, [window, screen, fit] {
+            if (window->isVisible() && window->screen() == screen)
+                fit();
+        });
+    };
+    for (QScreen *screen : QGuiApplication::screens())
+        follow(screen);
+    QObject::connect(qApp, &QGuiApplication::screenAdded, window, follow);
 }
 
 }

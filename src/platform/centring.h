@@ -1,6 +1,9 @@
 // Centring a top-level window on the screen by its outer size, frame included.
 #pragma once
 #include <QMargins>
+#include <QSize>
+
+#include <functional>
 
 class QWidget;
 
@@ -18,5 +21,23 @@ void CentreOnScreen(QWidget *window);
 // dialog it opens, is centred as above when it shows, and fitted and centred again whenever it has
 // grown past the available area. Lasts as long as the dialog.
 void KeepOnScreen(QWidget *dialog);
+
+// On a page smaller than the desktop's, a phone's, the dialogs are laid out for a finger.
+
+// True while a shown full-screen window, the browser page, is smaller than the desktop floor.
+bool TouchArrangement();
+// The largest client area window can have on its screen: the available area less the frame the
+// window is expected to get.
+QSize AvailableClient(const QWidget *window);
+// The factor by which a form of client size client grows so that a control controlHeight high
+// becomes a fingertip high, as far as the form still fits its screen; never below 1.
+double TouchScale(const QWidget *window, QSize client, int controlHeight);
+// Marks window as one that takes typing: in the touch arrangement it is centred in the upper half
+// of the screen, clear of an on-screen keyboard.
+void SetTakesTyping(QWidget *window);
+// Runs fit whenever the available area of window's screen changes while window is shown: the
+// phone turned over, or a keyboard that shrinks the page. A window that only needs centring again
+// passes CentreOnScreen.
+void FollowScreen(QWidget *window, std::function<void()> fit);
 
 }

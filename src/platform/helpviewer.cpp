@@ -1,25 +1,95 @@
 // Our help viewer: the help text in the language in force, from the resources, in a text browser.
 #include "platform/helpviewer.h"
 
+#include "core/arrangement.h"
 #include "core/helptext.h"
 #include "platform/browser.h"
+#include "platform/centring.h"
 #include "platform/translation.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QMouseEvent>
+#include <QPointingDevice>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QScroller>
 #include <QShowEvent>
 #include <QTextBrowser>
+#include <QTouchEvent>
 #include <QUrl>
 #include <QVBoxLayout>
 
 QString HelpFileName;
 
 namespace {
+
+constexpr QSize DesignSize(620, 520);
+
+// A finger on the text scrolls it, with the platform's flick, and a tap follows a link; neither
+// selects text, as the mouse's press and drag do. The touch is kept from becoming a mouse.
+class FingerScroll : public QObject
+{
+public:
+    explicit FingerScroll(QWidget *viewport)
+        : QObject(viewport), m_viewport(viewport)
+    {
+        viewport->setAttribute(Qt::WA_AcceptTouchEvents);
+        viewport->installEventFilter(this);
+        m_clock.start();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_viewport)
+            return false;
+        const QEvent::Type type = event->type();
+        if (type != QEvent::TouchBegin && type != QEvent::TouchUpdate && type != QEvent::TouchEnd
+            && type != QEvent::TouchCancel)
+            return false;
+        auto *touch = static_cast<QTouchEvent *>(event);
+        if (touch->device()->type() != QInputDevice::DeviceType::TouchScreen || touch->points().isEmpty())
+            return false;
+        event->accept();
+        QScroller *scroller = QScroller::scroller(m_viewport);
+        if (type == QEvent::TouchCancel) {
+            scroller->stop();
+            return true;
+        }
+        const QPointF point = touch->points().first().position();
+        const auto input = type == QEvent::TouchBegin ? QScroller::InputPress
+                         : type == QEvent::TouchEnd ? QScroller::InputRelease : QScroller::InputMove;
+        if (type == QEvent::TouchBegin)
+            m_dragged = false;
+        scroller->handleInput(input, point, m_clock.elapsed());
+        if (scroller->state() == QScroller::Dragging || scroller->state() == QScroller::Scrolling)
+            m_dragged = true;
+        if (type == QEvent::TouchEnd && !m_dragged)
+            Tap(point);
+        return true;
+    }
+
+private:
+    // A link under a tap is followed as a click would follow it.
+    void Tap(const QPointF &point)
+    {
+        const QPointF global = m_viewport->mapToGlobal(point);
+        QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_viewport, &press);
+        QCoreApplication::sendEvent(m_viewport, &release);
+    }
+
+    QWidget *m_viewport;
+    QElapsedTimer m_clock;
+    bool m_dragged = false;
+};
 
 Task<bool> Show(QWidget *parent, QString helpFile, QString anchor)
 {
@@ -88,14 +158,23 @@ HelpWindow::HelpWindow(QWidget *parent)
     Browser = new HelpBrowser(this);
     Browser->setObjectName(QStringLiteral("Browser"));
     Browser->setOpenExternalLinks(true);
+    new FingerScroll(Browser->viewport());
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *close = buttons->addButton(tr("Luk"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("Luk"));
+    m_close = close;
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Browser);
     layout->addWidget(buttons);
-    resize(620, 520);
+    resize(DesignSize);
+}
+
+void HelpWindow::FitScreen()
+{
+    // Grown again to its own size where the turned screen has room for it.
+    resize(DesignSize);
+    ModalForm::FitScreen();
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent *event)
@@ -118,7 +197,10 @@ bool HelpWindow::Open(const QString &resource, const QString &anchor)
 
 void HelpWindow::showEvent(QShowEvent *event)
 {
-    // Centred, and on a small screen made smaller, so that "Luk" and the text's end stay in reach.
+    // Centred, and on a small screen made smaller, so that "Luk" and the text's end stay in reach;
+    // on a phone "Luk" is as high as a fingertip.
+    if (!event->spontaneous())
+        m_close->setMinimumHeight(Centring::TouchArrangement() ? Arrangement::TouchTarget : 0);
     ModalForm::showEvent(event);
     // Only a laid-out text can be scrolled to an anchor.
     if (m_anchor.isEmpty())

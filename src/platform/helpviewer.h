@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class QPushButton;
 class QTextBrowser;
 class QWidget;
 
@@ -45,7 +46,9 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void FitScreen() override;
 
 private:
     QString m_anchor;
+    QPushButton *m_close = nullptr;
 };

@@ -14,6 +14,18 @@ ModalForm::ModalForm(QWidget *parent)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
+    Centring::FollowScreen(this, [this] { FitScreen(); });
+}
+
+void ModalForm::FitScreen()
+{
+    FitAndCentre();
+}
+
+void ModalForm::FitAndCentre()
+{
+    // The one place where a form is fitted to its screen and centred on it.
+    Centring::CentreOnScreen(this);
 }
 
 Task<int> ModalForm::ShowModal()
@@ -49,7 +61,7 @@ void ModalForm::showEvent(QShowEvent *event)
 {
     // Before the window is mapped: the window system first shows it where it belongs.
     if (!event->spontaneous())
-        Centring::CentreOnScreen(this);
+        FitAndCentre();
     QDialog::showEvent(event);
 }
 

@@ -40,6 +40,9 @@ public:
     static QString ShownTitle(const QString &title);
 
 protected:
+    // Fits the shown form to its screen again after the screen's available area has changed:
+    // centres it; a form laid out by the screen's size lays itself out again.
+    virtual void FitScreen();
     bool event(QEvent *event) override;
     // Fits and centres the form, after a derived form has set its size for the showing.
     void showEvent(QShowEvent *event) override;
@@ -47,6 +50,7 @@ protected:
     void childEvent(QChildEvent *event) override;
 
 private:
+    void FitAndCentre();
     QList<PictureButton *> Buttons() const;
     void Bind(PictureButton *button);
     CommandSlot m_commands;

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
+#include <QToolButton>
 
 #include <algorithm>
 #include <limits>
@@ -135,4 +136,50 @@ void SpinEdit::focusOutEvent(QFocusEvent *event)
 {
     QAbstractSpinBox::focusOutEvent(event);
     CheckRange();
+}
+
+void SpinEdit::SetStepButtons(bool shown)
+{
+    if (shown == (m_stepDown != nullptr))
+        return;
+    if (!shown) {
+        delete m_stepDown;
+        delete m_stepUp;
+        m_stepDown = m_stepUp = nullptr;
+        setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+        lineEdit()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return;
+    }
+    const auto make = [this](const QString &symbol, const QString &name, int steps) {
+        auto *button = new QToolButton(this);
+        button->setText(symbol);
+        button->setAccessibleName(name);
+        // The number keeps the focus; a held finger steps on.
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoRepeat(true);
+        connect(button, &QToolButton::clicked, this, [this, steps] { stepBy(steps); });
+        button->show();
+        return button;
+    };
+    m_stepDown = make(QStringLiteral("\u2212"), tr("Mindre"), -1);
+    m_stepUp = make(QStringLiteral("+"), tr("Større"), 1);
+    setButtonSymbols(QAbstractSpinBox::NoButtons);
+    lineEdit()->setAlignment(Qt::AlignCenter);
+    PlaceStepButtons();
+}
+
+void SpinEdit::PlaceStepButtons()
+{
+    if (!m_stepDown)
+        return;
+    // Over the ends of the number's field, inside the box's frame.
+    const int side = height();
+    m_stepDown->setGeometry(0, 0, side, side);
+    m_stepUp->setGeometry(width() - side, 0, side, side);
+}
+
+void SpinEdit::resizeEvent(QResizeEvent *event)
+{
+    QAbstractSpinBox::resizeEvent(event);
+    PlaceStepButtons();
 }

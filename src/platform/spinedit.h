@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class QToolButton;
+
 class SpinEdit : public QAbstractSpinBox
 {
     Q_OBJECT
@@ -36,6 +38,14 @@ public:
     // box's present height.
     int WidthFor(const QString &text) const;
 
+    // For a finger: a button each side of the number, as high and wide as the box is high, that
+    // steps down (left) or up (right) as the small arrows do, in their place. False puts the
+    // arrows back.
+    void SetStepButtons(bool shown);
+    // The two buttons, left and right; null while there are none.
+    QToolButton *StepDownButton() const { return m_stepDown; }
+    QToolButton *StepUpButton() const { return m_stepUp; }
+
     // Reads an optional sign followed by digits; anything else is no whole number.
     static std::optional<int> ReadWholeNumber(const QString &text);
 
@@ -46,11 +56,15 @@ protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     bool Accepts(const QString &typed) const;
+    void PlaceStepButtons();
 
     int m_min = 0;
     int m_max = 100;
     int m_increment = 1;
+    QToolButton *m_stepDown = nullptr;
+    QToolButton *m_stepUp = nullptr;
 };

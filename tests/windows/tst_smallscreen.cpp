@@ -3,6 +3,7 @@
 // offscreen screen of that size.
 #include "support/gamefixture.h"
 #include "support/modalanswers.h"
+#include "support/offscreenscreens.h"
 #include "support/pdfprinter.h"
 
 #include "platform/currentprinter.h"
@@ -12,11 +13,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -219,25 +218,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    // An offscreen screen of 640 x 480, with window frames.
-    QTemporaryDir folder;
-    const QString config = folder.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"windowFrameMargins": true, "screens": [{"name": "small", "x": 0, "y": 0, "width": 640,
-                   "height": 480, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    // The platform's arguments are split at colons, so the file is named relative to the folder:
-    // a Windows path would be cut at its drive letter.
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screen.json");
-    QApplication app(argc, argv);
-    QDir::setCurrent(before);
-    TestSmallScreen test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return RunOnScreens<TestSmallScreen>({{QStringLiteral("small"), QPoint(0, 0), QSize(640, 480)}}, argc, argv);
 }
 
 #include "tst_smallscreen.moc"

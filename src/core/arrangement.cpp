@@ -1,0 +1,177 @@
+// The main window's layout rule: the desktop's fixed one, and the compact one for a small page.
+#include "core/arrangement.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Arrangement {
+
+namespace {
+
+// The desktop's numbers.
+constexpr int ToolBarHeight = 40;
+constexpr int DesktopTool = 36;
+constexpr int ToolTop = 2;
+constexpr int DesktopCell = 29;
+constexpr int BoardLeft = 8;
+constexpr int BoardTop = 48;
+constexpr int SolutionGap = 20;
+constexpr int SolutionTop = 80;
+constexpr int DesignGap = 8;
+constexpr QSize DesignButton(105, 27);
+constexpr int BoardFontPixels = 19;
+constexpr std::array<int, LeftGroupCount> LeftGroupX {8, 48, 88, 232, 272};
+// The right-hand group from the right edge: each button's gap to the one after it.
+constexpr int RightMargin = 8;
+constexpr std::array<int, LeftGroupCount> RightGroupGapAfter {4, 4, 16, 4, RightMargin};
+
+// The compact layout's numbers.
+constexpr int Pad = 6;              // around and between the tool buttons
+constexpr int Edge = 8;             // around the board and the solution
+constexpr int GroupGap = 16;        // between the groups when they share a row
+constexpr int CompactGap = 12;      // between the board and the solution
+constexpr int MinSolutionCell = 11; // the solution may shrink so far to leave the board its size
+constexpr QSize CompactDesignButton(120, TouchTarget);
+
+int Clamped(int netSize)
+{
+    return std::clamp(netSize, 3, 9);
+}
+
+int FontFor(int cell)
+{
+    return std::max(1, int(std::lround(double(BoardFontPixels) * cell / DesktopCell)));
+}
+
+Layout Desktop(QSize client, int n)
+{
+    Layout layout;
+    const int width = client.width();
+    layout.toolBar = QRect(0, 0, width, ToolBarHeight);
+    for (int i = 0; i < LeftGroupCount; ++i)
+        layout.tools[i] = QRect(LeftGroupX[i], ToolTop, DesktopTool, DesktopTool);
+    int right = width;
+    for (int i = ToolCount - 1; i >= LeftGroupCount; --i) {
+        right -= RightGroupGapAfter[i - LeftGroupCount] + DesktopTool;
+        layout.tools[i] = QRect(right, ToolTop, DesktopTool, DesktopTool);
+    }
+    layout.board = QPoint(BoardLeft, BoardTop);
+    layout.cell = DesktopCell;
+    const int side = Layout::GridSide(n + 2, DesktopCell);
+    layout.solution = QPoint(BoardLeft + side + SolutionGap, SolutionTop);
+    layout.solutionCell = DesktopCell;
+    layout.designButton = QRect(QPoint(BoardLeft + (side - DesignButton.width()) / 2, BoardTop + side + DesignGap),
+                                DesignButton);
+    layout.targetFontPixels = BoardFontPixels;
+    return layout;
+}
+
+// The buttons of one group in a line from start, along x (a row) or y (a column).
+void PlaceGroup(Layout &layout, int first, QPoint start, int side, bool row)
+{
+    for (int i = 0; i < LeftGroupCount; ++i) {
+        const int step = i * (side + Pad);
+        layout.tools[first + i] = QRect(start + (row ? QPoint(step, 0) : QPoint(0, step)), QSize(side, side));
+    }
+}
+
+// Cells fit in length as count cells with their grid lines; the pitch is a cell and its line.
+int PitchFitting(int length, int count)
+{
+    return count > 0 ? std::max(2, length / count) : 2;
+}
+
+Layout Compact(QSize client, int n)
+{
+    Layout layout;
+    layout.compact = true;
+    const int w = client.width();
+    const int h = client.height();
+    const bool portrait = h >= w;
+    // A group of five buttons in a line.
+    const auto lineLength = [](int side) { return LeftGroupCount * side + (LeftGroupCount - 1) * Pad; };
+    const int across = portrait ? w : h;
+    // The buttons as large as a fingertip where a group of five fits across, never below 36.
+    const int side = std::clamp((across - 2 * Pad - (LeftGroupCount - 1) * Pad) / LeftGroupCount, MinToolSide,
+                                TouchTarget);
+    const int maxPitch = TouchTarget + 1;
+    const int boardCells = n + 2;
+    QRect area;     // where the board and the solution go
+
+    if (portrait) {
+        const bool oneRow = 2 * Pad + 2 * lineLength(side) + GroupGap <= w;
+        const int rows = oneRow ? 1 : 2;
+        const int strip = 2 * Pad + rows * side + (rows - 1) * Pad;
+        layout.toolBar = QRect(0, 0, w, strip);
+        if (oneRow) {
+            const int x = (w - 2 * lineLength(side) - GroupGap) / 2;
+            PlaceGroup(layout, 0, QPoint(x, Pad), side, true);
+            PlaceGroup(layout, LeftGroupCount, QPoint(x + lineLength(side) + GroupGap, Pad), side, true);
+        } else {
+            const int x = (w - lineLength(side)) / 2;
+            PlaceGroup(layout, 0, QPoint(x, Pad), side, true);
+            PlaceGroup(layout, LeftGroupCount, QPoint(x, 2 * Pad + side), side, true);
+        }
+        area = QRect(Edge, strip + Edge, w - 2 * Edge, h - strip - 2 * Edge);
+        // Below the board: the solution, at least in its smallest cells, or the design button.
+        const int below = std::max(CompactGap + n * (MinSolutionCell + 1), Edge + CompactDesignButton.height());
+        const int pitch = std::min({maxPitch, PitchFitting(area.width(), boardCells),
+                                    PitchFitting(area.height() - below, boardCells)});
+        const int boardSide = boardCells * pitch;
+        layout.board = QPoint(area.x() + (area.width() - boardSide) / 2, area.y());
+        const int solutionTop = layout.board.y() + boardSide + CompactGap;
+        const int solutionPitch = std::min(pitch, PitchFitting(area.y() + area.height() - solutionTop, n));
+        layout.cell = pitch - 1;
+        layout.solutionCell = solutionPitch - 1;
+        // Under the board's inner columns.
+        layout.solution = QPoint(layout.board.x() + pitch, solutionTop);
+        layout.designButton = QRect(QPoint(layout.board.x() + (boardSide - CompactDesignButton.width()) / 2,
+                                           layout.board.y() + boardSide + Edge),
+                                    CompactDesignButton);
+    } else {
+        const int strip = 3 * Pad + 2 * side;
+        layout.toolBar = QRect(0, 0, strip, h);
+        const int y = std::max(Pad, (h - lineLength(side)) / 2);
+        PlaceGroup(layout, 0, QPoint(Pad, y), side, false);
+        PlaceGroup(layout, LeftGroupCount, QPoint(2 * Pad + side, y), side, false);
+        area = QRect(strip + Edge, Edge, w - strip - 2 * Edge, h - 2 * Edge);
+        // Beside the board: the solution, at least in its smallest cells, or the design button.
+        const int beside = CompactGap + std::max(n * (MinSolutionCell + 1), CompactDesignButton.width());
+        const int pitch = std::min({maxPitch, PitchFitting(area.height(), boardCells),
+                                    PitchFitting(area.width() - beside, boardCells)});
+        const int boardSide = boardCells * pitch;
+        layout.board = QPoint(area.x(), area.y() + (area.height() - boardSide) / 2);
+        const int solutionLeft = layout.board.x() + boardSide + CompactGap;
+        const int solutionPitch = std::min(pitch, PitchFitting(area.x() + area.width() - solutionLeft, n));
+        layout.cell = pitch - 1;
+        layout.solutionCell = solutionPitch - 1;
+        // Level with the board's inner rows.
+        layout.solution = QPoint(solutionLeft, layout.board.y() + pitch);
+        layout.designButton = QRect(layout.solution, CompactDesignButton);
+    }
+    layout.targetFontPixels = FontFor(layout.cell);
+    return layout;
+}
+
+} // namespace
+
+bool IsCompact(QSize client, bool fillsPage)
+{
+    return fillsPage && (client.width() < DesktopFloor.width() || client.height() < DesktopFloor.height());
+}
+
+Layout Arrange(QSize client, int netSize, bool fillsPage)
+{
+    const int n = Clamped(netSize);
+    return IsCompact(client, fillsPage) ? Compact(client, n) : Desktop(client, n);
+}
+
+int WholePixelSide(int available, double dpr, int art)
+{
+    const int device = int(std::floor(available * dpr + 1e-9));
+    if (art <= 0 || device < art)
+        return std::max(0, device);
+    return device / art * art;
+}
+
+}

@@ -1,0 +1,497 @@
+// The game on a phone: the main window filling a page of 390 x 844 at a device pixel ratio of 3
+// (844 x 390 when RUNDFANG_TEST_PHONE is "landscape") takes the compact layout of the layout
+// rule, a tap toggles the cell under the finger, turning the phone over re-arranges it mid-puzzle,
+// the balls grow by whole device pixels, every dialog fits with controls for a finger, and the help
+// scrolls under a finger. The test makes its own offscreen screens: the phone, and the phone turned
+// over beside it.
+#include "support/gamefixture.h"
+#include "support/modalanswers.h"
+#include "support/offscreenscreens.h"
+
+#include "core/arrangement.h"
+#include "dialogs/About.h"
+#include "dialogs/Navn.h"
+#include "platform/centring.h"
+#include "platform/picturebutton.h"
+#include "platform/spinedit.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointingDevice>
+#include <QScreen>
+#include <QScrollBar>
+#include <QScroller>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextLayout>
+#include <QToolButton>
+#include <QWindow>
+
+namespace {
+
+bool Landscape()
+{
+    return qgetenv("RUNDFANG_TEST_PHONE") == "landscape";
+}
+
+QSize Portrait() { return {390, 844}; }
+QSize TurnedOver() { return {844, 390}; }
+
+// The phone's screen, the first one; the other is the phone turned over.
+QScreen *PhoneScreen() { return QGuiApplication::screens().at(0); }
+QScreen *OtherScreen() { return QGuiApplication::screens().at(1); }
+
+QString Text(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QRect OnScreen(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+QPointingDevice *Finger()
+{
+    static QPointingDevice *const device = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    return device;
+}
+
+// A tap at point of widget: a finger down and up, as a touch screen reports it.
+void Tap(QWidget *widget, QPoint point)
+{
+    QTest::touchEvent(widget, Finger()).press(0, point, widget);
+    QTest::touchEvent(widget, Finger()).release(0, point, widget);
+}
+
+// The game filling the page of the phone's screen, as a browser shows it.
+struct Phone : GameFixture
+{
+    Phone()
+        : GameFixture(Start::Created)
+    {
+        window->setScreen(PhoneScreen());
+        window->showFullScreen();
+    }
+
+    bool Ready() const
+    {
+        return QTest::qWaitForWindowExposed(window) && window->size() == PhoneScreen()->geometry().size();
+    }
+
+    // The phone turned over: the page takes the other screen's size, as a browser resizes it.
+    void TurnOver(QScreen *to)
+    {
+        window->windowHandle()->setScreen(to);
+        window->windowHandle()->setWindowStates(Qt::WindowFullScreen);
+    }
+};
+
+// Every control where the layout rule puts it for the page and the net size.
+void CheckArranged(TfmBraet *w, QSize page, int n)
+{
+    const Arrangement::Layout layout = Arrangement::Arrange(page, n, true);
+    QVERIFY(layout.compact);
+    QCOMPARE(w->paTool->geometry(), layout.toolBar);
+    const QList<PictureButton *> tools {w->bbBegynd, w->bbBegyndIgen, w->bbLavOpgave, w->bbCheck, w->bbVis,
+                                        w->bbPrint, w->bbIndstil, w->bbStatistik, w->bbHelp, w->bbAfslut};
+    for (int i = 0; i < Arrangement::ToolCount; ++i) {
+        QCOMPARE(tools[i]->geometry(), layout.tools[i]);
+        QVERIFY(tools[i]->isVisible());
+    }
+    QCOMPARE(w->sgNet->geometry(), layout.BoardRect(n));
+    QCOMPARE(w->sgNet->DefaultColWidth(), layout.cell);
+    QCOMPARE(w->sgNet->font().pixelSize(), layout.targetFontPixels);
+    QCOMPARE(w->sgLoesning->geometry(), layout.SolutionRect(n));
+    const QRect screen(QPoint(0, 0), page);
+    QVERIFY(screen.contains(w->sgNet->geometry()));
+    QVERIFY(screen.contains(w->sgLoesning->geometry()));
+}
+
+// What a finger needs of a control: a fingertip high, and as wide unless it holds a text.
+void CheckFingerSized(const QWidget *control, bool square)
+{
+    const QString name = control->objectName() + QLatin1Char(' ') + Text(control->geometry());
+    QVERIFY2(control->height() >= Arrangement::TouchTarget, qPrintable(name));
+    if (square)
+        QVERIFY2(control->width() >= Arrangement::TouchTarget, qPrintable(name));
+}
+
+// The dialog wholly on the screen, every button in it on the screen and large enough for a finger.
+void CheckDialogFits(QWidget *dialog)
+{
+    QTest::qWait(50);
+    const QRect available = dialog->screen()->availableGeometry();
+    QVERIFY2(available.contains(dialog->frameGeometry()),
+             qPrintable(dialog->windowTitle() + ": " + Text(dialog->frameGeometry())));
+    for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+        if (!button->isVisible())
+            continue;   // on a page of the notebook not shown, or the tab bar's unused scroll arrows
+        QVERIFY2(available.contains(OnScreen(button)), qPrintable(button->text() + ": " + Text(OnScreen(button))));
+        CheckFingerSized(button, true);
+    }
+}
+
+} // namespace
+
+class TestPhone : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void screenIsAPhoneAtRatioThree()
+    {
+        QCOMPARE(PhoneScreen()->geometry().size(), Landscape() ? TurnedOver() : Portrait());
+        QCOMPARE(PhoneScreen()->devicePixelRatio(), 3.0);
+        Phone phone;
+        QVERIFY(phone.Ready());
+        QVERIFY(phone.window->FillsPage());
+        QVERIFY(phone.window->CurrentLayout().compact);
+        QVERIFY(Centring::TouchArrangement());
+    }
+
+    // All ten buttons, the board and the solution where the rule puts them, for every size.
+    void pageTakesTheCompactLayout_data()
+    {
+        QTest::addColumn<int>("n");
+        for (int n = MinNetSize; n <= MaxNetSize; ++n)
+            QTest::addRow("size %d", n) << n;
+    }
+
+    void pageTakesTheCompactLayout()
+    {
+        QFETCH(int, n);
+        Phone phone;
+        QVERIFY(phone.Ready());
+        phone.SetSize(n);
+        phone.window->bbBegynd->click();
+        phone.window->bbVis->click();
+        QVERIFY(phone.window->sgLoesning->isVisible());
+        CheckArranged(phone.window, phone.window->size(), n);
+    }
+
+    // A tap anywhere in a cell, to a pixel from its edge, toggles that cell and no other.
+    void tapTogglesExactlyTheCellUnderTheFinger_data()
+    {
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<QPoint>("corner");     // which corner of the cell: -1 left/top, 1 right/bottom
+        QTest::newRow("first, top left") << QPoint(1, 1) << QPoint(-1, -1);
+        QTest::newRow("first, bottom right") << QPoint(1, 1) << QPoint(1, 1);
+        QTest::newRow("last, top right") << QPoint(9, 9) << QPoint(1, -1);
+        QTest::newRow("middle, bottom left") << QPoint(5, 4) << QPoint(-1, 1);
+    }
+
+    void tapTogglesExactlyTheCellUnderTheFinger()
+    {
+        QFETCH(QPoint, cell);
+        QFETCH(QPoint, corner);
+        Phone phone;
+        QVERIFY(phone.Ready());
+        phone.SetSize(9);
+        TfmBraet *w = phone.window;
+        w->bbBegynd->click();
+        const QRect rect = w->sgNet->CellRect(cell.x(), cell.y());
+        const QPoint at(corner.x() < 0 ? rect.left() + 1 : rect.right() - 1,
+                        corner.y() < 0 ? rect.top() + 1 : rect.bottom() - 1);
+        const QPoint inWindow = w->sgNet->mapTo(w, at);
+        Tap(w, inWindow);
+        for (int col = 1; col <= 9; ++col) {
+            for (int row = 1; row <= 9; ++row) {
+                const QString expected = QPoint(col, row) == cell ? CellCode::Ball : CellCode::NoBall;
+                QCOMPARE(Shown().Board.Cell(col, row).isEmpty() ? CellCode::NoBall : Shown().Board.Cell(col, row), expected);
+            }
+        }
+        Tap(w, inWindow);
+        QCOMPARE(Shown().Board.Cell(cell.x(), cell.y()), CellCode::NoBall);
+    }
+
+    // Turning the phone over and back mid-puzzle: everything moves where the rule says, and the
+    // balls, the solution shown and the state stay; a design keeps its button in reach.
+    void turningOverRearrangesInPlace()
+    {
+        Phone phone;
+        QVERIFY(phone.Ready());
+        phone.SetSize(7);
+        TfmBraet *w = phone.window;
+        w->bbBegynd->click();
+        phone.Click(1, 1);
+        phone.Click(3, 2);
+        w->bbVis->click();
+        const QString board = phone.Board();
+        const QString solution = phone.Solution();
+        for (QScreen *screen : {OtherScreen(), PhoneScreen()}) {
+            phone.TurnOver(screen);
+            QTRY_COMPARE(w->size(), screen->geometry().size());
+            CheckArranged(w, screen->geometry().size(), 7);
+            QCOMPARE(phone.Board(), board);
+            QCOMPARE(phone.Solution(), solution);
+            QVERIFY(w->sgLoesning->isVisible());
+            QCOMPARE(Shown().GameState, gsPlaying);
+        }
+
+        w->AbandonPuzzle();
+        w->BeginDesign();
+        phone.Click(2, 2);
+        for (QScreen *screen : {OtherScreen(), PhoneScreen()}) {
+            phone.TurnOver(screen);
+            QTRY_COMPARE(w->size(), screen->geometry().size());
+            const Arrangement::Layout layout = Arrangement::Arrange(screen->geometry().size(), 7, true);
+            QCOMPARE(w->bbOK->geometry(), layout.designButton);
+            QVERIFY(w->bbOK->isVisible() && w->bbOK->isEnabled());
+            CheckFingerSized(w->bbOK, false);
+            QCOMPARE(Shown().GameState, gsDesigning);
+        }
+    }
+
+    // A ball in a cell of 44 at ratio 3 is 100 device pixels: four a picture pixel, centred.
+    void ballsGrowByWholeDevicePixels()
+    {
+        Phone phone;
+        QVERIFY(phone.Ready());
+        TfmBraet *w = phone.window;
+        w->bbBegynd->click();
+        phone.Click(1, 1);
+        QCOMPARE(w->sgNet->DefaultColWidth(), 44);
+        const QImage grid = w->sgNet->grab().toImage();
+        QCOMPARE(grid.devicePixelRatio(), 3.0);
+        const QRect cell = w->sgNet->CellRect(1, 1);
+        // The inside is 40 logical pixels, 120 device pixels; the ball 100 of them, 10 in.
+        const QPoint origin(cell.x() * 3 + 3 * 2 + 10, cell.y() * 3 + 3 * 2 + 10);
+        for (int y = 0; y < 25; ++y) {
+            for (int x = 0; x < 25; ++x) {
+                const QRgb art = BallBitmap.pixel(x, y);
+                for (int dy = 0; dy < 4; ++dy) {
+                    for (int dx = 0; dx < 4; ++dx)
+                        QCOMPARE(grid.pixel(origin.x() + 4 * x + dx, origin.y() + 4 * y + dy), art);
+                }
+            }
+        }
+        // The cell's ground shows all round the ball.
+        QCOMPARE(grid.pixel(origin.x() - 1, origin.y() + 50), QColor(Qt::white).rgb());
+        QCOMPARE(grid.pixel(origin.x() + 100, origin.y() + 50), QColor(Qt::white).rgb());
+    }
+
+    void helpMenuItemsFitAFinger()
+    {
+        Phone phone;
+        QVERIFY(phone.Ready());
+        TfmBraet *w = phone.window;
+        w->bbHelpClick();
+        QTRY_VERIFY(w->Popup->isVisible());
+        QVERIFY(PhoneScreen()->geometry().contains(w->Popup->geometry()));
+        for (QAction *action : {w->Vejledning1, w->OmRundfang1})
+            QVERIFY2(w->Popup->actionGeometry(action).height() >= Arrangement::TouchTarget,
+                     qPrintable(Text(w->Popup->actionGeometry(action))));
+        w->Popup->close();
+    }
+
+    // Each dialog on the phone: on the screen, its buttons in reach and a fingertip large.
+    void questionFits()
+    {
+        Phone phone;
+        QVERIFY(phone.Ready());
+        phone.window->bbBegynd->click();
+        ModalAnswers answers;
+        answers.Then([](QWidget *dialog) {
+            CheckDialogFits(dialog);
+            // The whole dialog grew, its text too.
+            auto *message = dialog->findChild<QLabel *>(QStringLiteral("Message"));
+            QVERIFY(message->font().pointSizeF() > MsgMeasureFont().pointSizeF() * 1.3);
+            Answer::Click(QStringLiteral("Nej"))(dialog);
+        });
+        phone.window->bbBegynd->click();
+        answers.Settle();
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(answers.Answered(), 1);
+    }
+
+    void settingsFitWithStepButtonsForAFinger()
+    {
+        Phone phone;
+        QVERIFY(phone.Ready());
+        ModalAnswers answers;
+        answers.Then([](QWidget *dialog) {
+            CheckDialogFits(dialog);
+            auto *size = dialog->findChild<SpinEdit *>(QStringLiteral("sesize"));
+            CheckFingerSized(size, false);
+            QVERIFY(size->StepDownButton() && size->StepUpButton());
+            QCOMPARE(size->buttonSymbols(), QAbstractSpinBox::NoButtons);
+            QTabBar *tabs = dialog->findChild<QTabWidget *>()->tabBar();
+            for (int i = 0; i < tabs->count(); ++i)
+                QVERIFY2(tabs->tabRect(i).height() >= Arrangement::TouchTarget, qPrintable(Text(tabs->tabRect(i))));
+            // The size set to 9 by taps alone: six on the right-hand step button, one too many.
+            for (int i = 0; i < 7; ++i)
+                Tap(dialog, size->StepUpButton()->mapTo(dialog, size->StepUpButton()->rect().center()));
+            QCOMPARE(size->text(), QStringLiteral("9"));
+            Tap(dialog, size->StepDownButton()->mapTo(dialog, size->StepDownButton()->rect().center()));
+            Tap(dialog, size->StepUpButton()->mapTo(dialog, size->StepUpButton()->rect().center()));
+            auto *ok = dialog->findChild<QAbstractButton *>(QStringLiteral("OKBtn"));
+            Tap(dialog, ok->mapTo(dialog, ok->rect().center()));
+        });
+        phone.window->bbIndstil->click();
+        answers.Settle();
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(Shown().N, 9);
+        CheckArranged(phone.window, phone.window->size(), 9);
+    }
+
+    void namePromptFitsAboveTheKeyboardAndTakesAName()
+    {
+        Phone phone;
+        QVERIFY(phone.Ready());
+        ModalAnswers answers;
+        answers.Then([](QWidget *dialog) {
+            CheckDialogFits(dialog);
+            auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("edNavn"));
+            CheckFingerSized(box, false);
+            QCOMPARE(dialog->focusWidget(), box);
+            // In the upper half, clear of a keyboard that opens from the bottom.
+            const QRect available = dialog->screen()->availableGeometry();
+            QVERIFY(dialog->frameGeometry().bottom() < available.center().y());
+            QTest::keyClicks(box, QStringLiteral("Telefon"));
+            auto *ok = dialog->findChild<QAbstractButton *>(QStringLiteral("OKBtn"));
+            Tap(dialog, ok->mapTo(dialog, ok->rect().center()));
+        });
+        QVERIFY(answers.Await(AskPlayerName(phone.window)));
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(PlayerName, QStringLiteral("Telefon"));
+    }
+
+    // The report keeps its columns: no line wraps, and the window is no wider than the screen.
+    void statisticsFitUnwrapped()
+    {
+        Phone phone;
+        QVERIFY(phone.Ready());
+        ModalAnswers answers;
+        answers.Then([](QWidget *dialog) {
+            CheckDialogFits(dialog);
+            auto *memo = dialog->findChild<QPlainTextEdit *>();
+            QCOMPARE(memo->document()->blockCount(), 12);
+            for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+                QCOMPARE(block.layout()->lineCount(), 1);
+            QVERIFY(memo->font().pixelSize() >= 8);
+            Answer::Click(QStringLiteral("Luk"))(dialog);
+        });
+        phone.window->bbStatistik->click();
+        answers.Settle();
+        QVERIFY(!answers.Unanswered());
+    }
+
+    void helpAndAboutFit()
+    {
+        Phone phone;
+        QVERIFY(phone.Ready());
+        ModalAnswers answers;
+        answers.Then([](QWidget *dialog) {
+            CheckDialogFits(dialog);
+            Answer::Click(QStringLiteral("Luk"))(dialog);
+        });
+        answers.Await(phone.window->Vejledning1Click());
+        answers.Then([](QWidget *dialog) {
+            CheckDialogFits(dialog);
+            Answer::Click(QStringLiteral("OK"))(dialog);
+        });
+        answers.Await(phone.window->OmRundfang1Click());
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(answers.Answered(), 2);
+    }
+
+    // Where the page is no longer a phone's, the dialogs laid out for a finger are as they were
+    // made again: the settings and About, which live for the whole run.
+    void dialogsTakeTheirOwnLayoutBackOffThePhone()
+    {
+        Phone phone;
+        QVERIFY(phone.Ready());
+        const QRect desktopOk = fmIndstil->OKBtn->geometry();
+        const QRect desktopAboutOk = fmAbout->OKButton->geometry();
+        const QFont desktopLabel = fmIndstil->Label1->font();
+        QRect touchOk;
+        ModalAnswers answers;
+        answers.Then([&touchOk](QWidget *dialog) {
+                   touchOk = fmIndstil->OKBtn->geometry();
+                   Answer::Click(QStringLiteral("Fortryd"))(dialog);
+               })
+            .Then(Answer::Click(QStringLiteral("OK")));
+        phone.window->bbIndstil->click();
+        answers.Settle();
+        answers.Await(phone.window->OmRundfang1Click());
+        QCOMPARE(touchOk.height(), Arrangement::TouchTarget);
+
+        phone.window->showNormal();
+        QTRY_VERIFY(!Centring::TouchArrangement());
+        QSize settingsClient;
+        answers.Then([&settingsClient](QWidget *dialog) {
+                   settingsClient = dialog->size();
+                   QVERIFY(!fmIndstil->sesize->StepUpButton());
+                   QCOMPARE(fmIndstil->sesize->buttonSymbols(), QAbstractSpinBox::UpDownArrows);
+                   Answer::Click(QStringLiteral("Fortryd"))(dialog);
+               })
+            .Then(Answer::Click(QStringLiteral("OK")));
+        phone.window->bbIndstil->click();
+        answers.Settle();
+        answers.Await(phone.window->OmRundfang1Click());
+        QVERIFY(!answers.Unanswered());
+        QCOMPARE(settingsClient, QSize(281, 110));
+        QCOMPARE(fmIndstil->OKBtn->geometry(), desktopOk);
+        QCOMPARE(fmIndstil->Label1->font(), desktopLabel);
+        QCOMPARE(fmIndstil->OKBtn->font(), desktopLabel);    // taken from the dialog again
+        QCOMPARE(fmAbout->OKButton->geometry(), desktopAboutOk);
+        QCOMPARE(fmAbout->size(), QSize(298, 213));
+    }
+
+    // Regression: a swipe over the help text on a touch screen selected text and did not scroll.
+    void helpScrollsUnderAFingerAndSelectsNothing()
+    {
+        HelpWindow help;
+        QVERIFY(help.Open(HelpViewer::ContentResource(QStringLiteral("RUNDFANG.HLP")), QString()));
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        QWidget *text = help.Browser->viewport();
+        QScrollBar *bar = help.Browser->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+        const QPoint start(text->width() / 2, text->height() * 3 / 4);
+        QTest::touchEvent(text, Finger()).press(0, start, text);
+        for (int step = 1; step <= 12; ++step) {
+            QTest::qWait(16);
+            QTest::touchEvent(text, Finger()).move(0, start - QPoint(0, step * 20), text);
+        }
+        QTest::touchEvent(text, Finger()).release(0, start - QPoint(0, 240), text);
+        QTRY_VERIFY(bar->value() >= 200);
+        QVERIFY(!help.Browser->textCursor().hasSelection());
+
+        // A tap on a link of the contents follows it, as a click does (which marks the link).
+        QScroller::scroller(text)->stop();
+        bar->setValue(0);
+        QTest::qWait(50);
+        QCOMPARE(bar->value(), 0);
+        QTextCursor link = help.Browser->document()->find(QStringLiteral("Indstillinger"));
+        QVERIFY(!link.isNull() && link.charFormat().isAnchor());
+        const QPoint on = help.Browser->cursorRect(link).center() - QPoint(8, 0);
+        Tap(text, on);
+        QTRY_VERIFY(bar->value() > 0);
+
+        // The mouse still selects, as on the desktop.
+        bar->setValue(0);
+        QTest::qWait(50);
+        QTest::mousePress(text, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        QTest::mouseMove(text, QPoint(200, 60));
+        QTest::mouseRelease(text, Qt::LeftButton, Qt::NoModifier, QPoint(200, 60));
+        QVERIFY(help.Browser->textCursor().hasSelection());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // The phone and, beside it, the phone turned over; the first is the one the dialogs open on.
+    const QSize first = Landscape() ? TurnedOver() : Portrait();
+    const QSize second = Landscape() ? Portrait() : TurnedOver();
+    return RunOnScreens<TestPhone>({{QStringLiteral("phone"), QPoint(0, 0), first, 3},
+                                    {QStringLiteral("turned"), QPoint(1000, 0), second, 3}},
+                                   argc, argv);
+}
+
+#include "tst_phone.moc"
