@@ -20,9 +20,6 @@
 #include <algorithm>
 
 TfmStatistik *fmStatistik = nullptr;
-std::int32_t PrintX = 0;
-std::int32_t PrintY = 0;
-std::int32_t LineHeight = 0;
 
 namespace {
 

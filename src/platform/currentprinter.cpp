@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <utility>
 
 // Qt hands a job on a system printer to CUPS on these systems.
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
@@ -127,9 +128,14 @@ QPrinter &Printer()
     return substitute ? *substitute : SystemPrinter();
 }
 
-void SetPrinterForTesting(QPrinter *printer)
+PrinterForTesting::PrinterForTesting(QPrinter *printer)
+    : m_before(std::exchange(substitute, printer))
 {
-    substitute = printer;
+}
+
+PrinterForTesting::~PrinterForTesting()
+{
+    substitute = m_before;
 }
 
 QString DefaultPdfFileName()

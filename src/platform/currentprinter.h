@@ -27,8 +27,19 @@ Task<> Setup(QWidget *parent);
 // folder.
 QString DefaultPdfFileName();
 
-// Puts printer in place of the current printer until called with nullptr; the caller keeps it.
-void SetPrinterForTesting(QPrinter *printer);
+// Puts printer in place of the current printer for as long as it lives, then the one before
+// again; the caller keeps the printer, which outlives it.
+class PrinterForTesting
+{
+public:
+    explicit PrinterForTesting(QPrinter *printer);
+    ~PrinterForTesting();
+    PrinterForTesting(const PrinterForTesting &) = delete;
+    PrinterForTesting &operator=(const PrinterForTesting &) = delete;
+
+private:
+    QPrinter *m_before;
+};
 
 // Begins a print job on printer with canvas; false when it cannot start. A job that cannot start
 // is not tried: Qt leaves a printer whose start failed for want of a file "active" for good, and

@@ -283,7 +283,7 @@ private slots:
         TfmBraet &w = *game->window;
         w.BeginPuzzle(true);
         auto printer = MakePdfPrinter(folder.filePath(QStringLiteral("command.pdf")));
-        CurrentPrinter::SetPrinterForTesting(printer.get());
+        const CurrentPrinter::PrinterForTesting substitute(printer.get());
 
         // Cancelling the name prompt starts no job.
         {
@@ -341,7 +341,7 @@ private slots:
         // As on a machine with no printer installed: no printer name and no file.
         const auto printer = MakeNoPrinter(pdf);
         QVERIFY(printer->printerName().isEmpty() && printer->outputFileName().isEmpty());
-        CurrentPrinter::SetPrinterForTesting(printer.get());
+        const CurrentPrinter::PrinterForTesting substitute(printer.get());
 
         ModalAnswers answers;
         QString message;

@@ -1,5 +1,5 @@
-// The program's windows as start-up creates them, with every global at its start value before and
-// after: the one reset of the tests, and the board read and written in the notation of
+// The program's windows as start-up creates them, for one run from CreateWindows to DestroyWindows,
+// the game they show set up for a test, and the board read and written in the notation of
 // boardnotation.h.
 #pragma once
 #include "support/boardnotation.h"
@@ -19,16 +19,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
-
-// Every global of the program back to its value at start, windows aside.
-inline void ResetGlobals()
-{
-    PlayerName.clear();
-    PrintX = PrintY = LineHeight = 0;
-    BallBitmap = SolutionBitmap = WinnerBitmap = QImage();
-    HelpFileName.clear();
-    CurrentPrinter::SetPrinterForTesting(nullptr);
-}
 
 // The game the main window shows.
 inline const Game &Shown()
@@ -81,7 +71,6 @@ struct GameFixture
     // start-up leaves it before the main window is shown, the splash closed.
     explicit GameFixture(Start start = Start::Activated)
     {
-        ResetGlobals();
         CreateWindows();
         window = fmBraet;
         if (start == Start::Created) {
@@ -96,7 +85,6 @@ struct GameFixture
     ~GameFixture()
     {
         DestroyWindows();
-        ResetGlobals();
     }
 
     GameFixture(const GameFixture &) = delete;

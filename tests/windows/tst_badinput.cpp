@@ -108,7 +108,7 @@ private slots:
         game->Click(1, 1);
         const QString board = game->Board();
         const auto pdf = MakePdfPrinter(dir.filePath(QStringLiteral("name.pdf")), 150);
-        CurrentPrinter::SetPrinterForTesting(pdf.get());
+        const CurrentPrinter::PrinterForTesting substitute(pdf.get());
 
         QString kept;
         auto enterName = [name, &kept](QWidget *dialog) {
@@ -164,7 +164,7 @@ private slots:
         const auto printer = MakeNoPrinter(true);
         if (!file.isEmpty())
             printer->setOutputFileName(folder.filePath(file));
-        CurrentPrinter::SetPrinterForTesting(printer.get());
+        const CurrentPrinter::PrinterForTesting substitute(printer.get());
 
         QString message;
         QString title;

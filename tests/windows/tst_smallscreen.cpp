@@ -153,7 +153,7 @@ private slots:
         game.window->show();
         QTemporaryDir folder;
         const auto printer = MakePdfPrinter(folder.filePath(QStringLiteral("side.pdf")));
-        CurrentPrinter::SetPrinterForTesting(printer.get());
+        const CurrentPrinter::PrinterForTesting substitute(printer.get());
         Seen shown;
         Seen expanded;
         Seen properties;

@@ -185,7 +185,7 @@ private slots:
         auto game = std::make_unique<GameFixture>();
         QTemporaryDir pdfDir;
         const auto pdf = MakePdfPrinter(pdfDir.filePath(QStringLiteral("soak.pdf")), 75);
-        CurrentPrinter::SetPrinterForTesting(pdf.get());
+        const CurrentPrinter::PrinterForTesting substitute(pdf.get());
         TfmBraet &w = *game->window;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -360,7 +360,6 @@ private slots:
         for (QWidget *top : QApplication::topLevelWidgets())
             check(!qobject_cast<QDialog *>(top), "a dialog outlived its window");
 
-        CurrentPrinter::SetPrinterForTesting(nullptr);
         if (!failure.isEmpty()) {
             qInfo().noquote() << "soak failed with seed" << seed << "after these events:\n" << log.lines.join(u'\n');
             QFAIL(qPrintable(QStringLiteral("%1 (seed %2)").arg(failure).arg(seed)));

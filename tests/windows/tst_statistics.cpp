@@ -164,7 +164,7 @@ private slots:
     {
         const auto pdf = MakePdfPrinter(folder.filePath(QStringLiteral("window.pdf")));
         QPrinter &printer = *pdf;
-        CurrentPrinter::SetPrinterForTesting(&printer);
+        const CurrentPrinter::PrinterForTesting substitute(&printer);
 
         bool openAfterCancel = false;
         bool openAfterPrint = false;
@@ -188,7 +188,7 @@ private slots:
         QVERIFY(openAfterPrint);
         // No name: no brackets.
         QCOMPARE(printer.docName(), QStringLiteral("Statistik for Rundfang"));
-        QCOMPARE(PrintX, printer.paperRect(QPrinter::DevicePixel).toRect().width() / 9);
+        QCOMPARE(fmStatistik->PrintX, printer.paperRect(QPrinter::DevicePixel).toRect().width() / 9);
     }
 
     void printWithoutPrinter()
@@ -196,7 +196,7 @@ private slots:
         // Regression: a job that could not start ended silently.
         const auto printer = MakeNoPrinter(true);
         QVERIFY(printer->printerName().isEmpty() && printer->outputFileName().isEmpty());
-        CurrentPrinter::SetPrinterForTesting(printer.get());
+        const CurrentPrinter::PrinterForTesting substitute(printer.get());
         QString message;
         bool stillOpen = false;
         ModalAnswers answers;
