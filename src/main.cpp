@@ -22,7 +22,8 @@ int main(int argc, char *argv[])
 
     CreateWindows();
     Browser::ShowMainWindow(fmBraet);
-    Browser::AskBeforeLeaving([] { return Rules::InPuzzle(); });
+    // The page may ask once the windows have gone, after the main window has closed.
+    Browser::AskBeforeLeaving([] { return fmBraet && Rules::InPuzzle(fmBraet->CurrentGame()); });
     const int code = app.exec();
     DestroyWindows();
     return code;

@@ -48,7 +48,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     // A page in the middle of a puzzle.
     SetUpBenchmarkBoard();
-    fmStatistik->SetReport(StatReport::Lines(SizeStats));
+    fmStatistik->SetReport(StatReport::Lines(fmBraet->CurrentGame().SizeStats));
     fmStatistik->GameTitle = QStringLiteral("Rundfang");
 
     std::printf("Printing to a 300 ppi PDF, %d pages each\n", pages);

@@ -2,7 +2,7 @@
 // a puzzle half full of balls and checked, so that targets and marks show too. DestroyWindows()
 // ends the windows again.
 #pragma once
-#include "dialogs/Indstil.h"
+#include "core/rules.h"
 #include "game/Braet.h"
 #include "game/Program.h"
 
@@ -10,9 +10,9 @@ inline void SetUpBenchmarkBoard()
 {
     CreateWindows();
     fmBraet->FormActivate();
-    fmIndstil->SetNetSizeValue(9);
-    fmBraet->ClearBoard(true);
-    fmBraet->SizeGrids();
+    Game game;
+    Rules::SetSize(game, 9);
+    fmBraet->LoadGame(game);
     fmBraet->BeginPuzzle(true);
     for (int c = 1; c <= 9; ++c)
         for (int r = 1; r <= 9; ++r)

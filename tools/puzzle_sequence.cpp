@@ -3,10 +3,8 @@
 // the solution built for them ("T" a ball, "F" none, row by row). The checks that play the game by
 // its pixels compare the board with these.
 //   puzzle_sequence 3 5     the first puzzle of size 3, then the second puzzle of the run at size 5
-#include "core/cellgrid.h"
-#include "core/random.h"
+#include "core/game.h"
 #include "core/rules.h"
-#include "core/spildef.h"
 
 #include <QStringList>
 
@@ -15,7 +13,7 @@
 
 int main(int argc, char *argv[])
 {
-    RandomSource random;
+    Game game;      // one game, so one random source for every size
     QStringList puzzles;
     for (int i = 1; i < argc; ++i) {
         const int n = std::atoi(argv[i]);
@@ -23,17 +21,17 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "net size %s is not %d..%d\n", argv[i], MinNetSize, MaxNetSize);
             return 2;
         }
-        CellGrid solution(n, n);
-        Rules::GeneratePuzzle(random, n, solution);
+        Rules::SetSize(game, n);
+        Rules::GeneratePuzzle(game);
         QStringList rows, rowTargets, colTargets, solutionRows;
         for (int k = 1; k <= n; ++k) {
-            rowTargets << QString::number(RowTargets[k]);
-            colTargets << QString::number(ColTargets[k]);
+            rowTargets << QString::number(game.RowTargets[k]);
+            colTargets << QString::number(game.ColTargets[k]);
         }
         for (int row = 0; row < n; ++row) {
             QString line;
             for (int col = 0; col < n; ++col)
-                line += solution.Cell(col, row) == QLatin1String("T") ? QLatin1Char('T') : QLatin1Char('F');
+                line += game.Solution.Cell(col, row) == QLatin1String("T") ? QLatin1Char('T') : QLatin1Char('F');
             solutionRows << QLatin1Char('"') + line + QLatin1Char('"');
         }
         puzzles << QStringLiteral("{\"size\": %1, \"rows\": [%2], \"columns\": [%3], \"solution\": [%4]}")

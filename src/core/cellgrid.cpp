@@ -18,8 +18,7 @@ CellKind ClassifyCell(int col, int row, int colCount, int rowCount)
     return CellKind::Corner;
 }
 
-CellGrid::CellGrid(int colCount, int rowCount, QObject *parent)
-    : QObject(parent)
+CellGrid::CellGrid(int colCount, int rowCount)
 {
     Resize(colCount, rowCount);
 }
@@ -35,7 +34,6 @@ void CellGrid::Resize(int colCount, int rowCount)
     m_cells = std::move(cells);
     m_colCount = colCount;
     m_rowCount = rowCount;
-    emit Resized();
 }
 
 bool CellGrid::Contains(int col, int row) const
@@ -53,5 +51,4 @@ void CellGrid::SetCell(int col, int row, const QString &text)
     if (!Contains(col, row))
         return;
     m_cells[col * m_rowCount + row] = text;
-    emit CellChanged(col, row);
 }

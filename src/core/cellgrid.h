@@ -1,7 +1,7 @@
 // The board and the solution as one-letter texts in a grid of cells, and what kind of cell each
-// board cell is. The window's grids show these cells; they hold no copy of their own.
+// board cell is. A value: a game holds its board and solution as CellGrids, and the window's grids
+// show them.
 #pragma once
-#include <QObject>
 #include <QString>
 #include <QVector>
 
@@ -12,12 +12,10 @@ enum class CellKind { Inner, RowTarget, ColTarget, RowMark, ColMark, Corner, Out
 // The kind of board cell [col, row] in a board of colCount x rowCount cells.
 CellKind ClassifyCell(int col, int row, int colCount, int rowCount);
 
-class CellGrid : public QObject
+class CellGrid
 {
-    Q_OBJECT
-
 public:
-    explicit CellGrid(int colCount = 0, int rowCount = 0, QObject *parent = nullptr);
+    explicit CellGrid(int colCount = 0, int rowCount = 0);
 
     int ColCount() const { return m_colCount; }
     int RowCount() const { return m_rowCount; }
@@ -33,9 +31,7 @@ public:
     // The kind of [col, row] when this grid is the board.
     CellKind Kind(int col, int row) const { return ClassifyCell(col, row, m_colCount, m_rowCount); }
 
-signals:
-    void CellChanged(int col, int row);
-    void Resized();
+    bool operator==(const CellGrid &) const = default;
 
 private:
     int m_colCount = 0;

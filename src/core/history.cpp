@@ -1,8 +1,6 @@
 // The toggles of the puzzle or design in progress, to take back and do again.
 #include "core/history.h"
 
-MoveHistory Moves;
-
 void MoveHistory::Record(const Rules::Toggle &toggle, const QString &after)
 {
     m_moves.erase(m_moves.begin() + std::ptrdiff_t(m_done), m_moves.end());

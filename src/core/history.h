@@ -18,6 +18,7 @@ public:
     {
         Rules::Toggle toggle;
         QString after;
+        bool operator==(const Move &) const = default;
     };
 
     // A toggle just done becomes the last one to take back; whatever had been taken back is gone.
@@ -32,10 +33,9 @@ public:
     std::optional<Move> TakeUndo();
     std::optional<Move> TakeRedo();
 
+    bool operator==(const MoveHistory &) const = default;
+
 private:
     std::vector<Move> m_moves;
     std::size_t m_done = 0;     // m_moves[0, m_done) are done, the rest taken back
 };
-
-// The history of the puzzle or design on the board; empty at program start (ResetGameData).
-extern MoveHistory Moves;

@@ -10,4 +10,6 @@ public:
 
     // Never reseeded by the program: every run offers the same puzzles.
     std::uint32_t RandomState = 0;
+
+    bool operator==(const RandomSource &) const = default;
 };

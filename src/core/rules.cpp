@@ -1,70 +1,67 @@
-// The rules of the puzzle on the board's cells and the game data.
+// The rules of the puzzle, each acting on one Game.
 #include "core/rules.h"
 
-#include "core/history.h"
-
 #include <algorithm>
-#include <iterator>
 
 namespace Rules {
 
 namespace {
 
-void StepTargets(int col, int row, int step)
+void StepTargets(Game &game, int col, int row, int step)
 {
-    RowTargets[row] = static_cast<std::uint8_t>(RowTargets[row] + step);
-    ColTargets[col] = static_cast<std::uint8_t>(ColTargets[col] + step);
+    game.RowTargets[row] = static_cast<std::uint8_t>(game.RowTargets[row] + step);
+    game.ColTargets[col] = static_cast<std::uint8_t>(game.ColTargets[col] + step);
 }
 
 // A move taken back (the cell's text before it, its target step reversed) or made again.
-Toggle Replay(CellGrid &board, const MoveHistory::Move &move, bool again)
+Toggle Replay(Game &game, const MoveHistory::Move &move, bool again)
 {
     const Toggle &toggle = move.toggle;
-    board.SetCell(toggle.col, toggle.row, again ? move.after : toggle.before);
-    StepTargets(toggle.col, toggle.row, again ? toggle.targetStep : -toggle.targetStep);
+    game.Board.SetCell(toggle.col, toggle.row, again ? move.after : toggle.before);
+    StepTargets(game, toggle.col, toggle.row, again ? toggle.targetStep : -toggle.targetStep);
     return toggle;
 }
 
 } // namespace
 
-bool InPuzzle()
+bool InPuzzle(const Game &game)
 {
-    return GameState != gsIdle;
+    return game.GameState != gsIdle;
 }
 
-bool InPlay()
+bool InPlay(const Game &game)
 {
-    return GameState == gsPlaying || GameState == gsPlayingOwn;
+    return game.GameState == gsPlaying || game.GameState == gsPlayingOwn;
 }
 
-bool CanRestart(int n)
+bool CanRestart(const Game &game)
 {
     // A generated puzzle has every target at least 1; at start and after a change of size all are 0.
-    return RowTargets[n] != 0;
+    return game.RowTargets[std::min(game.N, MaxNetSize)] != 0;
 }
 
-bool TargetShown(int target)
+bool TargetShown(const Game &game, int target)
 {
-    return target > 0 || GameState == gsDesigning;
+    return target > 0 || game.GameState == gsDesigning;
 }
 
-std::optional<int> MarginTarget(CellKind kind, int col, int row, int n)
+std::optional<int> MarginTarget(const Game &game, CellKind kind, int col, int row)
 {
-    n = std::min(n, MaxNetSize);
+    const int n = std::min(game.N, MaxNetSize);
     if (kind == CellKind::RowTarget && row <= n)
-        return RowTargets[row];
+        return game.RowTargets[row];
     if (kind == CellKind::ColTarget && col <= n)
-        return ColTargets[col];
+        return game.ColTargets[col];
     return std::nullopt;
 }
 
-MarginShows MarginText(CellKind kind, int col, int row, int n, bool satisfied, Surface surface)
+MarginShows MarginText(const Game &game, CellKind kind, int col, int row, bool satisfied, Surface surface)
 {
     // A page keeps no half-finished look of a solved board: while idle its margins stay empty.
-    if (surface == Surface::Paper && GameState == gsIdle)
+    if (surface == Surface::Paper && game.GameState == gsIdle)
         return {};
-    if (const std::optional<int> target = MarginTarget(kind, col, row, n)) {
-        if (surface == Surface::Paper || TargetShown(*target))
+    if (const std::optional<int> target = MarginTarget(game, kind, col, row)) {
+        if (surface == Surface::Paper || TargetShown(game, *target))
             return {QString::number(*target), false};
         return {};
     }
@@ -73,73 +70,98 @@ MarginShows MarginText(CellKind kind, int col, int row, int n, bool satisfied, S
     return {};
 }
 
-void ClearBoard(CellGrid &board, bool zeroTargets)
+MarginShows MarginText(const Game &game, int col, int row, Surface surface)
 {
-    for (int c = 0; c < board.ColCount(); ++c)
-        for (int r = 0; r < board.RowCount(); ++r)
-            board.SetCell(c, r, CellCode::NoBall);
-    if (zeroTargets)
-        ZeroTargets();
+    return MarginText(game, game.Board.Kind(col, row), col, row, game.Board.Cell(col, row) == CellCode::Satisfied,
+                      surface);
 }
 
-int GeneratePuzzle(RandomSource &random, int n, CellGrid &solution)
+void ZeroTargets(Game &game)
 {
-    const int attempts = GenerateSolved(random, n, RowTargets, ColTargets, SolutionMatrix);
-    ConstructionOk = true;
+    game.RowTargets.fill(0);
+    game.ColTargets.fill(0);
+}
+
+void ClearBoard(Game &game, bool zeroTargets)
+{
+    for (int c = 0; c < game.Board.ColCount(); ++c)
+        for (int r = 0; r < game.Board.RowCount(); ++r)
+            game.Board.SetCell(c, r, CellCode::NoBall);
+    if (zeroTargets)
+        ZeroTargets(game);
+    game.SolutionVisible = false;
+}
+
+void SetSize(Game &game, int n)
+{
+    // Cleared at the old size: cells the new size adds start empty, as the grids add them.
+    ClearBoard(game, true);
+    game.N = std::clamp(n, MinNetSize, MaxNetSize);
+    game.Board.Resize(game.N + 2, game.N + 2);
+    game.Solution.Resize(game.N, game.N);
+}
+
+int GeneratePuzzle(Game &game)
+{
+    const int n = game.N;
+    const int attempts = GenerateSolved(game.Random, n, game.RowTargets, game.ColTargets, game.SolutionMatrix);
+    game.ConstructionOk = true;
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c)
-            solution.SetCell(c - 1, r - 1, SolutionMatrix[r][c] == 1 ? CellCode::Ball : CellCode::NoBall);
+            game.Solution.SetCell(c - 1, r - 1, game.SolutionMatrix[r][c] == 1 ? CellCode::Ball : CellCode::NoBall);
     return attempts;
 }
 
-void BeginPuzzle(bool generate, RandomSource &random, int n, CellGrid &board, CellGrid &solution)
+void BeginPuzzle(Game &game, bool generate)
 {
-    ClearBoard(board, generate);
+    ClearBoard(game, generate);
     if (generate)
-        GeneratePuzzle(random, n, solution);
-    GameState = gsPlaying;
-    PuzzleState = gsPlaying;
-    Moves.Clear();
-    SizeStats[n].Given += 1;
-    SolutionSeen = false;
+        GeneratePuzzle(game);
+    game.GameState = gsPlaying;
+    game.PuzzleState = gsPlaying;
+    game.Moves.Clear();
+    game.SizeStats[game.N].Given += 1;
+    game.SolutionSeen = false;
 }
 
-void AbandonPuzzle()
+void AbandonPuzzle(Game &game)
 {
-    GameState = gsIdle;
-    Moves.Clear();
+    game.GameState = gsIdle;
+    game.Moves.Clear();
 }
 
-bool RestartPuzzle(RandomSource &random, int n, CellGrid &board, CellGrid &solution)
+bool RestartPuzzle(Game &game)
 {
-    if (InPuzzle())
-        AbandonPuzzle();
-    else if (!CanRestart(n))
+    if (InPuzzle(game))
+        AbandonPuzzle(game);
+    else if (!CanRestart(game))
         return false;
-    switch (PuzzleState) {
+    switch (game.PuzzleState) {
     case gsDesigning:
-        BeginDesign(board, n);
+        BeginDesign(game);
         break;
     case gsPlayingOwn:
         // The solution grid still holds the design, which meets the targets kept.
-        ClearBoard(board, false);
-        GameState = gsPlayingOwn;
-        Moves.Clear();
-        SolutionSeen = false;
+        ClearBoard(game, false);
+        game.GameState = gsPlayingOwn;
+        game.Moves.Clear();
+        game.SolutionSeen = false;
         break;
     default:
-        BeginPuzzle(false, random, n, board, solution);
+        BeginPuzzle(game, false);
         break;
     }
+    game.SolutionVisible = false;
     return true;
 }
 
-void ClearMarks(CellGrid &board, int n)
+void ClearMarks(Game &game)
 {
+    const int n = game.N;
     for (int r = 1; r <= n; ++r)
-        board.SetCell(n + 1, r, QString());
+        game.Board.SetCell(n + 1, r, QString());
     for (int c = 1; c <= n; ++c)
-        board.SetCell(c, n + 1, QString());
+        game.Board.SetCell(c, n + 1, QString());
 }
 
 int CountRowBalls(const CellGrid &board, int n, int row)
@@ -158,81 +180,93 @@ int CountColBalls(const CellGrid &board, int n, int column)
     return count;
 }
 
-bool CheckSolution(CellGrid &board, int n)
+bool CheckSolution(Game &game)
 {
+    const int n = game.N;
+    CellGrid &board = game.Board;
     int satisfiedRows = 0;
     int satisfiedCols = 0;
-    ClearMarks(board, n);
+    ClearMarks(game);
     for (int r = 1; r <= n; ++r) {
-        if (CountRowBalls(board, n, r) == RowTargets[r]) {
+        if (CountRowBalls(board, n, r) == game.RowTargets[r]) {
             board.SetCell(n + 1, r, CellCode::Satisfied);
             ++satisfiedRows;
         }
     }
     for (int c = 1; c <= n; ++c) {
-        if (CountColBalls(board, n, c) == ColTargets[c]) {
+        if (CountColBalls(board, n, c) == game.ColTargets[c]) {
             board.SetCell(c, n + 1, CellCode::Satisfied);
             ++satisfiedCols;
         }
     }
     if (satisfiedRows != n || satisfiedCols != n)
         return false;
-    if (GameState == gsPlaying)
-        SizeStats[n].Solved += 1;
+    if (game.GameState == gsPlaying)
+        game.SizeStats[n].Solved += 1;
     for (int c = 1; c <= n; ++c)
         for (int r = 1; r <= n; ++r)
             if (board.Cell(c, r) == CellCode::Ball)
                 board.SetCell(c, r, CellCode::Winner);
-    GameState = gsIdle;
-    Moves.Clear();
+    game.GameState = gsIdle;
+    game.Moves.Clear();
     return true;
 }
 
-std::optional<Toggle> ToggleCell(CellGrid &board, int col, int row)
+void PressBoard(Game &game)
 {
-    if (!InPuzzle())
+    if (!InPlay(game))
+        return;
+    game.SolutionVisible = false;
+    ClearMarks(game);
+}
+
+std::optional<Toggle> ToggleCell(Game &game, int col, int row)
+{
+    if (!InPuzzle(game))
         return std::nullopt;
+    CellGrid &board = game.Board;
     if (board.Kind(col, row) != CellKind::Inner)
         return std::nullopt;
     Toggle toggle {col, row, board.Cell(col, row), 0};
     const bool ball = toggle.before != CellCode::Ball;
     board.SetCell(col, row, ball ? CellCode::Ball : CellCode::NoBall);
-    if (GameState == gsDesigning) {
+    if (game.GameState == gsDesigning) {
         // Only the toggle, its undo and its redo write inner cells during a design, so a target
         // never leaves 0..N.
         toggle.targetStep = ball ? 1 : -1;
-        StepTargets(col, row, toggle.targetStep);
+        StepTargets(game, col, row, toggle.targetStep);
     }
-    Moves.Record(toggle, board.Cell(col, row));
+    game.Moves.Record(toggle, board.Cell(col, row));
     return toggle;
 }
 
-bool CanUndo()
+bool CanUndo(const Game &game)
 {
-    return InPuzzle() && Moves.CanUndo();
+    return InPuzzle(game) && game.Moves.CanUndo();
 }
 
-bool CanRedo()
+bool CanRedo(const Game &game)
 {
-    return InPuzzle() && Moves.CanRedo();
+    return InPuzzle(game) && game.Moves.CanRedo();
 }
 
-std::optional<Toggle> UndoToggle(CellGrid &board)
+std::optional<Toggle> UndoToggle(Game &game)
 {
-    if (!CanUndo())
+    if (!CanUndo(game))
         return std::nullopt;
-    return Replay(board, *Moves.TakeUndo(), false);
+    return Replay(game, *game.Moves.TakeUndo(), false);
 }
 
-std::optional<Toggle> RedoToggle(CellGrid &board)
+std::optional<Toggle> RedoToggle(Game &game)
 {
-    if (!CanRedo())
+    if (!CanRedo(game))
         return std::nullopt;
-    return Replay(board, *Moves.TakeRedo(), true);
+    return Replay(game, *game.Moves.TakeRedo(), true);
 }
 
-bool DesignHasBall(const CellGrid &board)
+bool DesignHasBall(const Game &game)
 {
+    const CellGrid &board = game.Board;
     for (int c = 1; c <= board.ColCount() - 2; ++c)
         for (int r = 1; r <= board.RowCount() - 2; ++r)
             if (board.Cell(c, r) != CellCode::NoBall)
@@ -240,36 +274,50 @@ bool DesignHasBall(const CellGrid &board)
     return false;
 }
 
-void BeginDesign(CellGrid &board, int n)
+void BeginDesign(Game &game)
 {
-    ClearMarks(board, n);
-    for (int c = 1; c <= n; ++c)
-        for (int r = 1; r <= n; ++r)
-            board.SetCell(c, r, CellCode::NoBall);
-    ZeroTargets();
-    GameState = gsDesigning;
-    PuzzleState = gsDesigning;
-    Moves.Clear();
+    ClearMarks(game);
+    for (int c = 1; c <= game.N; ++c)
+        for (int r = 1; r <= game.N; ++r)
+            game.Board.SetCell(c, r, CellCode::NoBall);
+    ZeroTargets(game);
+    game.GameState = gsDesigning;
+    game.PuzzleState = gsDesigning;
+    game.Moves.Clear();
 }
 
-void HandOver(CellGrid &board, CellGrid &solution, int n)
+void HandOver(Game &game)
 {
-    for (int c = 1; c <= n; ++c) {
-        for (int r = 1; r <= n; ++r) {
-            solution.SetCell(c - 1, r - 1, board.Cell(c, r));
-            board.SetCell(c, r, CellCode::NoBall);
+    for (int c = 1; c <= game.N; ++c) {
+        for (int r = 1; r <= game.N; ++r) {
+            game.Solution.SetCell(c - 1, r - 1, game.Board.Cell(c, r));
+            game.Board.SetCell(c, r, CellCode::NoBall);
         }
     }
-    GameState = gsPlayingOwn;
-    PuzzleState = gsPlayingOwn;
-    Moves.Clear();
+    game.GameState = gsPlayingOwn;
+    game.PuzzleState = gsPlayingOwn;
+    game.Moves.Clear();
 }
 
-void SolutionShown(int n)
+void HideSolution(Game &game)
 {
-    if (!SolutionSeen && GameState == gsPlaying)
-        SizeStats[n].Seen += 1;
-    SolutionSeen = true;
+    game.SolutionVisible = false;
+}
+
+void ToggleSolution(Game &game)
+{
+    if (!InPlay(game))
+        return;
+    game.SolutionVisible = !game.SolutionVisible;
+    if (game.SolutionVisible)
+        SolutionShown(game);
+}
+
+void SolutionShown(Game &game)
+{
+    if (!game.SolutionSeen && game.GameState == gsPlaying)
+        game.SizeStats[game.N].Seen += 1;
+    game.SolutionSeen = true;
 }
 
 }

@@ -1,13 +1,12 @@
-// The rules of the puzzle on the board's cells and the game data: beginning, generating,
-// checking, toggling and taking toggles back, designing, handing over and counting. No windows:
-// the main window calls these and repaints. N is the net size, 3..9; the board has N + 2 columns
-// and rows, the solution N of each.
+// The rules of the puzzle, each turning a Game into the next: beginning, generating, checking,
+// toggling and taking toggles back, designing, handing over, showing the solution, changing the
+// size and counting. No windows: the main window calls these on its game and shows the result.
+// N is the game's net size, 3..9; the board has N + 2 columns and rows, the solution N of each.
 #pragma once
 #include "core/cellcodes.h"
 #include "core/cellgrid.h"
 #include "core/construction.h"
-#include "core/random.h"
-#include "core/spildef.h"
+#include "core/game.h"
 #include "core/toggle.h"
 
 #include <optional>
@@ -15,14 +14,14 @@
 namespace Rules {
 
 // Which commands the state lets act.
-bool InPuzzle();        // a puzzle or design is in progress: commands that discard it ask first
-bool InPlay();          // a puzzle is being solved: check, show solution, a press clears the marks
-bool CanRestart(int n); // from gsIdle: a puzzle is on the board to play again
+bool InPuzzle(const Game &game);    // a puzzle or design is in progress: commands that discard it ask first
+bool InPlay(const Game &game);      // a puzzle is being solved: check, show solution, a press clears the marks
+bool CanRestart(const Game &game);  // from gsIdle: a puzzle is on the board to play again
 // A target is shown in the margin when above 0, and every target while designing.
-bool TargetShown(int target);
+bool TargetShown(const Game &game, int target);
 // The target a row-target or column-target cell of the board stands for; nothing for other cells
-// and for rows and columns beyond n, which the target arrays do not hold.
-std::optional<int> MarginTarget(CellKind kind, int col, int row, int n);
+// and for rows and columns beyond the game's N, which the target arrays do not hold.
+std::optional<int> MarginTarget(const Game &game, CellKind kind, int col, int row);
 
 // Where the board is shown: the main window, or the printed page.
 enum class Surface { Screen, Paper };
@@ -38,71 +37,92 @@ struct MarginShows
 // mark of a satisfied cell (one holding "H") in every state; the paper shows nothing in the
 // margins while idle, and otherwise every target, 0 included, and the marks. Inner cells and
 // corners show nothing here.
-MarginShows MarginText(CellKind kind, int col, int row, int n, bool satisfied, Surface surface);
+MarginShows MarginText(const Game &game, CellKind kind, int col, int row, bool satisfied, Surface surface);
+// The same for board cell [col, row] of the game's board, satisfied when it holds "H".
+MarginShows MarginText(const Game &game, int col, int row, Surface surface);
 
-// Every cell of the board "F", target, mark and corner cells included; with zeroTargets all nine
-// entries of both target arrays 0.
-void ClearBoard(CellGrid &board, bool zeroTargets);
+// Every cell of the board "F", target, mark and corner cells included, and the solution grid
+// hidden; with zeroTargets all nine entries of both target arrays 0.
+void ClearBoard(Game &game, bool zeroTargets);
+// Both target arrays 0, all nine entries.
+void ZeroTargets(Game &game);
 
-// New targets and a solution for them, into the targets, SolutionMatrix and solution; draws
+// The settings' new net size n (brought into MinNetSize..MaxNetSize): the board and the solution
+// take its size, the board is cleared with zero targets. Whatever was in progress has been
+// abandoned first.
+void SetSize(Game &game, int n);
+
+// New targets and a solution for them, into the targets, SolutionMatrix and the solution; draws
 // again until a construction succeeds. Returns the number of attempts.
-int GeneratePuzzle(RandomSource &random, int n, CellGrid &solution);
+int GeneratePuzzle(Game &game);
 
 // A new puzzle (generate) or the same one again on an empty board: gsPlaying, Given counted,
-// SolutionSeen cleared; a generated puzzle from now on.
-void BeginPuzzle(bool generate, RandomSource &random, int n, CellGrid &board, CellGrid &solution);
+// SolutionSeen cleared, the solution hidden; a generated puzzle from now on.
+void BeginPuzzle(Game &game, bool generate);
 
 // Back to gsIdle; the board, the targets and the solution stay, its moves are forgotten.
-void AbandonPuzzle();
+void AbandonPuzzle(Game &game);
 
 // The restart command once any question has been answered Ja: a puzzle or design in progress is
 // abandoned, and the one on the board begins again in the state it is played in (PuzzleState). A
 // generated puzzle is replayed as BeginPuzzle replays it; an own puzzle on an empty board with its
 // targets and its solution, counting nothing (gsPlayingOwn); a design from an empty board with
 // zero targets (gsDesigning). So the solution shown always solves the targets on the board, and
-// neither a design nor an own puzzle ever counts. From gsIdle only when CanRestart; false, with
-// nothing changed, when it does not act.
-bool RestartPuzzle(RandomSource &random, int n, CellGrid &board, CellGrid &solution);
+// neither a design nor an own puzzle ever counts. The solution is hidden. From gsIdle only when
+// CanRestart; false, with nothing changed, when it does not act.
+bool RestartPuzzle(Game &game);
 
 // Blanks the row and column marks.
-void ClearMarks(CellGrid &board, int n);
+void ClearMarks(Game &game);
 // Balls ("T" only) in row 1..n, in column 1..n.
 int CountRowBalls(const CellGrid &board, int n, int row);
 int CountColBalls(const CellGrid &board, int n, int column);
 
 // Marks every row and column whose balls meet its target. When all do, the balls become winner
 // balls, a generated puzzle counts as solved and the puzzle ends; returns true then.
-bool CheckSolution(CellGrid &board, int n);
+bool CheckSolution(Game &game);
+
+// A press on the board, before any toggle: while a puzzle is being solved, a shown solution is
+// hidden and the marks are blanked; otherwise nothing happens.
+void PressBoard(Game &game);
 
 // Toggles inner cell [col, row] between "T" and "F" (any other text becomes "T") while a puzzle
 // or a design is in progress; in a design the targets follow the ball. The toggle becomes the
 // last move to take back. Nothing happens, and nothing is returned, in gsIdle or for a cell that
 // is not inner.
-std::optional<Toggle> ToggleCell(CellGrid &board, int col, int row);
+std::optional<Toggle> ToggleCell(Game &game, int col, int row);
 
 // Moves of the puzzle or design in progress taken back and done again (core/history.h): the cell
 // gets back the text it held, in a design the targets step back with it; a redo writes what the
 // toggle wrote and steps the targets again. A new toggle forgets what was taken back. The history
 // starts empty with every puzzle, restart and design, at the hand-over and when the puzzle is
 // abandoned or solved, so a solved board is never taken back into play. Nothing is counted, no
-// mark is touched, and in gsIdle or with nothing to take back or do again nothing happens and
-// nothing is returned.
-bool CanUndo();
-bool CanRedo();
-std::optional<Toggle> UndoToggle(CellGrid &board);
-std::optional<Toggle> RedoToggle(CellGrid &board);
+// mark is touched (the undo command presses the board first, PressBoard), and in gsIdle or with
+// nothing to take back or do again nothing happens and nothing is returned.
+bool CanUndo(const Game &game);
+bool CanRedo(const Game &game);
+std::optional<Toggle> UndoToggle(Game &game);
+std::optional<Toggle> RedoToggle(Game &game);
 
 // A design that may be handed over: some inner cell holds a text other than "F".
-bool DesignHasBall(const CellGrid &board);
+bool DesignHasBall(const Game &game);
 
 // An empty board with zero targets to design on: gsDesigning, a design from now on.
-void BeginDesign(CellGrid &board, int n);
+void BeginDesign(Game &game);
 
 // The design becomes the solution and the puzzle is played on an empty board: gsPlayingOwn.
 // The targets stay as the design left them; nothing is counted. An own puzzle from now on.
-void HandOver(CellGrid &board, CellGrid &solution, int n);
+void HandOver(Game &game);
+
+// The solution grid hidden, whatever the state: the design command hides it before it asks.
+void HideSolution(Game &game);
+
+// The show-solution command: while a puzzle is being solved, the solution grid is shown when it
+// was hidden and hidden when it was shown; a generated puzzle counts as seen the first time it
+// is shown. Nothing happens otherwise.
+void ToggleSolution(Game &game);
 
 // The solution has just been shown: a generated puzzle counts as seen, once.
-void SolutionShown(int n);
+void SolutionShown(Game &game);
 
 }

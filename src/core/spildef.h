@@ -1,28 +1,19 @@
-// Spildef: the game data shared by the whole program: the targets, the game state and its flags,
-// the generator's matrix and the statistics per net size. Plain globals, as the rules read them.
+// Spildef: the types and sizes of the game data: net sizes, targets, the game's states and the
+// statistics of one net size. The data themselves live in a Game (core/game.h).
 #pragma once
+#include <array>
 #include <cstdint>
 
 constexpr int MinNetSize = 3;
 constexpr int MaxNetSize = 9;
 
 // Entries 1..9 are used; entry 0 exists only so that indices read as row and column numbers.
-using TargetArray = std::uint8_t[MaxNetSize + 1];
-extern TargetArray RowTargets;
-extern TargetArray ColTargets;
+using TargetArray = std::array<std::uint8_t, MaxNetSize + 1>;
 
 // [row 1..9][column 1..9]; 1 for a ball.
-using Matrix = std::uint8_t[MaxNetSize + 1][MaxNetSize + 1];
+using Matrix = std::array<std::array<std::uint8_t, MaxNetSize + 1>, MaxNetSize + 1>;
 
 enum TGameState : std::uint8_t { gsIdle = 0, gsPlaying = 1, gsDesigning = 2, gsPlayingOwn = 3 };
-
-extern TGameState GameState;
-// The state in which the puzzle on the board is played, and a restart plays it again: gsPlaying for
-// a generated puzzle, gsDesigning for a design, gsPlayingOwn for a design handed over.
-extern TGameState PuzzleState;
-extern bool SolutionSeen;       // the solution has been shown during the current puzzle
-extern bool ConstructionOk;     // the last construction placed every ball
-extern Matrix SolutionMatrix;   // the generator's working matrix
 
 struct SizeStat
 {
@@ -33,12 +24,7 @@ struct SizeStat
 };
 
 // Indexed by net size 3..9; lower entries are unused.
-extern SizeStat SizeStats[MaxNetSize + 1];
+using SizeStatArray = std::array<SizeStat, MaxNetSize + 1>;
 
 // Total number of balls of a generated puzzle of size n.
 constexpr int BallTotal(int n) { return n * n / 2 + 1; }
-
-// Every global above, and the move history (core/history.h), back to its value at program start.
-void ResetGameData();
-// Both target arrays 0, all nine entries.
-void ZeroTargets();

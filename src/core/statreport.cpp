@@ -19,7 +19,7 @@ QString CounterLine(const QString &label, qint64 given, qint64 solved, qint64 se
 
 }
 
-QStringList Lines(const SizeStat (&stats)[MaxNetSize + 1])
+QStringList Lines(const SizeStatArray &stats)
 {
     QStringList lines;
     //: Fixed-pitch column heads over counters at columns 16, 29 and 43 (from 0): each word centred there.

@@ -8,8 +8,8 @@
 namespace StatReport {
 
 // The report of puzzles given, solved and seen for net sizes 3..9 and their totals, twelve lines.
-// stats is indexed by net size like SizeStats.
-QStringList Lines(const SizeStat (&stats)[MaxNetSize + 1]);
+// stats is indexed by net size like a game's SizeStats.
+QStringList Lines(const SizeStatArray &stats);
 
 // The client size that fits lines: lineCount x (charHeight + 4) high, at least 360; the longest
 // line (at least 24 characters) x (pointSize - 1) + 8 wide, at least 400.

@@ -13,6 +13,7 @@ struct Toggle
     int row = 0;
     QString before;
     int targetStep = 0;
+    bool operator==(const Toggle &) const = default;
 };
 
 }

@@ -110,13 +110,12 @@ TfmAbout::TfmAbout(QWidget *parent)
 
 void TfmAbout::showEvent(QShowEvent *event)
 {
+    // Every showing starts on OK, laid out before ModalForm fits and centres it.
+    if (!event->spontaneous()) {
+        OKButton->setFocus();
+        ArrangeForTouch();
+    }
     ModalForm::showEvent(event);
-    if (event->spontaneous())
-        return;
-    // Every showing starts on OK, centred on the screen rather than over the main window.
-    OKButton->setFocus();
-    ArrangeForTouch();
-    Centring::CentreOnScreen(this);
 }
 
 void TfmAbout::ArrangeForTouch()

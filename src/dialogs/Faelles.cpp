@@ -2,10 +2,11 @@
 #include "dialogs/Faelles.h"
 
 #include "dialogs/Navn.h"
-#include "platform/centring.h"
+#include "platform/currentprinter.h"
 #include "platform/helpviewer.h"
 #include "platform/modalform.h"
 #include "platform/picturebutton.h"
+#include "platform/centring.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -141,7 +142,6 @@ void GrowForTouch(ModalForm *form)
         font.setPointSizeF(font.pointSizeF() * factor);
         message->setFont(font);
     }
-    Centring::CentreOnScreen(form);
 }
 
 } // namespace
@@ -236,7 +236,6 @@ ModalForm *CreateMsgForm(const QString &Msg, DialogType DlgType, MsgButtons Butt
         buttons.first()->setFocus();
 
     form->setWindowTitle(CreatedTitle(DlgType));
-    Centring::CentreOnScreen(form.get());
     return form.release();
 }
 
@@ -303,4 +302,12 @@ Task<bool> AskPlayerName(QWidget *parent)
         co_return false;
     PlayerName = form->edNavn->text();
     co_return true;
+}
+
+Task<> PrintForPlayer(QWidget *parent, std::function<bool(QPrinter &)> printPage)
+{
+    if (const bool named = co_await AskPlayerName(parent); !named)
+        co_return;
+    if (!printPage(CurrentPrinter::Printer()))
+        co_await ShowMsgDialog(CurrentPrinter::FailureMessage(), dtError, OK, 0);
 }

@@ -9,10 +9,12 @@
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class ModalForm;
 class QImage;
 class QPainter;
+class QPrinter;
 class QRect;
 class QWidget;
 
@@ -57,6 +59,11 @@ extern QString PlayerName;
 // Asks for the name in a prompt owned by parent, pre-filled with the last one; false when the
 // player cancels.
 Task<bool> AskPlayerName(QWidget *parent);
+
+// A printout as the player asks for it: the name prompt, then printPage on the current printer,
+// and when it fails the printer's failure message with the system's reason. printPage prints on
+// the printer it is given and tells whether the page went.
+Task<> PrintForPlayer(QWidget *parent, std::function<bool(QPrinter &)> printPage);
 
 // Paints the whole bitmap stretched into rect of the canvas.
 void StretchBitmap(QPainter &canvas, const QRect &rect, const QImage &bitmap);

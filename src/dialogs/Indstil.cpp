@@ -142,6 +142,14 @@ Task<> TfmIndstil::bbPrinterSetupClick()
     co_await CurrentPrinter::Setup(this);
 }
 
+Task<std::optional<int>> TfmIndstil::AskNetSize(int current)
+{
+    SetNetSizeValue(current);
+    if (const int result = co_await ShowModal(); result != mrOk)
+        co_return std::nullopt;
+    co_return NetSizeValue();
+}
+
 int TfmIndstil::NetSizeValue() const
 {
     if (m_open)
@@ -189,10 +197,8 @@ void TfmIndstil::ArrangeForTouch()
 
 void TfmIndstil::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous() && !m_open) {
-        ArrangeForTouch();
-        Centring::CentreOnScreen(this);     // every showing, before the window is mapped
-    }
+    if (!event->spontaneous() && !m_open)
+        ArrangeForTouch();     // before ModalForm fits and centres it
     ModalForm::showEvent(event);
     if (event->spontaneous() || m_open)
         return;
@@ -222,9 +228,4 @@ void TfmIndstil::done(int result)
         sesize->SetValue(m_notedValue);
     m_open = false;
     ModalForm::done(result);
-}
-
-int NetSize()
-{
-    return fmIndstil ? fmIndstil->NetSizeValue() : MinNetSize;
 }

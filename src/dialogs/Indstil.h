@@ -1,7 +1,9 @@
-// Indstil: the settings dialog, holder of the net size, with access to the printer setup.
+// Indstil: the settings dialog, where the net size is chosen, with access to the printer setup.
 #pragma once
 #include "platform/modalform.h"
 #include "platform/touchlayout.h"
+
+#include <optional>
 
 class PictureButton;
 class QLabel;
@@ -26,8 +28,12 @@ public:
     // Opens the printer setup; a choice there takes effect at once and Fortryd keeps it.
     Task<> bbPrinterSetupClick();
 
-    // The net size in force: 3..9 at every moment. While the dialog is open it is the size noted
-    // at opening, so a typed value that still stands in the box is never read.
+    // Shows the dialog with the size in force in the box; the size chosen, 3..9, once OK closes
+    // it, and nothing for any other ending.
+    Task<std::optional<int>> AskNetSize(int current);
+
+    // The size the dialog holds: 3..9 at every moment. While the dialog is open it is the size
+    // noted at opening, so a typed value that still stands in the box is never read.
     int NetSizeValue() const;
     // Writes a size, brought into 3..9, into the box.
     void SetNetSizeValue(int value);
@@ -51,6 +57,3 @@ private:
 };
 
 extern TfmIndstil *fmIndstil;
-
-// The current net size N, read afresh wherever it is needed; 3 before the dialog exists.
-int NetSize();

@@ -60,7 +60,6 @@ TfmBrugerNavn::TfmBrugerNavn(QWidget *parent)
         ArrangeForTouch();
     // On a phone the prompt stands clear of the keyboard that opens for the name.
     Centring::SetTakesTyping(this);
-    Centring::CentreOnScreen(this);
 }
 
 void TfmBrugerNavn::ArrangeForTouch()

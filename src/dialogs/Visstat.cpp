@@ -6,9 +6,9 @@
 #include "core/statreport.h"
 #include "core/titlelines.h"
 #include "dialogs/Faelles.h"
-#include "platform/centring.h"
 #include "platform/currentprinter.h"
 #include "platform/picturebutton.h"
+#include "platform/centring.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -20,9 +20,6 @@
 #include <algorithm>
 
 TfmStatistik *fmStatistik = nullptr;
-std::int32_t PrintX = 0;
-std::int32_t PrintY = 0;
-std::int32_t LineHeight = 0;
 
 namespace {
 
@@ -107,7 +104,6 @@ void TfmStatistik::FormShow()
     resize(StatReport::ClientSize(Lines(), charHeight, pointSize));
     if (Centring::TouchArrangement())
         ArrangeForTouch();
-    Centring::CentreOnScreen(this);
 }
 
 void TfmStatistik::ArrangeForTouch()
@@ -151,20 +147,16 @@ void TfmStatistik::bbCloseClick()
 
 Task<> TfmStatistik::BitBtn1Click()
 {
-    if (const bool named = co_await AskPlayerName(this); !named)
-        co_return;
-    if (!PrintPage(CurrentPrinter::Printer()))
-        co_await ShowMsgDialog(CurrentPrinter::FailureMessage(), dtError, OK, 0);
+    co_await PrintForPlayer(this, [this](QPrinter &printer) { return PrintPage(printer); });
 }
 
 bool TfmStatistik::PrintPage(QPrinter &printer)
 {
-    printer.setDocName(PrintGeometry::StatisticsTitle(GameTitle, PlayerName));
-    QPainter canvas;
-    if (!CurrentPrinter::BeginJob(canvas, printer))
-        return false;
-    PaintPage(canvas, m_report, CurrentPrinter::PageWidth(printer), printer.logicalDpiY());
-    return CurrentPrinter::EndJob(canvas, printer);
+    return CurrentPrinter::PrintPage(printer, PrintGeometry::StatisticsTitle(GameTitle, PlayerName),
+                                     [this, &printer](QPainter &canvas) {
+                                         PaintPage(canvas, m_report, CurrentPrinter::PageWidth(printer),
+                                                   printer.logicalDpiY());
+                                     });
 }
 
 void TfmStatistik::PaintPage(QPainter &canvas, const QStringList &lines, int pageWidth, int dpiY)

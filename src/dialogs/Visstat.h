@@ -12,11 +12,6 @@ class QPainter;
 class QPlainTextEdit;
 class QPrinter;
 
-// The print position of the statistics printout, in printer pixels; kept between printouts.
-extern std::int32_t PrintX;       // left edge of every printed line
-extern std::int32_t PrintY;       // top edge of the line being printed
-extern std::int32_t LineHeight;   // tallest character height on the current line; 20 after an advance
-
 // Font styles of a printed text, combined with |.
 enum FontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using FontStyles = std::uint8_t;
@@ -58,12 +53,20 @@ public:
     // The line printer: text at (PrintX, PrintY) in size points, then a line advance.
     void PrintText(const QString &text, int size, FontStyles style);
     void NewLine(int advance);
+    // The print position, in printer pixels; the window keeps it between its printouts.
+    std::int32_t PrintX = 0;        // left edge of every printed line
+    std::int32_t PrintY = 0;        // top edge of the line being printed
+    std::int32_t LineHeight = 0;    // tallest character height on the current line; 20 after an advance
 
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     // The window is sized by the report and, on a phone, by the screen's width.
-    void FitScreen() override { FormShow(); }
+    void FitScreen() override
+    {
+        FormShow();
+        ModalForm::FitScreen();
+    }
 
 private:
     // The print title on the lines it takes on canvas, shortened only past what the page holds

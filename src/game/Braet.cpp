@@ -3,6 +3,7 @@
 #include "game/Braet.h"
 
 #include "core/arrangement.h"
+#include "core/rules.h"
 #include "dialogs/About.h"
 #include "dialogs/Indstil.h"
 #include "dialogs/Splash.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
@@ -50,7 +50,12 @@ TfmBraet::TfmBraet(QWidget *parent)
     CreateControls();
 }
 
-TfmBraet::~TfmBraet() = default;
+TfmBraet::~TfmBraet()
+{
+    // The grids go with the window's children, after the game they show.
+    sgNet->SetCells(nullptr);
+    sgLoesning->SetCells(nullptr);
+}
 
 template <typename Handler>
 void TfmBraet::RunCommand(Handler handler)
@@ -64,11 +69,17 @@ void TfmBraet::RunCommand(Handler handler)
 }
 
 template <typename Handler>
-QAction *TfmBraet::NewCommand(QObject *owner, Handler handler)
+QAction *TfmBraet::NewCommand(const char *name, Handler handler, const QList<QKeySequence> &keys)
 {
-    auto *command = new QAction(owner);
-    connect(command, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
-    m_commands << command;
+    auto *command = new QAction(this);
+    command->setObjectName(QLatin1String(name));
+    command->setShortcuts(keys);
+    connect(command, &QAction::triggered, this, [this, handler] {
+        // A dialog open over the window keeps its keys from the window's commands.
+        if (!QApplication::activeModalWidget())
+            RunCommand(handler);
+    });
+    addAction(command);
     return command;
 }
 
@@ -98,41 +109,45 @@ void TfmBraet::CreateControls()
     paTool->setPalette(face);
     paTool->setGeometry(start.toolBar);
 
-    auto makeButton = [this, &start](Arrangement::Tool tool, const QString &hint, const char *glyph, auto handler) {
+    // A tool button shows its command: the command carries the hint, the button its glyph.
+    auto makeButton = [this, &start](Arrangement::Tool tool, const QString &hint, const char *glyph, QAction *command) {
         auto *button = new PictureButton(paTool);
         button->setGeometry(start.tools[tool]);
-        button->setToolTip(hint);
+        command->setToolTip(hint);
         button->SetGlyph(QString::fromLatin1(glyph));
-        button->SetCommand(NewCommand(button, handler));
+        button->SetCommand(command);
         return button;
     };
     using Tool = Arrangement::Tool;
-    bbBegynd = makeButton(Tool::Begynd, tr("Start opgave"), ":/images/glyph_begynd.bmp", &TfmBraet::bbStartClick);
-    bbBegyndIgen = makeButton(Tool::BegyndIgen, tr("Genstart opgave"), ":/images/glyph_begyndigen.bmp",
-                              &TfmBraet::bbBegyndIgenClick);
-    bbLavOpgave = makeButton(Tool::LavOpgave, tr("Lav opgave"), ":/images/glyph_lavopgave.bmp",
-                             &TfmBraet::bbLavOpgaveClick);
-    bbCheck = makeButton(Tool::Check, tr("Check løsning"), ":/images/glyph_check.bmp", &TfmBraet::bbCheckClick);
-    bbVis = makeButton(Tool::Vis, tr("Vis løsning"), ":/images/glyph_vis.bmp", &TfmBraet::bbVisClick);
-    bbPrint = makeButton(Tool::Print, tr("Udskriv opgave"), ":/images/glyph_print.bmp", &TfmBraet::bbPrintClick);
-    bbIndstil = makeButton(Tool::Indstil, tr("Indstillinger"), ":/images/glyph_indstil.bmp",
-                           &TfmBraet::bbIndstilClick);
-    bbStatistik = makeButton(Tool::Statistik, tr("Spiller-statistik"), ":/images/glyph_statistik.bmp",
-                             &TfmBraet::bbStatistikClick);
-    bbHelp = makeButton(Tool::Help, tr("Hjælp & Om Rundfang"), ":/images/glyph_help.bmp",
-                        &TfmBraet::bbHelpClick);
-    bbAfslut = makeButton(Tool::Afslut, tr("Luk Rundfang"), ":/images/glyph_afslut.bmp", &TfmBraet::bbAfslutClick);
+    bbBegynd = makeButton(Tool::Begynd, tr("Start opgave"), ":/images/glyph_begynd.bmp",
+                          NewCommand("acBegynd", &TfmBraet::bbStartClick));
     // bbBegyndIgen is the window's cancel button: Esc restarts wherever the focus is.
-    bbBegyndIgen->Command()->setShortcut(QKeySequence(Qt::Key_Escape));
+    bbBegyndIgen = makeButton(Tool::BegyndIgen, tr("Genstart opgave"), ":/images/glyph_begyndigen.bmp",
+                              NewCommand("acBegyndIgen", &TfmBraet::bbBegyndIgenClick, {QKeySequence(Qt::Key_Escape)}));
+    bbLavOpgave = makeButton(Tool::LavOpgave, tr("Lav opgave"), ":/images/glyph_lavopgave.bmp",
+                             NewCommand("acLavOpgave", &TfmBraet::bbLavOpgaveClick));
+    bbCheck = makeButton(Tool::Check, tr("Check løsning"), ":/images/glyph_check.bmp",
+                         NewCommand("acCheck", &TfmBraet::bbCheckClick));
+    bbVis = makeButton(Tool::Vis, tr("Vis løsning"), ":/images/glyph_vis.bmp", NewCommand("acVis", &TfmBraet::bbVisClick));
+    bbPrint = makeButton(Tool::Print, tr("Udskriv opgave"), ":/images/glyph_print.bmp",
+                         NewCommand("acPrint", &TfmBraet::bbPrintClick));
+    bbIndstil = makeButton(Tool::Indstil, tr("Indstillinger"), ":/images/glyph_indstil.bmp",
+                           NewCommand("acIndstil", &TfmBraet::bbIndstilClick));
+    bbStatistik = makeButton(Tool::Statistik, tr("Spiller-statistik"), ":/images/glyph_statistik.bmp",
+                             NewCommand("acStatistik", &TfmBraet::bbStatistikClick));
+    bbHelp = makeButton(Tool::Help, tr("Hjælp & Om Rundfang"), ":/images/glyph_help.bmp",
+                        NewCommand("acHelp", &TfmBraet::bbHelpClick));
+    bbAfslut = makeButton(Tool::Afslut, tr("Luk Rundfang"), ":/images/glyph_afslut.bmp",
+                          NewCommand("acAfslut", &TfmBraet::bbAfslutClick));
 
     sgNet = new StringGrid(this);
     sgNet->move(start.board);
     sgNet->SetDefaultColWidth(start.cell);
     sgNet->SetDefaultRowHeight(start.cell);
-    sgNet->SetColor(QColor(0x80, 0x80, 0x80));
-    sgNet->SetGridLineColor(QColor(0xC0, 0xC0, 0xC0));
+    sgNet->SetColor(BoardRender::Colours::Grey);
+    sgNet->SetGridLineColor(BoardRender::Colours::Silver);
     sgNet->setFont(BoardFont());
-    sgNet->SetCells(&Board);
+    sgNet->SetCells(&m_game.Board);
     // A click on the board takes the focus from the tool bar, so Enter then runs bbOK.
     sgNet->setFocusPolicy(Qt::StrongFocus);
     connect(sgNet, &StringGrid::DrawCell, this, &TfmBraet::sgNetDrawCell);
@@ -143,9 +158,9 @@ void TfmBraet::CreateControls()
     sgLoesning->move(0, start.solution.y());
     sgLoesning->SetDefaultColWidth(start.solutionCell);
     sgLoesning->SetDefaultRowHeight(start.solutionCell);
-    sgLoesning->SetColor(QColor(0x80, 0x80, 0x80));
-    sgLoesning->SetGridLineColor(QColor(0xC0, 0xC0, 0xC0));
-    sgLoesning->SetCells(&Solution);
+    sgLoesning->SetColor(BoardRender::Colours::Grey);
+    sgLoesning->SetGridLineColor(BoardRender::Colours::Silver);
+    sgLoesning->SetCells(&m_game.Solution);
     sgLoesning->setFocusPolicy(Qt::StrongFocus);
     sgLoesning->hide();
     connect(sgLoesning, &StringGrid::DrawCell, this, &TfmBraet::sgLoesningDrawCell);
@@ -157,8 +172,10 @@ void TfmBraet::CreateControls()
     bbOK->hide();
     // bbOK is the window's default button: Enter, and the keypad's, while it shows and is enabled;
     // a focused tool button takes Enter itself.
-    bbOK->SetCommand(NewCommand(bbOK, &TfmBraet::bbOKClick));
-    bbOK->Command()->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    acOK = NewCommand("acOK", &TfmBraet::bbOKClick, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    acOK->setText(bbOK->text());
+    acOK->setVisible(false);
+    bbOK->SetCommand(acOK);
 
     // Undo and redo by the platform's keys, and Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z on every platform.
     const auto keys = [](QKeySequence::StandardKey standard, QList<QKeySequence> wanted) {
@@ -168,11 +185,11 @@ void TfmBraet::CreateControls()
         }
         return wanted;
     };
-    acFortryd = NewCommand(this, &TfmBraet::UndoToggle);
-    acFortryd->setShortcuts(keys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
-    acGentag = NewCommand(this, &TfmBraet::RedoToggle);
-    acGentag->setShortcuts(keys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+    acFortryd = NewCommand("acFortryd", &TfmBraet::UndoToggle,
+                           keys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
+    acGentag = NewCommand("acGentag", &TfmBraet::RedoToggle,
+                          keys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
 
     Popup = new QMenu(this);
     Vejledning1 = Popup->addAction(tr("Vejledning"), this, [this] { RunCommand(&TfmBraet::Vejledning1Click); });
@@ -185,34 +202,6 @@ void TfmBraet::CreateControls()
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
     bbBegynd->setFocus();
     BindKeyboardAndAccessibility();
-}
-
-QAction *TfmBraet::CommandOfKey(const QKeyEvent *event) const
-{
-    const QKeySequence key(QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
-    for (QAction *command : m_commands) {
-        if (command->shortcuts().contains(key))
-            return command;
-    }
-    return nullptr;
-}
-
-void TfmBraet::keyPressEvent(QKeyEvent *event)
-{
-    // The keys reach the window from every control in it that does not use them itself (a focused
-    // button takes Enter and Space, the board the arrows and Space); a modal dialog keeps them from
-    // the window while it is open, and an open menu keeps them for itself. Qt's shortcut map would
-    // act only in the active window, which a bare X server or the offscreen platform may not make
-    // this one again after a dialog, and would see the keys before the dialog blocks them.
-    QAction *command = CommandOfKey(event);
-    if (!command) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    // A button's key acts only while the button is shown and enabled: Enter and bbOK.
-    const auto *button = qobject_cast<const QWidget *>(command->parent());
-    if (button == this || (button->isVisible() && button->isEnabled()))
-        command->trigger();
 }
 
 void TfmBraet::FormCreate()
@@ -230,8 +219,9 @@ void TfmBraet::FormActivate()
     m_setUpDone = true;
     LoadBallBitmaps();
     FormResize();
-    GameState = gsIdle;
+    Rules::AbandonPuzzle(m_game);   // the game begins idle
     SizeGrids();
+    ShowGame();
     if (fmStatistik)
         fmStatistik->GameTitle = QStringLiteral("Rundfang");
 }
@@ -257,12 +247,12 @@ bool TfmBraet::FillsPage() const
 
 Arrangement::Layout TfmBraet::CurrentLayout() const
 {
-    return Arrangement::Arrange(size(), NetSize(), FillsPage());
+    return Arrangement::Arrange(size(), m_game.N, FillsPage());
 }
 
 void TfmBraet::ArrangeControls()
 {
-    const int n = NetSize();
+    const int n = m_game.N;
     const Arrangement::Layout layout = CurrentLayout();
     paTool->setGeometry(layout.toolBar);
     const std::array<PictureButton *, Arrangement::ToolCount> tools {
@@ -273,7 +263,7 @@ void TfmBraet::ArrangeControls()
     QFont font = BoardFont();
     font.setPixelSize(layout.targetFontPixels);
     if (sgNet->font() != font)
-        m_boardLook.reset();    // the targets and marks take the new font
+        m_screenLook.reset();   // the targets and marks take the new font
     sgNet->setFont(font);
     sgNet->move(layout.board);
     sgNet->SetDefaultColWidth(layout.cell);

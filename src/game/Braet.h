@@ -7,10 +7,8 @@
 // through game/cellpainter.h.
 #pragma once
 #include "core/arrangement.h"
-#include "core/cellgrid.h"
-#include "core/random.h"
-#include "core/spildef.h"
-#include "game/cellpainter.h"
+#include "core/game.h"
+#include "game/boardrender.h"
 #include "platform/task.h"
 
 #include <QImage>
@@ -26,15 +24,6 @@ class QMenu;
 class QPainter;
 class QPrinter;
 class StringGrid;
-
-namespace Rules {
-enum class Surface;
-}
-
-// The ball pictures, loaded once at the main window's first activation.
-extern QImage BallBitmap;       // "REDBALL": red balls on the board
-extern QImage SolutionBitmap;   // "GREENBALL": green balls on grey in the solution grid
-extern QImage WinnerBitmap;     // "WINNERBALL": green balls of a solved board
 
 class TfmBraet : public QWidget
 {
@@ -65,12 +54,11 @@ public:
     QAction *OmRundfang1 = nullptr;
     QImage Image2;              // the splash picture, never shown here
 
-    // The random source of every generated puzzle; starts at 0 and is never reseeded.
-    RandomSource Random;
-
-    // The board and the solution themselves: sgNet and sgLoesning show these cells.
-    CellGrid Board;
-    CellGrid Solution;
+    // The game the window shows; it changes only through the rules (core/rules.h).
+    const Game &CurrentGame() const { return m_game; }
+    // Puts a game on the board in place of the one there, as it stands: the way a game made
+    // elsewhere (a test's, a saved one) comes into the window.
+    void LoadGame(const Game &game);
 
     // Creation, activation and layout.
     void FormCreate();
@@ -111,14 +99,11 @@ public:
     void UndoToggle();
     void RedoToggle();
 
-    // The commands as actions, each with its keys: a click on a tool button triggers the button's
-    // command (PictureButton::Command()), and a key that reaches the window, from wherever the focus
-    // is in it, triggers the command it belongs to. Esc restarts (bbBegyndIgen's command), Enter
-    // hands a design over while bbOK shows and is enabled (bbOK's command), and undo and redo take
-    // the platform's keys and Ctrl+Z, and Ctrl+Y and Ctrl+Shift+Z. While a dialog is open the keys
-    // wait: it blocks them from the window.
-    QAction *acFortryd = nullptr;
-    QAction *acGentag = nullptr;
+    // The commands are actions of the window (actions(), found by object name), each with its
+    // keys, which act wherever the focus is in the window: a tool button shows its command and a
+    // click on it triggers it. Esc restarts (acBegyndIgen), Enter hands a design over while bbOK
+    // shows and is enabled (acOK), and undo and redo take the platform's keys and Ctrl+Z, and
+    // Ctrl+Y and Ctrl+Shift+Z (acFortryd, acGentag). While a dialog is open they do nothing.
 
     // Keyboard play on the board: the arrows move a cursor over the inner cells, Space acts
     // there as a click would. Assistive technology reads the cells through the describers.
@@ -152,10 +137,6 @@ public:
     static void LoadBallBitmaps();
     void sgNetDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect);
     void sgLoesningDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect);
-    // Board cell [col, row] of kind as the surface shows it, in rect: the screen grid and the
-    // printed page both paint through this.
-    void PaintBoardCell(QPainter &canvas, CellKind kind, int col, int row, const QRect &rect,
-                        Rules::Surface surface, const CellLook &look) const;
     // The board grid's font: bold Arial, character height 19 pixels.
     QFont BoardFont() const;
 
@@ -171,31 +152,36 @@ protected:
     void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void CreateControls();
-    // A new command, owned by its button or by the window, that runs handler when triggered.
+    // A new command of the window, with its object name and keys, that runs handler when triggered.
     template <typename Handler>
-    QAction *NewCommand(QObject *owner, Handler handler);
+    QAction *NewCommand(const char *name, Handler handler, const QList<QKeySequence> &keys = {});
     // Runs a command unless one waits for its answer.
     template <typename Handler>
     void RunCommand(Handler handler);
-    // The command whose key the event is, keypad or not; null for none.
-    QAction *CommandOfKey(const QKeyEvent *event) const;
-    QList<QAction *> m_commands;
-    // What a press on the board does while a puzzle is solved: a shown solution is hidden and the
-    // marks are blanked.
-    void BoardTouched();
-    // After a cell of the board has changed: the design button and the margins follow it.
-    void CellToggled();
-    // The design button under the board, disabled until the design holds a ball.
-    void ShowDesignButton();
+    QAction *acOK = nullptr;
+    QAction *acFortryd = nullptr;
+    QAction *acGentag = nullptr;
+    Game m_game;
+    // After every rule: the grids, the solution grid's place and visibility and the commands follow
+    // the game, the one place where the commands' states are set: the hand-over (and bbOK with it)
+    // shows while designing and acts once the design holds a ball, undo and redo act while there
+    // is a toggle to take back or do again.
+    void ShowGame();
+    // What the board's margins were last painted from.
+    struct
+    {
+        TGameState state = gsIdle;
+        TargetArray rows {};
+        TargetArray cols {};
+    } m_marginsShown;
     void PlaceDesignButton(const Arrangement::Layout &layout);
     bool m_setUpDone = false;
-    // How the board grid paints its cells; made at its first paint.
-    const CellLook &BoardLook();
-    std::optional<CellLook> m_boardLook;
+    // How the grids paint their cells; made at the first paint.
+    const BoardRender::Look &ScreenLook();
+    std::optional<BoardRender::Look> m_screenLook;
     // The restored size is an outer size, known only once the window has a frame.
     void FitRestoredSize();
     bool m_restoredSizeFitted = false;

@@ -13,7 +13,7 @@
 
 Task<bool> TfmBraet::ConfirmAbandon(QString question)
 {
-    if (!Rules::InPuzzle())
+    if (!Rules::InPuzzle(m_game))
         co_return true;
     if (const bool yes = co_await AskYesNo(question); !yes)
         co_return false;
@@ -29,7 +29,7 @@ Task<> TfmBraet::bbStartClick()
 
 Task<> TfmBraet::bbBegyndIgenClick()
 {
-    if (Rules::InPuzzle()) {
+    if (Rules::InPuzzle(m_game)) {
         if (const bool yes = co_await AskYesNo(tr("Genstart opgaven?")); !yes)
             co_return;
     }
@@ -38,26 +38,22 @@ Task<> TfmBraet::bbBegyndIgenClick()
 
 Task<> TfmBraet::bbLavOpgaveClick()
 {
-    sgLoesning->hide();
+    Rules::HideSolution(m_game);
+    ShowGame();
     if (const bool goOn = co_await ConfirmAbandon(tr("Lav opgave?")); goOn)
         BeginDesign();
 }
 
 void TfmBraet::bbCheckClick()
 {
-    if (Rules::InPlay())
+    if (Rules::InPlay(m_game))
         CheckSolution();
 }
 
 void TfmBraet::bbVisClick()
 {
-    if (!Rules::InPlay())
-        return;
-    sgLoesning->setVisible(sgLoesning->isHidden());
-    // Beside the board on the desktop, 20 pixels to its right; below or beside it on a small page.
-    sgLoesning->move(CurrentLayout().solution);
-    if (!sgLoesning->isHidden())
-        Rules::SolutionShown(NetSize());
+    Rules::ToggleSolution(m_game);
+    ShowGame();
 }
 
 Task<> TfmBraet::bbIndstilClick()
@@ -70,10 +66,12 @@ Task<> TfmBraet::EditSettings()
 {
     if (!fmIndstil)
         co_return;
-    if (const int result = co_await fmIndstil->ShowModal(); result != ModalForm::mrOk)
+    const std::optional<int> size = co_await fmIndstil->AskNetSize(m_game.N);
+    if (!size)
         co_return;
-    ClearBoard(true);
+    Rules::SetSize(m_game, *size);
     SizeGrids();
+    ShowGame();
 }
 
 Task<> TfmBraet::bbStatistikClick()

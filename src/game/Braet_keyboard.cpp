@@ -2,7 +2,6 @@
 #include "game/Braet.h"
 
 #include "core/rules.h"
-#include "dialogs/Indstil.h"
 #include "platform/stringgrid.h"
 
 void TfmBraet::BindKeyboardAndAccessibility()
@@ -16,9 +15,9 @@ void TfmBraet::BindKeyboardAndAccessibility()
 
 void TfmBraet::sgNetKeyDown(int key, Qt::KeyboardModifiers, bool &handled)
 {
-    const int last = Board.ColCount() - 2;      // the inner cells are 1..last each way
+    const int last = m_game.Board.ColCount() - 2;      // the inner cells are 1..last each way
     QPoint cursor = sgNet->CursorCell();
-    const bool shown = Board.Kind(cursor.x(), cursor.y()) == CellKind::Inner;
+    const bool shown = m_game.Board.Kind(cursor.x(), cursor.y()) == CellKind::Inner;
     switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -40,7 +39,8 @@ void TfmBraet::sgNetKeyDown(int key, Qt::KeyboardModifiers, bool &handled)
         if (!shown)
             return;
         // A click on the cell: the press touches the board, then the cell is pressed.
-        BoardTouched();
+        Rules::PressBoard(m_game);
+        ShowGame();
         PressCell(cursor.x(), cursor.y());
         return;
     default:
@@ -50,16 +50,15 @@ void TfmBraet::sgNetKeyDown(int key, Qt::KeyboardModifiers, bool &handled)
 
 QString TfmBraet::sgNetDescribeCell(int ACol, int ARow) const
 {
-    const int n = NetSize();
-    const QString text = Board.Cell(ACol, ARow);
-    const auto target = [](const QString &line, int index, int value) {
+    const QString text = m_game.Board.Cell(ACol, ARow);
+    const auto target = [this](const QString &line, int index, int value) {
         //: %1 is "Række" or "Søjle", %2 its number, %3 the target.
-        return Rules::TargetShown(value) ? tr("%1 %2: mål %3").arg(line).arg(index).arg(value)
+        return Rules::TargetShown(m_game, value) ? tr("%1 %2: mål %3").arg(line).arg(index).arg(value)
                                          : tr("%1 %2: intet mål").arg(line).arg(index);
     };
     const QString state = text == CellCode::Satisfied ? tr("opfyldt") : tr("ikke opfyldt");
-    const CellKind kind = Board.Kind(ACol, ARow);
-    const int marginTarget = Rules::MarginTarget(kind, ACol, ARow, n).value_or(0);
+    const CellKind kind = m_game.Board.Kind(ACol, ARow);
+    const int marginTarget = Rules::MarginTarget(m_game, kind, ACol, ARow).value_or(0);
     switch (kind) {
     case CellKind::Inner: {
         const QString content = text == CellCode::Ball ? tr("kugle")
@@ -82,7 +81,7 @@ QString TfmBraet::sgNetDescribeCell(int ACol, int ARow) const
 
 QString TfmBraet::sgLoesningDescribeCell(int ACol, int ARow) const
 {
-    const QString content = Solution.Cell(ACol, ARow) == CellCode::Ball ? tr("kugle")
+    const QString content = m_game.Solution.Cell(ACol, ARow) == CellCode::Ball ? tr("kugle")
                                                                           : tr("tom");
     return tr("Løsning, række %1, søjle %2: %3").arg(ARow + 1).arg(ACol + 1).arg(content);
 }

@@ -1,28 +1,9 @@
-// The painters of the board and the solution grid, the ball pictures, and the grids' sizes.
+// The board and the solution grid as the main window paints them, through the board renderer, the
+// ball pictures, and the grids' sizes.
 #include "game/Braet.h"
 
-#include "core/rules.h"
-#include "dialogs/Indstil.h"
-#include "game/cellpainter.h"
 #include "platform/bitmap.h"
-#include "platform/margintext.h"
 #include "platform/stringgrid.h"
-
-#include <QPainter>
-
-QImage BallBitmap;
-QImage SolutionBitmap;
-QImage WinnerBitmap;
-
-namespace {
-
-const QColor CellWhite(0xFF, 0xFF, 0xFF);
-const QColor MarginGrey(0x80, 0x80, 0x80);
-const QColor GridSilver(0xC0, 0xC0, 0xC0);
-const QColor MarkYellow(0xFF, 0xFF, 0x00);
-const QColor TargetWhite(0xFF, 0xFF, 0xFF);
-
-} // namespace
 
 void TfmBraet::LoadBallBitmaps()
 {
@@ -41,68 +22,28 @@ QFont TfmBraet::BoardFont() const
 
 void TfmBraet::SizeGrids()
 {
-    const int n = NetSize();
-    sgNet->SetColCount(n + 2);
-    sgNet->SetRowCount(n + 2);
-    sgLoesning->SetColCount(n);
-    sgLoesning->SetRowCount(n);
+    sgNet->CellsChanged();
+    sgLoesning->CellsChanged();
     // Each grid is its cells with the grid line after each; on a small page the cells' size
     // follows the net size.
     ArrangeControls();
     sgNet->update();
 }
 
-const CellLook &TfmBraet::BoardLook()
+const BoardRender::Look &TfmBraet::ScreenLook()
 {
-    // Built at the first paint, when the check mark's font is first needed.
-    if (!m_boardLook) {
-        CellLook look;
-        look.innerFill = CellWhite;
-        look.marginFill = MarginGrey;
-        look.outline = GridSilver;
-        look.targetFont = sgNet->font();
-        look.targetInk = TargetWhite;
-        look.markFont = sgNet->font();
-        look.markFont.setFamily(CheckMark().family);
-        look.markInk = MarkYellow;
-        look.ballInset = Arrangement::BallInset;    // the 25-pixel ball leaves one white pixel inside the outline
-        look.wholePixels = true;
-        look.ball = &BallBitmap;
-        look.winner = &WinnerBitmap;
-        m_boardLook = look;
-    }
-    return *m_boardLook;
-}
-
-void TfmBraet::PaintBoardCell(QPainter &canvas, CellKind kind, int col, int row, const QRect &rect,
-                              Rules::Surface surface, const CellLook &look) const
-{
-    const QString cell = Board.Cell(col, row);
-    if (kind == CellKind::Inner) {
-        PaintCell(canvas, rect, kind, cell, false, look);
-        return;
-    }
-    const Rules::MarginShows shows
-        = Rules::MarginText(kind, col, row, NetSize(), cell == CellCode::Satisfied, surface);
-    PaintCell(canvas, rect, kind, shows.digits, shows.checkMark, look);
+    // Made at the first paint, when the check mark's font is first needed.
+    if (!m_screenLook)
+        m_screenLook = BoardRender::ScreenLook(sgNet->font());
+    return *m_screenLook;
 }
 
 void TfmBraet::sgNetDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect)
 {
-    PaintBoardCell(canvas, Board.Kind(ACol, ARow), ACol, ARow, Rect, Rules::Surface::Screen, BoardLook());
+    BoardRender::PaintCell(canvas, m_game, BoardRender::Grid::Board, ACol, ARow, Rect, ScreenLook());
 }
 
 void TfmBraet::sgLoesningDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect)
 {
-    // Every solution cell is drawn as an inner cell on grey, with the green ball.
-    static const CellLook look = [] {
-        CellLook solution;
-        solution.innerFill = MarginGrey;
-        solution.outline = GridSilver;
-        solution.ballInset = Arrangement::BallInset;
-        solution.wholePixels = true;
-        solution.ball = &SolutionBitmap;
-        return solution;
-    }();
-    PaintCell(canvas, Rect, CellKind::Inner, Solution.Cell(ACol, ARow), false, look);
+    BoardRender::PaintCell(canvas, m_game, BoardRender::Grid::Solution, ACol, ARow, Rect, ScreenLook());
 }

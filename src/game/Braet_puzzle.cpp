@@ -1,54 +1,78 @@
-// The puzzle operations of the main window: each calls its rule in core/rules.h on the board's
-// cells and looks after what only the window has: the solution grid's visibility, the design
-// button, the cursor and the repaint of the margins. Undo and redo of a toggle do to the window
-// what a click does.
+// The puzzle operations of the main window: each calls its rule in core/rules.h on the window's
+// game and shows the result. Undo and redo of a toggle press the board first, as a click does.
 #include "game/Braet.h"
 
 #include "core/rules.h"
-#include "dialogs/Indstil.h"
 #include "platform/picturebutton.h"
 #include "platform/stringgrid.h"
 
 #include <QApplication>
 
+#include <tuple>
+
+void TfmBraet::LoadGame(const Game &game)
+{
+    m_game = game;
+    SizeGrids();
+    ShowGame();
+}
+
+void TfmBraet::ShowGame()
+{
+    sgNet->CellsChanged();
+    // The margins follow the state and the targets as well as the cells.
+    const auto margins = std::tie(m_game.GameState, m_game.RowTargets, m_game.ColTargets);
+    if (margins != std::tie(m_marginsShown.state, m_marginsShown.rows, m_marginsShown.cols)) {
+        m_marginsShown = {m_game.GameState, m_game.RowTargets, m_game.ColTargets};
+        sgNet->update();
+    }
+    sgLoesning->CellsChanged();
+    // Beside the board on the desktop, 20 pixels to its right; below or beside it on a small page.
+    if (m_game.SolutionVisible && sgLoesning->isHidden())
+        sgLoesning->move(CurrentLayout().solution);
+    sgLoesning->setVisible(m_game.SolutionVisible);
+    const bool designing = m_game.GameState == gsDesigning;
+    // Centred 8 pixels under the board on the desktop.
+    if (designing && bbOK->isHidden())
+        PlaceDesignButton(CurrentLayout());
+    acOK->setEnabled(designing && Rules::DesignHasBall(m_game));
+    acOK->setVisible(designing);
+    acFortryd->setEnabled(Rules::CanUndo(m_game));
+    acGentag->setEnabled(Rules::CanRedo(m_game));
+}
+
 void TfmBraet::ClearBoard(bool zeroTargets)
 {
-    Rules::ClearBoard(Board, zeroTargets);
-    sgLoesning->hide();
+    Rules::ClearBoard(m_game, zeroTargets);
+    ShowGame();
 }
 
 void TfmBraet::BeginPuzzle(bool generate)
 {
-    sgLoesning->hide();
     if (generate)
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    Rules::BeginPuzzle(generate, Random, NetSize(), Board, Solution);
+    Rules::BeginPuzzle(m_game, generate);
     if (generate)
         QApplication::restoreOverrideCursor();
+    ShowGame();
 }
 
 void TfmBraet::AbandonPuzzle()
 {
-    Rules::AbandonPuzzle();
-    bbOK->hide();
-    sgNet->update();    // targets of 0 shown while designing are blank again
+    Rules::AbandonPuzzle(m_game);
+    ShowGame();
 }
 
 void TfmBraet::RestartPuzzle()
 {
-    if (!Rules::RestartPuzzle(Random, NetSize(), Board, Solution))
-        return;
-    sgLoesning->hide();
-    if (GameState == gsDesigning)
-        ShowDesignButton();
-    else
-        bbOK->hide();
-    sgNet->update();    // the margins show the targets of the state begun
+    if (Rules::RestartPuzzle(m_game))
+        ShowGame();
 }
 
 void TfmBraet::CheckSolution()
 {
-    Rules::CheckSolution(Board, NetSize());
+    Rules::CheckSolution(m_game);
+    ShowGame();
 }
 
 void TfmBraet::sgNetMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &point)
@@ -59,68 +83,42 @@ void TfmBraet::sgNetMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, const QPoint
 
 void TfmBraet::PressCell(int col, int row)
 {
-    if (Rules::ToggleCell(Board, col, row))
-        CellToggled();
+    if (Rules::ToggleCell(m_game, col, row))
+        ShowGame();
 }
 
 void TfmBraet::sgNetMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &)
 {
-    BoardTouched();
-}
-
-void TfmBraet::BoardTouched()
-{
-    if (!Rules::InPlay())
-        return;
-    if (!sgLoesning->isHidden())
-        bbVisClick();
-    Rules::ClearMarks(Board, NetSize());
-}
-
-void TfmBraet::CellToggled()
-{
-    if (GameState != gsDesigning)
-        return;     // the toggled cell repaints itself
-    bbOK->setEnabled(Rules::DesignHasBall(Board));
-    sgNet->update();    // the targets in the margins follow the balls
+    Rules::PressBoard(m_game);
+    ShowGame();
 }
 
 void TfmBraet::UndoToggle()
 {
-    if (!Rules::CanUndo())
-        return;
-    BoardTouched();
-    Rules::UndoToggle(Board);
-    CellToggled();
+    if (!Rules::CanUndo(m_game))
+        return;     // a trigger that comes before the command's state has followed
+    Rules::PressBoard(m_game);
+    Rules::UndoToggle(m_game);
+    ShowGame();
 }
 
 void TfmBraet::RedoToggle()
 {
-    if (!Rules::CanRedo())
+    if (!Rules::CanRedo(m_game))
         return;
-    BoardTouched();
-    Rules::RedoToggle(Board);
-    CellToggled();
+    Rules::PressBoard(m_game);
+    Rules::RedoToggle(m_game);
+    ShowGame();
 }
 
 void TfmBraet::BeginDesign()
 {
-    Rules::BeginDesign(Board, NetSize());
-    sgNet->update();
-    ShowDesignButton();
-}
-
-void TfmBraet::ShowDesignButton()
-{
-    bbOK->setEnabled(false);
-    // Centred 8 pixels under the board on the desktop.
-    PlaceDesignButton(CurrentLayout());
-    bbOK->show();
+    Rules::BeginDesign(m_game);
+    ShowGame();
 }
 
 void TfmBraet::bbOKClick()
 {
-    Rules::HandOver(Board, Solution, NetSize());
-    bbOK->hide();
-    sgNet->update();    // targets of 0 are no longer shown
+    Rules::HandOver(m_game);
+    ShowGame();
 }

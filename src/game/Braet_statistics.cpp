@@ -10,6 +10,6 @@ Task<> TfmBraet::ShowStatistics()
     if (!fmStatistik)
         co_return;
     // The report is rebuilt from the counters at every showing, so it is never stale.
-    fmStatistik->SetReport(StatReport::Lines(SizeStats));
+    fmStatistik->SetReport(StatReport::Lines(m_game.SizeStats));
     co_await fmStatistik->ShowModal();
 }

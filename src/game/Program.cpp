@@ -2,6 +2,7 @@
 #include "game/Program.h"
 
 #include "dialogs/About.h"
+#include "dialogs/Faelles.h"
 #include "dialogs/Indstil.h"
 #include "dialogs/Splash.h"
 #include "dialogs/Visstat.h"
@@ -27,4 +28,8 @@ void DestroyWindows()
     fmStatistik = nullptr;
     delete fmSplash;
     fmSplash = nullptr;
+    // What the run's windows gathered goes with them: the player's name and the ball pictures
+    // that the main window loaded.
+    PlayerName.clear();
+    BallBitmap = SolutionBitmap = WinnerBitmap = QImage();
 }

@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <utility>
 
 // Qt hands a job on a system printer to CUPS on these systems.
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
@@ -127,9 +128,14 @@ QPrinter &Printer()
     return substitute ? *substitute : SystemPrinter();
 }
 
-void SetPrinterForTesting(QPrinter *printer)
+PrinterForTesting::PrinterForTesting(QPrinter *printer)
+    : m_before(std::exchange(substitute, printer))
 {
-    substitute = printer;
+}
+
+PrinterForTesting::~PrinterForTesting()
+{
+    substitute = m_before;
 }
 
 QString DefaultPdfFileName()
@@ -183,6 +189,16 @@ bool BeginJob(QPainter &canvas, QPrinter &printer)
     if (!printer.outputFileName().isEmpty())
         failureReason = FileRefusal(printer.outputFileName());
     return false;
+}
+
+bool PrintPage(QPrinter &printer, const QString &docName, const std::function<void(QPainter &)> &paint)
+{
+    printer.setDocName(docName);
+    QPainter canvas;
+    if (!BeginJob(canvas, printer))
+        return false;
+    paint(canvas);
+    return EndJob(canvas, printer);
 }
 
 bool EndJob(QPainter &canvas, QPrinter &printer)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -25,8 +27,19 @@ Task<> Setup(QWidget *parent);
 // folder.
 QString DefaultPdfFileName();
 
-// Puts printer in place of the current printer until called with nullptr; the caller keeps it.
-void SetPrinterForTesting(QPrinter *printer);
+// Puts printer in place of the current printer for as long as it lives, then the one before
+// again; the caller keeps the printer, which outlives it.
+class PrinterForTesting
+{
+public:
+    explicit PrinterForTesting(QPrinter *printer);
+    ~PrinterForTesting();
+    PrinterForTesting(const PrinterForTesting &) = delete;
+    PrinterForTesting &operator=(const PrinterForTesting &) = delete;
+
+private:
+    QPrinter *m_before;
+};
 
 // Begins a print job on printer with canvas; false when it cannot start. A job that cannot start
 // is not tried: Qt leaves a printer whose start failed for want of a file "active" for good, and
@@ -39,6 +52,10 @@ bool BeginJob(QPainter &canvas, QPrinter &printer);
 // download BrowserPdfName, which the browser's own viewer prints.
 bool EndJob(QPainter &canvas, QPrinter &printer);
 inline const QString BrowserPdfName = QStringLiteral("Rundfang.pdf");
+
+// One job of one page on printer, named docName: begun, painted by paint, ended; false when it
+// could not start or finish (BeginJob, EndJob).
+bool PrintPage(QPrinter &printer, const QString &docName, const std::function<void(QPainter &)> &paint);
 
 // The message shown when a print job cannot start or fails, in the language in force, followed by
 // the reason the system gave when the last job failed, if it gave one.

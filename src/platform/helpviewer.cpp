@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QMouseEvent>
 #include <QPointingDevice>
@@ -149,7 +150,7 @@ Task<bool> ShowTopic(QWidget *parent, QString helpFile, int topic)
 } // namespace HelpViewer
 
 HelpWindow::HelpWindow(QWidget *parent)
-    : QDialog(parent)
+    : ModalForm(parent)
 {
     setWindowTitle(tr("Rundfang - Vejledning"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
@@ -167,11 +168,18 @@ HelpWindow::HelpWindow(QWidget *parent)
     layout->addWidget(Browser);
     layout->addWidget(buttons);
     resize(DesignSize);
+}
+
+void HelpWindow::FitScreen()
+{
     // Grown again to its own size where the turned screen has room for it.
-    Centring::FollowScreen(this, [this] {
-        resize(DesignSize);
-        Centring::CentreOnScreen(this);
-    });
+    resize(DesignSize);
+    ModalForm::FitScreen();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent *event)
+{
+    QDialog::keyPressEvent(event);
 }
 
 bool HelpWindow::Open(const QString &resource, const QString &anchor)
@@ -191,11 +199,9 @@ void HelpWindow::showEvent(QShowEvent *event)
 {
     // Centred, and on a small screen made smaller, so that "Luk" and the text's end stay in reach;
     // on a phone "Luk" is as high as a fingertip.
-    if (!event->spontaneous()) {
+    if (!event->spontaneous())
         m_close->setMinimumHeight(Centring::TouchArrangement() ? Arrangement::TouchTarget : 0);
-        Centring::CentreOnScreen(this);
-    }
-    QDialog::showEvent(event);
+    ModalForm::showEvent(event);
     // Only a laid-out text can be scrolled to an anchor.
     if (m_anchor.isEmpty())
         Browser->verticalScrollBar()->setValue(0);

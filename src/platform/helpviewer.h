@@ -2,9 +2,9 @@
 // A help file name "NAME.HLP" stands for the resource ":/help/name.html" (":/help/name_en.html"
 // in English), whose topic n is the anchor "emne<n>". A missing help text shows nothing; the caller is told and reports it.
 #pragma once
+#include "platform/modalform.h"
 #include "platform/task.h"
 
-#include <QDialog>
 #include <QString>
 
 class QPushButton;
@@ -28,8 +28,9 @@ QString TopicAnchor(int topic);
 QString ForThisPlatform(const QString &html);
 }
 
-// The window that shows one help text, scrolled to an anchor or to the top.
-class HelpWindow : public QDialog
+// The window that shows one help text, scrolled to an anchor or to the top. Fitted and centred
+// as every form is; its keys are the plain dialog's, as it has no picture buttons: Escape closes.
+class HelpWindow : public ModalForm
 {
     Q_OBJECT
 
@@ -44,6 +45,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void FitScreen() override;
 
 private:
     QString m_anchor;

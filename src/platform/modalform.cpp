@@ -6,6 +6,7 @@
 
 #include <QChildEvent>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QWindow>
 
 ModalForm::ModalForm(QWidget *parent)
@@ -18,6 +19,12 @@ ModalForm::ModalForm(QWidget *parent)
 
 void ModalForm::FitScreen()
 {
+    FitAndCentre();
+}
+
+void ModalForm::FitAndCentre()
+{
+    // The one place where a form is fitted to its screen and centred on it.
     Centring::CentreOnScreen(this);
 }
 
@@ -48,6 +55,14 @@ bool ModalForm::event(QEvent *event)
             window->setTitle(ShownTitle(windowTitle()));
     }
     return result;
+}
+
+void ModalForm::showEvent(QShowEvent *event)
+{
+    // Before the window is mapped: the window system first shows it where it belongs.
+    if (!event->spontaneous())
+        FitAndCentre();
+    QDialog::showEvent(event);
 }
 
 void ModalForm::reject()

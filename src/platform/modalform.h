@@ -1,7 +1,7 @@
 // A modal dialog window whose picture buttons close it with their modal result. Escape presses
 // the cancel button (and does nothing without one), Enter the focused button or else the default
 // button, a plain accelerator letter its button; the close box ends it with 2. An empty title
-// stays empty on the screen too.
+// stays empty on the screen too. Every showing fits the form to the screen and centres it there.
 #pragma once
 #include "platform/task.h"
 
@@ -44,10 +44,13 @@ protected:
     // centres it; a form laid out by the screen's size lays itself out again.
     virtual void FitScreen();
     bool event(QEvent *event) override;
+    // Fits and centres the form, after a derived form has set its size for the showing.
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void childEvent(QChildEvent *event) override;
 
 private:
+    void FitAndCentre();
     QList<PictureButton *> Buttons() const;
     void Bind(PictureButton *button);
     CommandSlot m_commands;

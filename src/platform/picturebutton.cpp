@@ -167,15 +167,39 @@ void PictureButton::keyPressEvent(QKeyEvent *event)
 
 void PictureButton::SetCommand(QAction *command)
 {
-    if (m_command)
+    if (m_command) {
         disconnect(this, &QAbstractButton::clicked, m_command, &QAction::trigger);
+        disconnect(m_command, nullptr, this, nullptr);
+    }
     m_command = command;
-    if (command)
-        connect(this, &QAbstractButton::clicked, command, &QAction::trigger);
+    if (!command)
+        return;
+    connect(this, &QAbstractButton::clicked, command, &QAction::trigger);
+    connect(command, &QAction::changed, this, &PictureButton::ShowCommand);
+    ShowCommand();
+}
+
+void PictureButton::ShowCommand()
+{
+    setEnabled(m_command->isEnabled());
+    if (m_command->isVisible() == isHidden())
+        setVisible(m_command->isVisible());
+    // An action with no tool tip of its own gives its text; only a hint of its own is shown.
+    if (const QString hint = m_command->toolTip(); hint != m_command->text() && hint != toolTip())
+        setToolTip(hint);
 }
 
 bool PictureButton::event(QEvent *event)
 {
+    // Enter belongs to the focused button before any command of its window that has the key.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
     // A button without caption is named by its tool tip for assistive technology.
     if (event->type() == QEvent::ToolTipChange && text().isEmpty())
         setAccessibleName(toolTip());

@@ -39,7 +39,8 @@ public:
     bool IsDefaultButton() const { return m_defaultButton; }
     void SetDefaultButton(bool isDefault);
 
-    // The command the button stands for: a click triggers it. Null for none.
+    // The command the button stands for: a click triggers it, and the button shows the command's
+    // enabled and visible states and its tool tip as they change. Null for none.
     void SetCommand(QAction *command);
     QAction *Command() const { return m_command; }
 
@@ -54,6 +55,8 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void ShowCommand();
+
     Kind m_kind = Kind::Custom;
     QPixmap m_glyph;
     QPixmap m_disabledGlyph;

@@ -40,7 +40,7 @@ bool AccessibilityActive()
 }
 
 StringGrid::StringGrid(QWidget *parent)
-    : QWidget(parent), m_ownCells(new CellGrid(5, 5, this))
+    : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -49,24 +49,31 @@ StringGrid::StringGrid(QWidget *parent)
     SetCells(nullptr);
 }
 
-void StringGrid::SetCells(CellGrid *cells)
+void StringGrid::SetCells(const CellGrid *cells)
 {
-    if (m_cells)
-        disconnect(m_cells, nullptr, this, nullptr);
-    m_cells = cells ? cells : m_ownCells;
-    connect(m_cells, &CellGrid::CellChanged, this, &StringGrid::CellChanged);
-    connect(m_cells, &CellGrid::Resized, this, &StringGrid::CellsResized);
+    m_cells = cells;
     CellsResized();
 }
 
-CellGrid *StringGrid::Cells() const
+void StringGrid::CellsChanged()
 {
-    // Cells given by the owner may go before the grid does, as the owner is taken down.
-    return m_cells ? m_cells.data() : m_ownCells;
+    const CellGrid &cells = *Cells();
+    if (cells.ColCount() != m_shown.ColCount() || cells.RowCount() != m_shown.RowCount()) {
+        CellsResized();
+        return;
+    }
+    for (int col = 0; col < cells.ColCount(); ++col) {
+        for (int row = 0; row < cells.RowCount(); ++row) {
+            if (cells.Cell(col, row) != m_shown.Cell(col, row))
+                CellChanged(col, row);
+        }
+    }
+    m_shown = cells;
 }
 
 void StringGrid::CellsResized()
 {
+    m_shown = *Cells();
     if (m_cursor.x() >= ColCount() || m_cursor.y() >= RowCount())
         m_cursor = QPoint(-1, -1);
     if (AccessibilityActive()) {
@@ -76,8 +83,23 @@ void StringGrid::CellsResized()
     update();
 }
 
-void StringGrid::SetColCount(int count) { Cells()->Resize(count, RowCount()); }
-void StringGrid::SetRowCount(int count) { Cells()->Resize(ColCount(), count); }
+void StringGrid::SetColCount(int count)
+{
+    m_ownCells.Resize(count, m_ownCells.RowCount());
+    CellsChanged();
+}
+
+void StringGrid::SetRowCount(int count)
+{
+    m_ownCells.Resize(m_ownCells.ColCount(), count);
+    CellsChanged();
+}
+
+void StringGrid::SetCell(int col, int row, const QString &text)
+{
+    m_ownCells.SetCell(col, row, text);
+    CellsChanged();
+}
 
 void StringGrid::SetDefaultColWidth(int width)
 {

@@ -1,11 +1,11 @@
 // An owner-drawn grid of text cells: the grid lays the cells out, its owner paints each one.
-// The texts live in a CellGrid that the grid shows, its own or one its owner gives it.
+// The texts live in a CellGrid that the grid shows, its own or one its owner gives it and tells it
+// of when it changes.
 #pragma once
 #include "core/cellgrid.h"
 
 #include <QColor>
 #include <QPoint>
-#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -20,13 +20,17 @@ class StringGrid : public QWidget
 public:
     explicit StringGrid(QWidget *parent = nullptr);
 
-    // Shows cells from now on, and follows their changes; null shows the grid's own cells again.
-    void SetCells(CellGrid *cells);
-    CellGrid *Cells() const;
+    // Shows cells from now on, which the grid only reads; null shows the grid's own cells again.
+    void SetCells(const CellGrid *cells);
+    const CellGrid *Cells() const { return m_cells ? m_cells : &m_ownCells; }
+    // After the cells shown have changed: each changed cell repaints itself and tells assistive
+    // technology, a change of size resets the whole table.
+    void CellsChanged();
 
     int ColCount() const { return Cells()->ColCount(); }
     int RowCount() const { return Cells()->RowCount(); }
-    // Cells that a larger count adds start with empty text; the widget's size is left alone.
+    // The grid's own cells: cells that a larger count adds start with empty text; the widget's
+    // size is left alone.
     void SetColCount(int count);
     void SetRowCount(int count);
 
@@ -43,8 +47,8 @@ public:
 
     // Column first, both from 0. Reading outside the grid gives empty text.
     QString Cell(int col, int row) const { return Cells()->Cell(col, row); }
-    // A written cell repaints exactly itself, whoever writes it.
-    void SetCell(int col, int row, const QString &text) { Cells()->SetCell(col, row, text); }
+    // Writes one of the grid's own cells, which repaints exactly itself.
+    void SetCell(int col, int row, const QString &text);
 
     // The cell's rectangle in client pixels, without the grid line that follows it.
     QRect CellRect(int col, int row) const;
@@ -85,8 +89,9 @@ private:
     void CellChanged(int col, int row);
     void CellsResized();
 
-    CellGrid *m_ownCells = nullptr;
-    QPointer<CellGrid> m_cells;
+    CellGrid m_ownCells {5, 5};
+    const CellGrid *m_cells = nullptr;
+    CellGrid m_shown;       // the cells as last shown, to find what changed
     int m_colWidth = 64;
     int m_rowHeight = 24;
     QColor m_gridLineColor = QColor(0xC0, 0xC0, 0xC0);

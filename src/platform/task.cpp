@@ -1,7 +1,6 @@
 // Tasks that wait for answers: the chain of tasks awaiting one another, and the dialog's answer.
 #include "platform/task.h"
 
-#include "platform/browser.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -11,8 +10,10 @@ namespace {
 int alive = 0;
 int answersPending = 0;
 
-// A page has no window manager to give the keyboard to the window under a dialog that closes: the
-// dialog under it takes it, else the window that opened it, else the main window.
+// Not every platform gives the keyboard back to the window under a dialog that closes (a page, the
+// offscreen platform and a bare X server have no window manager to do it), and a window's commands
+// take their keys only while it is active: the dialog under it takes it, else the window that
+// opened it, else the main window.
 void HandBackKeyboard(const QDialog *closed)
 {
     QWidget *next = QApplication::activeModalWidget();
@@ -125,10 +126,9 @@ bool AnswerOf::Open(TaskDetail::coroutine_handle<> waiting, TaskDetail::PromiseB
     m_dialog->setAttribute(Qt::WA_ShowModal, true);
     m_dialog->setResult(0);
     m_dialog->show();
-    // Nor one to activate a window that shows: a dialog shown again would leave the keyboard where
-    // it was.
-    if constexpr (Browser::InBrowser)
-        m_dialog->activateWindow();
+    // Nor does every platform activate a window that shows: a dialog shown again would leave the
+    // keyboard where it was.
+    m_dialog->activateWindow();
     if (m_answered || m_dialog->isVisible())
         return true;
     m_answered = true;
@@ -145,8 +145,7 @@ void AnswerOf::Answered(int result)
     m_answered = true;
     m_result = result;
     m_dialog->setAttribute(Qt::WA_ShowModal, m_wasShowModal);
-    if constexpr (Browser::InBrowser)
-        HandBackKeyboard(m_dialog);
+    HandBackKeyboard(m_dialog);
     m_pending = true;
     ++answersPending;
     QMetaObject::invokeMethod(&m_context, [this] { CarryOn(); }, Qt::QueuedConnection);

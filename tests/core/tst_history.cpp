@@ -22,7 +22,7 @@ struct Untouched
 
     static Untouched Of(const Game &game)
     {
-        return {SizeStats[3], SolutionSeen, GameState, Notation::Whole(game.solution), Notation::Marks(game.board)};
+        return {game.SizeStats[3], game.SolutionSeen, game.GameState, Notation::Whole(game.Solution), Notation::Marks(game.Board)};
     }
     bool operator==(const Untouched &) const = default;
 };
@@ -40,40 +40,40 @@ class TestHistory : public QObject
     {
         for (const QString &step : script.split(u' ', Qt::SkipEmptyParts)) {
             if (step == QLatin1String("new")) {
-                Rules::BeginPuzzle(true, game.random, 3, game.board, game.solution);
+                Rules::BeginPuzzle(game, true);
             } else if (step == QLatin1String("restart")) {
-                Rules::RestartPuzzle(game.random, 3, game.board, game.solution);
+                Rules::RestartPuzzle(game);
             } else if (step == QLatin1String("design")) {
-                Rules::BeginDesign(game.board, 3);
+                Rules::BeginDesign(game);
             } else if (step == QLatin1String("handover")) {
-                Rules::HandOver(game.board, game.solution, 3);
+                Rules::HandOver(game);
             } else if (step == QLatin1String("check")) {
-                Rules::CheckSolution(game.board, 3);
+                Rules::CheckSolution(game);
             } else if (step == QLatin1String("seen")) {
-                Rules::SolutionShown(3);
+                Rules::SolutionShown(game);
             } else if (step == QLatin1String("abandon")) {
-                Rules::AbandonPuzzle();
+                Rules::AbandonPuzzle(game);
             } else if (step == QLatin1String("idle")) {
-                GameState = gsIdle;
+                game.GameState = gsIdle;
             } else if (step.startsWith(u't')) {
-                QVERIFY(Rules::ToggleCell(game.board, step[1].digitValue(), step[2].digitValue()));
+                QVERIFY(Rules::ToggleCell(game, step[1].digitValue(), step[2].digitValue()));
             } else {
                 QVERIFY(step == QLatin1String("u") || step == QLatin1String("r"));
                 const bool undo = step == QLatin1String("u");
-                const bool possible = undo ? Rules::CanUndo() : Rules::CanRedo();
+                const bool possible = undo ? Rules::CanUndo(game) : Rules::CanRedo(game);
                 const Untouched before = Untouched::Of(game);
-                const QString board = game.Frame();
-                const std::optional<Rules::Toggle> toggle = undo ? Rules::UndoToggle(game.board)
-                                                                 : Rules::RedoToggle(game.board);
+                const QString board = Notation::Whole(game.Board);
+                const std::optional<Rules::Toggle> toggle = undo ? Rules::UndoToggle(game)
+                                                                 : Rules::RedoToggle(game);
                 QCOMPARE(toggle.has_value(), possible);
                 QVERIFY(Untouched::Of(game) == before);
                 if (!toggle)
-                    QCOMPARE(game.Frame(), board);
+                    QCOMPARE(Notation::Whole(game.Board), board);
             }
-            if (GameState == gsDesigning) {
+            if (game.GameState == gsDesigning) {
                 for (int i = 1; i <= 3; ++i) {
-                    QCOMPARE(int(RowTargets[i]), Rules::CountRowBalls(game.board, 3, i));
-                    QCOMPARE(int(ColTargets[i]), Rules::CountColBalls(game.board, 3, i));
+                    QCOMPARE(int(game.RowTargets[i]), Rules::CountRowBalls(game.Board, 3, i));
+                    QCOMPARE(int(game.ColTargets[i]), Rules::CountColBalls(game.Board, 3, i));
                 }
             }
         }
@@ -169,31 +169,31 @@ private slots:
         QFETCH(int, state);
         QFETCH(bool, canUndo);
         QFETCH(bool, canRedo);
-        Game game;
+        Game game = NewGame();
         Run(game, script);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(game.Board(), board);
-        QCOMPARE(Notation::Targets(3), targets);
-        QCOMPARE(int(GameState), state);
-        QCOMPARE(Moves.CanUndo(), canUndo);
-        QCOMPARE(Moves.CanRedo(), canRedo);
-        QCOMPARE(Rules::CanUndo(), canUndo && state != gsIdle);
-        QCOMPARE(Rules::CanRedo(), canRedo && state != gsIdle);
+        QCOMPARE(Notation::Inner(game.Board), board);
+        QCOMPARE(Notation::Targets(game), targets);
+        QCOMPARE(int(game.GameState), state);
+        QCOMPARE(game.Moves.CanUndo(), canUndo);
+        QCOMPARE(game.Moves.CanRedo(), canRedo);
+        QCOMPARE(Rules::CanUndo(game), canUndo && state != gsIdle);
+        QCOMPARE(Rules::CanRedo(game), canRedo && state != gsIdle);
         // Where there is nothing to take back or do again, trying changes nothing.
-        Run(game, QString(Rules::CanUndo() ? "" : "u ") + QString(Rules::CanRedo() ? "" : "r"));
+        Run(game, QString(Rules::CanUndo(game) ? "" : "u ") + QString(Rules::CanRedo(game) ? "" : "r"));
     }
 
     // What was in the cell comes back, whatever text it was.
     void undoWritesBackTheCellsText()
     {
-        Game game;
-        Rules::BeginPuzzle(true, game.random, 3, game.board, game.solution);
-        Notation::SetInner(game.board, QStringLiteral("V.F/FFF/FFF"));
+        Game game = NewGame();
+        Rules::BeginPuzzle(game, true);
+        Notation::SetInner(game.Board, QStringLiteral("V.F/FFF/FFF"));
         Run(game, QStringLiteral("t11 t21 u u"));
-        QCOMPARE(game.Board(), QStringLiteral("V.F/FFF/FFF"));
+        QCOMPARE(Notation::Inner(game.Board), QStringLiteral("V.F/FFF/FFF"));
         Run(game, QStringLiteral("r r"));
-        QCOMPARE(game.Board(), QStringLiteral("TTF/FFF/FFF"));
+        QCOMPARE(Notation::Inner(game.Board), QStringLiteral("TTF/FFF/FFF"));
     }
 
     // A long random walk of toggles, undos and redos in a design of size 3 keeps the targets equal
@@ -201,8 +201,8 @@ private slots:
     // still done ends.
     void randomWalkInADesign()
     {
-        Game game;
-        Rules::BeginDesign(game.board, 3);
+        Game game = NewGame();
+        Rules::BeginDesign(game);
         RandomSource draws;
         QStringList done;
         QStringList takenBack;
@@ -223,12 +223,12 @@ private slots:
                     done << takenBack.takeLast();
             }
         }
-        const QString board = game.Board();
-        const QString targets = Notation::Targets(3);
-        Game replay;
+        const QString board = Notation::Inner(game.Board);
+        const QString targets = Notation::Targets(game);
+        Game replay = NewGame();
         Run(replay, QStringLiteral("design ") + done.join(u' '));
-        QCOMPARE(replay.Board(), board);
-        QCOMPARE(Notation::Targets(3), targets);
+        QCOMPARE(Notation::Inner(replay.Board), board);
+        QCOMPARE(Notation::Targets(replay), targets);
     }
 };
 

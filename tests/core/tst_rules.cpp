@@ -27,28 +27,28 @@ class TestRules : public QObject
     {
         for (const QString &step : script.split(u' ', Qt::SkipEmptyParts)) {
             if (step == QLatin1String("new")) {
-                Rules::BeginPuzzle(true, game.random, 3, game.board, game.solution);
+                Rules::BeginPuzzle(game, true);
             } else if (step == QLatin1String("design")) {
-                Rules::BeginDesign(game.board, 3);
+                Rules::BeginDesign(game);
             } else if (step.startsWith(u't')) {
-                QVERIFY(Rules::ToggleCell(game.board, step[1].digitValue(), step[2].digitValue()));
+                QVERIFY(Rules::ToggleCell(game, step[1].digitValue(), step[2].digitValue()));
             } else if (step == QLatin1String("handover")) {
-                Rules::HandOver(game.board, game.solution, 3);
+                Rules::HandOver(game);
             } else if (step == QLatin1String("seen")) {
-                Rules::SolutionShown(3);
+                Rules::SolutionShown(game);
             } else if (step == QLatin1String("solve")) {
-                Notation::SetInner(game.board, game.Solution());
-                QVERIFY2(Rules::CheckSolution(game.board, 3), qPrintable(game.Solution()));
+                Notation::SetInner(game.Board, Notation::Whole(game.Solution));
+                QVERIFY2(Rules::CheckSolution(game), qPrintable(Notation::Whole(game.Solution)));
             } else {
                 QCOMPARE(step, QStringLiteral("abandon"));
-                Rules::AbandonPuzzle();
+                Rules::AbandonPuzzle(game);
             }
         }
     }
 
-    static QString Stats()
+    static QString Stats(const Game &game)
     {
-        return QStringLiteral("%1/%2/%3").arg(SizeStats[3].Given).arg(SizeStats[3].Solved).arg(SizeStats[3].Seen);
+        return QStringLiteral("%1/%2/%3").arg(game.SizeStats[3].Given).arg(game.SizeStats[3].Solved).arg(game.SizeStats[3].Seen);
     }
 
 private slots:
@@ -79,8 +79,8 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, kind);
         QCOMPARE(int(ClassifyCell(col, row, 5, 5)), kind);
-        Game game;
-        QCOMPARE(int(game.board.Kind(col, row)), kind);
+        Game game = NewGame();
+        QCOMPARE(int(game.Board.Kind(col, row)), kind);
     }
 
     // The target behind a margin cell: its row's or column's, none beyond the net or elsewhere.
@@ -107,12 +107,13 @@ private slots:
         QFETCH(int, cells);
         QFETCH(int, n);
         QFETCH(int, target);
-        Game game;
-        RowTargets[2] = 5;
-        ColTargets[3] = 7;
-        RowTargets[9] = ColTargets[9] = 1;
+        Game game = NewGame();
+        game.RowTargets[2] = 5;
+        game.ColTargets[3] = 7;
+        game.RowTargets[9] = game.ColTargets[9] = 1;
+        game.N = n;
         const CellKind kind = ClassifyCell(col, row, cells, cells);
-        QCOMPARE(Rules::MarginTarget(kind, col, row, n).value_or(-1), target);
+        QCOMPARE(Rules::MarginTarget(game, kind, col, row).value_or(-1), target);
     }
 
     // What a margin cell shows, by surface and state: the screen hides a target of 0 except in a
@@ -162,12 +163,12 @@ private slots:
         QFETCH(bool, satisfied);
         QFETCH(QString, digits);
         QFETCH(bool, mark);
-        Game game;
-        std::fill(std::begin(RowTargets), std::end(RowTargets), target);
-        std::fill(std::begin(ColTargets), std::end(ColTargets), target);
-        GameState = TGameState(state);
+        Game game = NewGame();
+        std::fill(std::begin(game.RowTargets), std::end(game.RowTargets), target);
+        std::fill(std::begin(game.ColTargets), std::end(game.ColTargets), target);
+        game.GameState = TGameState(state);
         const CellKind kind = ClassifyCell(cell.x(), cell.y(), cells, cells);
-        QCOMPARE(Rules::MarginText(kind, cell.x(), cell.y(), game.n, satisfied, surface),
+        QCOMPARE(Rules::MarginText(game, kind, cell.x(), cell.y(), satisfied, surface),
                  (Rules::MarginShows {digits, mark}));
     }
 
@@ -189,12 +190,12 @@ private slots:
         QFETCH(bool, inPuzzle);
         QFETCH(bool, inPlay);
         QFETCH(bool, zeroShown);
-        Game game;
-        GameState = TGameState(state);
-        QCOMPARE(Rules::InPuzzle(), inPuzzle);
-        QCOMPARE(Rules::InPlay(), inPlay);
-        QCOMPARE(Rules::TargetShown(0), zeroShown);
-        QVERIFY(Rules::TargetShown(1));
+        Game game = NewGame();
+        game.GameState = TGameState(state);
+        QCOMPARE(Rules::InPuzzle(game), inPuzzle);
+        QCOMPARE(Rules::InPlay(game), inPlay);
+        QCOMPARE(Rules::TargetShown(game, 0), zeroShown);
+        QVERIFY(Rules::TargetShown(game, 1));
     }
 
     void clearBoard_data()
@@ -207,100 +208,101 @@ private slots:
     void clearBoard()
     {
         QFETCH(bool, zero);
-        Game game;
-        Notation::SetBlock(game.board, 0, QStringLiteral("....H/.TVT./.F.TH/.VTT./HH.H."));
-        Notation::SetBlock(game.solution, 0, QStringLiteral("TFT/FTF/TTT"));
-        std::fill(std::begin(RowTargets), std::end(RowTargets), 7);    // entries beyond N too
-        std::fill(std::begin(ColTargets), std::end(ColTargets), 2);
-        GameState = gsPlaying;
-        Rules::ClearBoard(game.board, zero);
-        QCOMPARE(game.Frame(), QStringLiteral("FFFFF/FFFFF/FFFFF/FFFFF/FFFFF"));
-        QCOMPARE(game.Solution(), QStringLiteral("TFT/FTF/TTT"));
+        Game game = NewGame();
+        Notation::SetBlock(game.Board, 0, QStringLiteral("....H/.TVT./.F.TH/.VTT./HH.H."));
+        Notation::SetBlock(game.Solution, 0, QStringLiteral("TFT/FTF/TTT"));
+        std::fill(std::begin(game.RowTargets), std::end(game.RowTargets), 7);    // entries beyond N too
+        std::fill(std::begin(game.ColTargets), std::end(game.ColTargets), 2);
+        game.GameState = gsPlaying;
+        Rules::ClearBoard(game, zero);
+        QCOMPARE(Notation::Whole(game.Board), QStringLiteral("FFFFF/FFFFF/FFFFF/FFFFF/FFFFF"));
+        QCOMPARE(Notation::Whole(game.Solution), QStringLiteral("TFT/FTF/TTT"));
         for (int i = 0; i <= MaxNetSize; ++i)
-            QVERIFY(RowTargets[i] == (zero ? 0 : 7) && ColTargets[i] == (zero ? 0 : 2));
-        QCOMPARE(GameState, gsPlaying);     // clearing is no change of state
+            QVERIFY(game.RowTargets[i] == (zero ? 0 : 7) && game.ColTargets[i] == (zero ? 0 : 2));
+        QCOMPARE(game.GameState, gsPlaying);     // clearing is no change of state
     }
 
     void firstPuzzleOfSizeThree()
     {
-        Game game;
-        Notation::SetInner(game.board, QStringLiteral("TTT/VVV/..."));
-        SolutionSeen = true;
-        Rules::BeginPuzzle(true, game.random, 3, game.board, game.solution);
-        QCOMPARE(Notation::Targets(3), QStringLiteral("212|122"));
-        QCOMPARE(game.Solution(), QStringLiteral("FTT/FFT/TTF"));
-        QCOMPARE(game.Frame(), QStringLiteral("FFFFF/FFFFF/FFFFF/FFFFF/FFFFF"));
-        QCOMPARE(GameState, gsPlaying);
-        QCOMPARE(SizeStats[3].Given, 1);
-        QVERIFY(ConstructionOk);
-        QVERIFY(!SolutionSeen);
-        QCOMPARE(int(SolutionMatrix[1][2]), 1);
+        Game game = NewGame();
+        Notation::SetInner(game.Board, QStringLiteral("TTT/VVV/..."));
+        game.SolutionSeen = true;
+        Rules::BeginPuzzle(game, true);
+        QCOMPARE(Notation::Targets(game), QStringLiteral("212|122"));
+        QCOMPARE(Notation::Whole(game.Solution), QStringLiteral("FTT/FFT/TTF"));
+        QCOMPARE(Notation::Whole(game.Board), QStringLiteral("FFFFF/FFFFF/FFFFF/FFFFF/FFFFF"));
+        QCOMPARE(game.GameState, gsPlaying);
+        QCOMPARE(game.SizeStats[3].Given, 1);
+        QVERIFY(game.ConstructionOk);
+        QVERIFY(!game.SolutionSeen);
+        QCOMPARE(int(game.SolutionMatrix[1][2]), 1);
         // Six draws in all.
         RandomSource sixDraws;
         for (int i = 0; i < 6; ++i)
             sixDraws.RandomBelow(2);
-        QCOMPARE(game.random.RandomState, sixDraws.RandomState);
+        QCOMPARE(game.Random.RandomState, sixDraws.RandomState);
     }
 
     void firstPuzzleOfSizeSevenTakesTwoAttempts()
     {
-        Game game(7);
-        QCOMPARE(Rules::GeneratePuzzle(game.random, 7, game.solution), 2);
-        QCOMPARE(Notation::Targets(7), QStringLiteral("4141546|1536442"));
-        QVERIFY(ConstructionOk);
+        Game game = NewGame(7);
+        QCOMPARE(Rules::GeneratePuzzle(game), 2);
+        QCOMPARE(Notation::Targets(game), QStringLiteral("4141546|1536442"));
+        QVERIFY(game.ConstructionOk);
         // The solution meets the second targets.
         for (int i = 1; i <= 7; ++i) {
             int rowBalls = 0;
             int colBalls = 0;
             for (int j = 1; j <= 7; ++j) {
-                rowBalls += game.solution.Cell(j - 1, i - 1) == CellCode::Ball;
-                colBalls += game.solution.Cell(i - 1, j - 1) == CellCode::Ball;
+                rowBalls += game.Solution.Cell(j - 1, i - 1) == CellCode::Ball;
+                colBalls += game.Solution.Cell(i - 1, j - 1) == CellCode::Ball;
             }
-            QCOMPARE(rowBalls, int(RowTargets[i]));
-            QCOMPARE(colBalls, int(ColTargets[i]));
+            QCOMPARE(rowBalls, int(game.RowTargets[i]));
+            QCOMPARE(colBalls, int(game.ColTargets[i]));
         }
     }
 
     void restartKeepsTargetsAndSolution()
     {
-        Game game;
-        Rules::BeginPuzzle(true, game.random, 3, game.board, game.solution);
-        Rules::ToggleCell(game.board, 1, 1);
-        Rules::SolutionShown(3);
-        const std::uint32_t state = game.random.RandomState;
-        QVERIFY(Rules::CanRestart(3));
+        Game game = NewGame();
+        Rules::BeginPuzzle(game, true);
+        Rules::ToggleCell(game, 1, 1);
+        Rules::SolutionShown(game);
+        const std::uint32_t state = game.Random.RandomState;
+        QVERIFY(Rules::CanRestart(game));
 
-        Rules::BeginPuzzle(false, game.random, 3, game.board, game.solution);
-        QCOMPARE(game.Board(), QStringLiteral("FFF/FFF/FFF"));
-        QCOMPARE(game.Solution(), QStringLiteral("FTT/FFT/TTF"));
-        QCOMPARE(Notation::Targets(3), QStringLiteral("212|122"));
-        QCOMPARE(game.random.RandomState, state);   // nothing drawn
-        QCOMPARE(SizeStats[3].Given, 2);
-        QVERIFY(!SolutionSeen);
+        Rules::BeginPuzzle(game, false);
+        QCOMPARE(Notation::Inner(game.Board), QStringLiteral("FFF/FFF/FFF"));
+        QCOMPARE(Notation::Whole(game.Solution), QStringLiteral("FTT/FFT/TTF"));
+        QCOMPARE(Notation::Targets(game), QStringLiteral("212|122"));
+        QCOMPARE(game.Random.RandomState, state);   // nothing drawn
+        QCOMPARE(game.SizeStats[3].Given, 2);
+        QVERIFY(!game.SolutionSeen);
         // So showing the solution of the restarted puzzle counts again.
-        Rules::SolutionShown(3);
-        QCOMPARE(SizeStats[3].Seen, 2);
+        Rules::SolutionShown(game);
+        QCOMPARE(game.SizeStats[3].Seen, 2);
     }
 
     void restartNeedsAPuzzle()
     {
-        Game game;
-        QVERIFY(!Rules::CanRestart(3));     // at start every target is 0
-        Notation::SetTargets(QStringLiteral("230|111"));
-        QVERIFY(!Rules::CanRestart(3));     // a design whose last row holds no ball
-        QVERIFY(Rules::CanRestart(2));
+        Game game = NewGame();
+        QVERIFY(!Rules::CanRestart(game));     // at start every target is 0
+        Notation::SetTargets(game, QStringLiteral("230|111"));
+        QVERIFY(!Rules::CanRestart(game));     // a design whose last row holds no ball
+        game.N = 2;
+        QVERIFY(Rules::CanRestart(game));
     }
 
     void abandonKeepsEverything()
     {
-        Game game;
-        Rules::BeginPuzzle(true, game.random, 3, game.board, game.solution);
-        Rules::ToggleCell(game.board, 2, 2);
-        Rules::AbandonPuzzle();
-        QCOMPARE(GameState, gsIdle);
-        QCOMPARE(game.Board(), QStringLiteral("FFF/FTF/FFF"));
-        QCOMPARE(Notation::Targets(3), QStringLiteral("212|122"));
-        QCOMPARE(game.Solution(), QStringLiteral("FTT/FFT/TTF"));
+        Game game = NewGame();
+        Rules::BeginPuzzle(game, true);
+        Rules::ToggleCell(game, 2, 2);
+        Rules::AbandonPuzzle(game);
+        QCOMPARE(game.GameState, gsIdle);
+        QCOMPARE(Notation::Inner(game.Board), QStringLiteral("FFF/FTF/FFF"));
+        QCOMPARE(Notation::Targets(game), QStringLiteral("212|122"));
+        QCOMPARE(Notation::Whole(game.Solution), QStringLiteral("FTT/FFT/TTF"));
     }
 
     void check_data()
@@ -336,34 +338,34 @@ private slots:
         QFETCH(QString, marks);
         QFETCH(QString, after);
         QFETCH(int, solved);
-        Game game;
-        GameState = TGameState(state);
-        Notation::SetTargets(targets);
-        Notation::SetInner(game.board, board);
+        Game game = NewGame();
+        game.GameState = TGameState(state);
+        Notation::SetTargets(game, targets);
+        Notation::SetInner(game.Board, board);
         // Stale marks of every kind: a check leaves only its own.
         for (int i = 1; i <= 3; ++i) {
-            game.board.SetCell(4, i, CellCode::Satisfied);
-            game.board.SetCell(i, 4, CellCode::NoBall);
+            game.Board.SetCell(4, i, CellCode::Satisfied);
+            game.Board.SetCell(i, 4, CellCode::NoBall);
         }
-        game.board.SetCell(4, 4, CellCode::Satisfied);
+        game.Board.SetCell(4, 4, CellCode::Satisfied);
         const bool done = marks == QLatin1String("HHH|HHH");
 
-        QCOMPARE(Rules::CheckSolution(game.board, 3), done);
-        QCOMPARE(Notation::Marks(game.board), marks);
+        QCOMPARE(Rules::CheckSolution(game), done);
+        QCOMPARE(Notation::Marks(game.Board), marks);
         for (int i = 1; i <= 3; ++i) {
-            for (const QString &mark : {game.board.Cell(4, i), game.board.Cell(i, 4)})
+            for (const QString &mark : {game.Board.Cell(4, i), game.Board.Cell(i, 4)})
                 QVERIFY(mark == CellCode::Satisfied || mark.isEmpty());
         }
-        QCOMPARE(game.board.Cell(4, 4), CellCode::Satisfied);      // corners untouched
-        QCOMPARE(game.Board(), after);
-        QCOMPARE(Notation::Targets(3), targets);
-        QCOMPARE(GameState, done ? gsIdle : TGameState(state));
-        QCOMPARE(SizeStats[3].Solved, solved);
-        QCOMPARE(SizeStats[3].Given, 0);
+        QCOMPARE(game.Board.Cell(4, 4), CellCode::Satisfied);      // corners untouched
+        QCOMPARE(Notation::Inner(game.Board), after);
+        QCOMPARE(Notation::Targets(game), targets);
+        QCOMPARE(game.GameState, done ? gsIdle : TGameState(state));
+        QCOMPARE(game.SizeStats[3].Solved, solved);
+        QCOMPARE(game.SizeStats[3].Given, 0);
         if (!done) {
             // The same unsolved board checked again gets the same marks.
-            QVERIFY(!Rules::CheckSolution(game.board, 3));
-            QCOMPARE(Notation::Marks(game.board), marks);
+            QVERIFY(!Rules::CheckSolution(game));
+            QCOMPARE(Notation::Marks(game.Board), marks);
         }
     }
 
@@ -398,47 +400,47 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, after);
         QFETCH(QString, targets);
-        Game game;
-        GameState = TGameState(state);
-        Notation::SetTargets(QStringLiteral("212|122"));
-        Notation::SetInner(game.board, QStringLiteral("TFV/.FF/FFF"));
-        const QString frame = game.Frame();
-        const QString cell = game.board.Cell(col, row);
+        Game game = NewGame();
+        game.GameState = TGameState(state);
+        Notation::SetTargets(game, QStringLiteral("212|122"));
+        Notation::SetInner(game.Board, QStringLiteral("TFV/.FF/FFF"));
+        const QString frame = Notation::Whole(game.Board);
+        const QString cell = game.Board.Cell(col, row);
 
-        const std::optional<Rules::Toggle> toggle = Rules::ToggleCell(game.board, col, row);
-        QCOMPARE(game.Board(), after);
-        QCOMPARE(Notation::Targets(3), targets);
-        QCOMPARE(int(GameState), state);
+        const std::optional<Rules::Toggle> toggle = Rules::ToggleCell(game, col, row);
+        QCOMPARE(Notation::Inner(game.Board), after);
+        QCOMPARE(Notation::Targets(game), targets);
+        QCOMPARE(int(game.GameState), state);
         QCOMPARE(toggle.has_value(), after != QLatin1String("TFV/.FF/FFF"));
         if (!toggle) {
-            QCOMPARE(game.Frame(), frame);
+            QCOMPARE(Notation::Whole(game.Board), frame);
             return;
         }
         // What a toggle tells is enough to take it back.
         QCOMPARE(toggle->before, cell);
-        game.board.SetCell(toggle->col, toggle->row, toggle->before);
-        RowTargets[toggle->row] = std::uint8_t(RowTargets[toggle->row] - toggle->targetStep);
-        ColTargets[toggle->col] = std::uint8_t(ColTargets[toggle->col] - toggle->targetStep);
-        QCOMPARE(game.Frame(), frame);
-        QCOMPARE(Notation::Targets(3), QStringLiteral("212|122"));
+        game.Board.SetCell(toggle->col, toggle->row, toggle->before);
+        game.RowTargets[toggle->row] = std::uint8_t(game.RowTargets[toggle->row] - toggle->targetStep);
+        game.ColTargets[toggle->col] = std::uint8_t(game.ColTargets[toggle->col] - toggle->targetStep);
+        QCOMPARE(Notation::Whole(game.Board), frame);
+        QCOMPARE(Notation::Targets(game), QStringLiteral("212|122"));
     }
 
     // While designing, the targets are the ball counts of the rows and columns.
     void designTargetsFollowTheBalls()
     {
-        Game game(5);
-        Rules::BeginDesign(game.board, 5);
+        Game game = NewGame(5);
+        Rules::BeginDesign(game);
         RandomSource draws;
         bool everHadBall = false;
         for (int step = 0; step < 400; ++step) {
-            QVERIFY(Rules::ToggleCell(game.board, draws.RandomBelow(5) + 1, draws.RandomBelow(5) + 1));
+            QVERIFY(Rules::ToggleCell(game, draws.RandomBelow(5) + 1, draws.RandomBelow(5) + 1));
             bool anyBall = false;
             for (int i = 1; i <= 5; ++i) {
-                QCOMPARE(int(RowTargets[i]), Rules::CountRowBalls(game.board, 5, i));
-                QCOMPARE(int(ColTargets[i]), Rules::CountColBalls(game.board, 5, i));
-                anyBall = anyBall || RowTargets[i] > 0;
+                QCOMPARE(int(game.RowTargets[i]), Rules::CountRowBalls(game.Board, 5, i));
+                QCOMPARE(int(game.ColTargets[i]), Rules::CountColBalls(game.Board, 5, i));
+                anyBall = anyBall || game.RowTargets[i] > 0;
             }
-            QCOMPARE(Rules::DesignHasBall(game.board), anyBall);
+            QCOMPARE(Rules::DesignHasBall(game), anyBall);
             everHadBall = everHadBall || anyBall;
         }
         QVERIFY(everHadBall);
@@ -446,42 +448,42 @@ private slots:
 
     void beginDesign()
     {
-        Game game;
-        Rules::BeginPuzzle(true, game.random, 3, game.board, game.solution);
-        Notation::SetInner(game.board, QStringLiteral("TVF/.TT/FFF"));
-        Rules::CheckSolution(game.board, 3);
-        QCOMPARE(Notation::Marks(game.board), QStringLiteral("...|H.."));
-        SolutionSeen = true;
+        Game game = NewGame();
+        Rules::BeginPuzzle(game, true);
+        Notation::SetInner(game.Board, QStringLiteral("TVF/.TT/FFF"));
+        Rules::CheckSolution(game);
+        QCOMPARE(Notation::Marks(game.Board), QStringLiteral("...|H.."));
+        game.SolutionSeen = true;
 
-        Rules::BeginDesign(game.board, 3);
-        QCOMPARE(GameState, gsDesigning);
-        QCOMPARE(game.Board(), QStringLiteral("FFF/FFF/FFF"));
-        QCOMPARE(game.board.Cell(1, 4), QString());
+        Rules::BeginDesign(game);
+        QCOMPARE(game.GameState, gsDesigning);
+        QCOMPARE(Notation::Inner(game.Board), QStringLiteral("FFF/FFF/FFF"));
+        QCOMPARE(game.Board.Cell(1, 4), QString());
         for (int i = 0; i <= MaxNetSize; ++i)
-            QVERIFY(RowTargets[i] == 0 && ColTargets[i] == 0);
-        QVERIFY(!Rules::DesignHasBall(game.board));
+            QVERIFY(game.RowTargets[i] == 0 && game.ColTargets[i] == 0);
+        QVERIFY(!Rules::DesignHasBall(game));
         // The solution, the flag and the counters stay.
-        QCOMPARE(game.Solution(), QStringLiteral("FTT/FFT/TTF"));
-        QVERIFY(SolutionSeen);
-        QCOMPARE(SizeStats[3].Given, 1);
+        QCOMPARE(Notation::Whole(game.Solution), QStringLiteral("FTT/FFT/TTF"));
+        QVERIFY(game.SolutionSeen);
+        QCOMPARE(game.SizeStats[3].Given, 1);
     }
 
     void handOverMakesTheDesignThePuzzle()
     {
-        Game game;
-        Rules::BeginDesign(game.board, 3);
+        Game game = NewGame();
+        Rules::BeginDesign(game);
         for (const QPoint cell : {QPoint(1, 1), QPoint(2, 1), QPoint(3, 1), QPoint(1, 3)})
-            Rules::ToggleCell(game.board, cell.x(), cell.y());      // row 1 full, row 2 empty
-        QVERIFY(Rules::DesignHasBall(game.board));
-        Rules::HandOver(game.board, game.solution, 3);
-        QCOMPARE(GameState, gsPlayingOwn);
-        QCOMPARE(game.Solution(), QStringLiteral("TTT/FFF/TFF"));
-        QCOMPARE(game.Board(), QStringLiteral("FFF/FFF/FFF"));
-        QCOMPARE(Notation::Targets(3), QStringLiteral("301|211"));
-        QCOMPARE(SizeStats[3].Given, 0);
+            Rules::ToggleCell(game, cell.x(), cell.y());      // row 1 full, row 2 empty
+        QVERIFY(Rules::DesignHasBall(game));
+        Rules::HandOver(game);
+        QCOMPARE(game.GameState, gsPlayingOwn);
+        QCOMPARE(Notation::Whole(game.Solution), QStringLiteral("TTT/FFF/TFF"));
+        QCOMPARE(Notation::Inner(game.Board), QStringLiteral("FFF/FFF/FFF"));
+        QCOMPARE(Notation::Targets(game), QStringLiteral("301|211"));
+        QCOMPARE(game.SizeStats[3].Given, 0);
         // A toggle while playing it leaves the targets alone.
-        Rules::ToggleCell(game.board, 2, 2);
-        QCOMPARE(Notation::Targets(3), QStringLiteral("301|211"));
+        Rules::ToggleCell(game, 2, 2);
+        QCOMPARE(Notation::Targets(game), QStringLiteral("301|211"));
     }
 
     void seenCounting_data()
@@ -499,14 +501,104 @@ private slots:
         QFETCH(int, state);
         QFETCH(bool, seenBefore);
         QFETCH(int, seen);
-        Game game;
-        GameState = TGameState(state);
-        SolutionSeen = seenBefore;
-        Rules::SolutionShown(3);
-        QCOMPARE(SizeStats[3].Seen, seen);
-        QVERIFY(SolutionSeen);
-        Rules::SolutionShown(3);
-        QCOMPARE(SizeStats[3].Seen, seen);
+        Game game = NewGame();
+        game.GameState = TGameState(state);
+        game.SolutionSeen = seenBefore;
+        Rules::SolutionShown(game);
+        QCOMPARE(game.SizeStats[3].Seen, seen);
+        QVERIFY(game.SolutionSeen);
+        Rules::SolutionShown(game);
+        QCOMPARE(game.SizeStats[3].Seen, seen);
+    }
+
+    // A press on the board and the show-solution command in each state, with the solution grid
+    // shown and a mark on the board: only a puzzle being solved hides the one and blanks the other.
+    void pressAndShowSolution_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("inPlay");
+        QTest::addColumn<int>("seen");          // counted by the first showing
+        QTest::newRow("idle") << int(gsIdle) << false << 0;
+        QTest::newRow("playing") << int(gsPlaying) << true << 1;
+        QTest::newRow("designing") << int(gsDesigning) << false << 0;
+        QTest::newRow("playing own") << int(gsPlayingOwn) << true << 0;
+    }
+
+    void pressAndShowSolution()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, inPlay);
+        QFETCH(int, seen);
+        Game game = NewGame();
+        game.GameState = TGameState(state);
+        game.SolutionVisible = true;
+        game.Board.SetCell(4, 2, CellCode::Satisfied);
+        Rules::PressBoard(game);
+        QCOMPARE(game.SolutionVisible, !inPlay);
+        QCOMPARE(Notation::Marks(game.Board), inPlay ? QStringLiteral("...|...") : QStringLiteral(".H.|..."));
+
+        game.SolutionVisible = false;
+        Rules::ToggleSolution(game);
+        QCOMPARE(game.SolutionVisible, inPlay);
+        QCOMPARE(game.SizeStats[3].Seen, seen);
+        QCOMPARE(game.SolutionSeen, inPlay);
+        Rules::ToggleSolution(game);
+        QVERIFY(!game.SolutionVisible);
+        QCOMPARE(game.SizeStats[3].Seen, seen);
+        Rules::ToggleSolution(game);        // shown again: counted once per puzzle
+        QCOMPARE(game.SizeStats[3].Seen, seen);
+    }
+
+    // A new size clears the board where it stood, with zero targets, and the grids then take the
+    // size; a size outside 3..9 is brought into it.
+    void setSize_data()
+    {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("n");
+        QTest::newRow("larger") << 5 << 5;
+        QTest::newRow("same") << 3 << 3;
+        QTest::newRow("below") << 1 << 3;
+        QTest::newRow("above") << 12 << 9;
+    }
+
+    void setSize()
+    {
+        QFETCH(int, asked);
+        QFETCH(int, n);
+        Game game = NewGame();
+        Rules::BeginPuzzle(game, true);
+        Rules::ToggleCell(game, 1, 1);
+        Rules::AbandonPuzzle(game);
+        game.SolutionVisible = true;
+        Rules::SetSize(game, asked);
+        QCOMPARE(game.N, n);
+        QCOMPARE(game.Board.ColCount(), n + 2);
+        QCOMPARE(game.Solution.RowCount(), n);
+        QCOMPARE(game.Board.Cell(1, 1), CellCode::NoBall);
+        QCOMPARE(game.Board.Cell(n + 1, n + 1), n == 3 ? CellCode::NoBall : QString());
+        QCOMPARE(Notation::Targets(game), QString(n, u'0') + u'|' + QString(n, u'0'));
+        QVERIFY(!game.SolutionVisible);
+        QVERIFY(!Rules::CanRestart(game));
+    }
+
+    // Games are values: each deals from its own random source, and a copy goes on alike without
+    // touching the game it was copied from.
+    void gamesAreValues()
+    {
+        Game first = NewGame();
+        Game second = NewGame();
+        Rules::BeginPuzzle(first, true);
+        Rules::BeginPuzzle(second, true);
+        QCOMPARE(Notation::Whole(second.Solution), Notation::Whole(first.Solution));
+        QVERIFY(first == second);
+
+        Game copy = first;
+        Play(copy, QStringLiteral("t11 t23 solve new"));
+        Play(first, QStringLiteral("t11 t23 solve new"));
+        QVERIFY(copy == first);
+        QVERIFY(!(second == first));
+        QCOMPARE(Notation::Inner(second.Board), QStringLiteral("FFF/FFF/FFF"));
+        QCOMPARE(second.SizeStats[3].Given, 1);
     }
 
     // The restart command over the four states and the kinds of puzzle left in gsIdle, with the
@@ -565,23 +657,23 @@ private slots:
         QFETCH(QString, solution);
         QFETCH(QString, stats);
         QFETCH(QString, played);
-        Game game;
+        Game game = NewGame();
         Play(game, script);
-        QCOMPARE(Rules::InPuzzle(), asks);
+        QCOMPARE(Rules::InPuzzle(game), asks);
 
-        QCOMPARE(Rules::RestartPuzzle(game.random, 3, game.board, game.solution), state != gsIdle);
-        QCOMPARE(int(GameState), state);
-        QCOMPARE(game.Board(), board);
-        QCOMPARE(Notation::Targets(3), targets);
-        QCOMPARE(game.Solution(), solution);
-        QCOMPARE(Stats(), stats);
-        QVERIFY(!Rules::CanUndo() && !Rules::CanRedo());
-        if (Rules::InPlay()) {
+        QCOMPARE(Rules::RestartPuzzle(game), state != gsIdle);
+        QCOMPARE(int(game.GameState), state);
+        QCOMPARE(Notation::Inner(game.Board), board);
+        QCOMPARE(Notation::Targets(game), targets);
+        QCOMPARE(Notation::Whole(game.Solution), solution);
+        QCOMPARE(Stats(game), stats);
+        QVERIFY(!Rules::CanUndo(game) && !Rules::CanRedo(game));
+        if (Rules::InPlay(game)) {
             // The solution shown solves the board's targets.
-            QVERIFY(!SolutionSeen);
+            QVERIFY(!game.SolutionSeen);
             Play(game, QStringLiteral("seen solve"));
         }
-        QCOMPARE(Stats(), played);
+        QCOMPARE(Stats(game), played);
     }
 };
 

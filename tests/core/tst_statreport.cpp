@@ -8,7 +8,7 @@ namespace {
 
 struct Stats
 {
-    SizeStat table[MaxNetSize + 1] = {};
+    SizeStatArray table = {};
 };
 
 } // namespace

@@ -59,8 +59,8 @@ private slots:
     void screenShowsATick()
     {
         GameFixture game;
-        GameState = gsPlaying;
-        game.window->sgNet->SetCell(4, 2, CellCode::Satisfied);
+        ChangeGame([&](Game &g) { g.GameState = gsPlaying; });
+        SetBoardCell(4, 2, CellCode::Satisfied);
         const QImage board = game.PaintedBoard();
         QVERIFY(LooksLikeATick(board.copy(game.window->sgNet->CellRect(4, 2).adjusted(1, 1, -1, -1)), IsYellow));
     }
@@ -68,8 +68,8 @@ private slots:
     void paperShowsATick()
     {
         GameFixture game;
-        GameState = gsPlaying;
-        game.window->sgNet->SetCell(4, 2, CellCode::Satisfied);
+        ChangeGame([&](Game &g) { g.GameState = gsPlaying; });
+        SetBoardCell(4, 2, CellCode::Satisfied);
         const Page page = game.PrintedPage(300);
         const QImage square = page.image.copy(page.Square(4, 2).adjusted(2, 2, -2, -2));
         QVERIFY(LooksLikeATick(square, IsBlack));

@@ -22,6 +22,8 @@
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 
+#include <optional>
+
 Q_DECLARE_METATYPE(Language)
 
 namespace {
@@ -55,9 +57,10 @@ class TestPrintRecovery : public QObject
 {
     Q_OBJECT
 
-    // The printer of a machine without one, built as the program builds its own; outlives the
-    // fixture, whose reset takes it off.
+    // The printer of a machine without one, built as the program builds its own, in place of the
+    // current printer from init to cleanup.
     std::unique_ptr<QPrinter> noPrinter;
+    std::optional<CurrentPrinter::PrinterForTesting> noPrinterInPlace;
     std::unique_ptr<GameFixture> game;
     // A printer on a real print queue, and the queue's name.
     std::unique_ptr<QPrinter> systemPrinter;
@@ -104,12 +107,13 @@ private slots:
         Start();
         // As on a machine with no printer, whatever this one has installed: PDF output, no file.
         noPrinter = MakeNoPrinter(true);
-        CurrentPrinter::SetPrinterForTesting(noPrinter.get());
+        noPrinterInPlace.emplace(noPrinter.get());
     }
 
     void cleanup()
     {
         game.reset();
+        noPrinterInPlace.reset();
         noPrinter.reset();
         InstallTranslation(*QCoreApplication::instance(), Language::Danish);
     }
@@ -141,7 +145,7 @@ private slots:
         else if (!QFile::exists(file))
             QSKIP("this system has no full device");
         const auto printer = MakePdfPrinter(file);
-        CurrentPrinter::SetPrinterForTesting(printer.get());
+        const CurrentPrinter::PrinterForTesting substitute(printer.get());
 
         QString message;
         ShownFailure(printout, message);
@@ -192,7 +196,7 @@ private slots:
         if (deleted)
             RunProgram(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue});
         QVERIFY(QPrinterInfo::printerInfo(queue).isNull() == deleted);
-        CurrentPrinter::SetPrinterForTesting(systemPrinter.get());
+        const CurrentPrinter::PrinterForTesting substitute(systemPrinter.get());
 
         const QString out = qEnvironmentVariable("RUNDFANG_PRINT_CHECK_OUT");
         const QString base = language == Language::English ? FailureInEnglish : Failure;

@@ -50,14 +50,14 @@ class TestPuzzlePrint : public QObject
             for (int r = 1; r <= 3; ++r) {
                 QString row;
                 for (int c = 1; c <= 3; ++c)
-                    row += SolutionMatrix[r][c] ? u'T' : u'F';
+                    row += Shown().SolutionMatrix[r][c] ? u'T' : u'F';
                 solution << row;
             }
             return solution;
         }();
         game->SetBoard(rows.join(u'/'));
         game->window->CheckSolution();
-        QCOMPARE(GameState, gsIdle);
+        QCOMPARE(Shown().GameState, gsIdle);
     }
 
 private slots:
@@ -81,7 +81,7 @@ private slots:
         TfmBraet &w = *game->window;
         w.BeginPuzzle(true);
         game->SetBoard(QStringLiteral("TFF/FTF/FFF"));
-        w.sgNet->SetCell(2, 2, CellCode::Winner);
+        SetBoardCell(2, 2, CellCode::Winner);
         const Page page = game->PrintedPage(resolution);
         QCOMPARE(page.c, (resolution * 6 + 5) / 10);
 
@@ -156,8 +156,8 @@ private slots:
         w.BeginPuzzle(true);
         game->SetBoard(QStringLiteral("FFF/FFF/FFF"));
         for (int i = 1; i <= 3; ++i) {
-            w.sgNet->SetCell(4, i, i == 2 ? CellCode::Satisfied : QString());
-            w.sgNet->SetCell(i, 4, i == 3 ? CellCode::Satisfied : QStringLiteral("F"));
+            SetBoardCell(4, i, i == 2 ? CellCode::Satisfied : QString());
+            SetBoardCell(i, 4, i == 3 ? CellCode::Satisfied : QStringLiteral("F"));
         }
         page = game->PrintedPage(resolution);
         const int digitPixels = qRound(21.0 * resolution / 72);
@@ -185,9 +185,9 @@ private slots:
         TfmBraet &w = *game->window;
         w.BeginDesign();
         game->Click(1, 1);
-        QCOMPARE(GameState, gsDesigning);
-        QCOMPARE(int(RowTargets[1]), 1);
-        QCOMPARE(int(RowTargets[2]), 0);
+        QCOMPARE(Shown().GameState, gsDesigning);
+        QCOMPARE(int(Shown().RowTargets[1]), 1);
+        QCOMPARE(int(Shown().RowTargets[2]), 0);
         const Page page = game->PrintedPage(300);
         // Every target square carries a digit, the zeros of the empty rows and columns included.
         for (int i = 1; i <= 3; ++i) {
@@ -261,7 +261,7 @@ private slots:
         SKIP_WITHOUT_PROGRAM("pdftotext");
         TfmBraet &w = *game->window;
         w.BeginPuzzle(true);
-        w.sgNet->SetCell(4, 1, CellCode::Satisfied);
+        SetBoardCell(4, 1, CellCode::Satisfied);
         PlayerName = QStringLiteral("Ea");
         auto printer = MakePdfPrinter(folder.filePath(QStringLiteral("puzzle.pdf")));
         QVERIFY(w.PrintPuzzlePage(*printer));
@@ -271,8 +271,8 @@ private slots:
         const QString text = RunProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printer->outputFileName(), QStringLiteral("-")});
         QVERIFY2(text.contains(QStringLiteral("Rundfang (Ea)")), qPrintable(text));
         for (int i = 1; i <= 3; ++i) {
-            QVERIFY(text.contains(QString::number(RowTargets[i])));
-            QVERIFY(text.contains(QString::number(ColTargets[i])));
+            QVERIFY(text.contains(QString::number(Shown().RowTargets[i])));
+            QVERIFY(text.contains(QString::number(Shown().ColTargets[i])));
         }
         // The check mark is a check mark, never the "ü" of its code.
         QVERIFY(!text.contains(u'ü'));
@@ -283,7 +283,7 @@ private slots:
         TfmBraet &w = *game->window;
         w.BeginPuzzle(true);
         auto printer = MakePdfPrinter(folder.filePath(QStringLiteral("command.pdf")));
-        CurrentPrinter::SetPrinterForTesting(printer.get());
+        const CurrentPrinter::PrinterForTesting substitute(printer.get());
 
         // Cancelling the name prompt starts no job.
         {
@@ -317,8 +317,8 @@ private slots:
         TfmBraet &w = *game->window;
         w.BeginPuzzle(true);
         game->SetBoard(QStringLiteral("TFT/FTF/FFV"));
-        w.sgNet->SetCell(4, 2, CellCode::Satisfied);
-        w.sgNet->SetCell(1, 4, CellCode::Satisfied);
+        SetBoardCell(4, 2, CellCode::Satisfied);
+        SetBoardCell(1, 4, CellCode::Satisfied);
         PlayerName = QStringLiteral("Prøve");
         QVERIFY(w.PrintPuzzlePage(CurrentPrinter::Printer()));
     }
@@ -341,7 +341,7 @@ private slots:
         // As on a machine with no printer installed: no printer name and no file.
         const auto printer = MakeNoPrinter(pdf);
         QVERIFY(printer->printerName().isEmpty() && printer->outputFileName().isEmpty());
-        CurrentPrinter::SetPrinterForTesting(printer.get());
+        const CurrentPrinter::PrinterForTesting substitute(printer.get());
 
         ModalAnswers answers;
         QString message;
@@ -354,7 +354,7 @@ private slots:
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Answered(), 2);
         QVERIFY2(message.contains(QStringLiteral("Udskriften kunne ikke")), qPrintable(message));
-        QCOMPARE(GameState, gsPlaying);
+        QCOMPARE(Shown().GameState, gsPlaying);
         QCOMPARE(game->Board(), board);
         QCOMPARE(PlayerName, QStringLiteral("Ea"));
     }

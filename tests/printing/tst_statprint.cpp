@@ -58,7 +58,7 @@ class TestStatPrint : public QObject
     Q_OBJECT
 
     std::unique_ptr<TfmStatistik> form;
-    SizeStat stats[MaxNetSize + 1] = {};
+    SizeStatArray stats = {};
 
     QImage RenderPage()
     {
@@ -78,14 +78,12 @@ private slots:
         form->GameTitle = QStringLiteral("Rundfang");
         std::fill(std::begin(stats), std::end(stats), SizeStat());
         stats[4] = {10, 3, 1};
-        ResetGlobals();
         PlayerName = QStringLiteral("Ea");
     }
 
     void cleanup()
     {
         form.reset();
-        ResetGlobals();
     }
 
     void linePositions()
@@ -109,9 +107,9 @@ private slots:
         // The character heights are 50 and 42 pixels; the text boxes are a little taller.
         QVERIFY(runs[0].second >= 50 && runs[0].second < 62);
         QVERIFY(runs[2].second >= 42 && runs[2].second < 54);
-        QCOMPARE(PrintX, 275);
-        QCOMPARE(PrintY, 1109);
-        QCOMPARE(LineHeight, 20);
+        QCOMPARE(form->PrintX, 275);
+        QCOMPARE(form->PrintY, 1109);
+        QCOMPARE(form->LineHeight, 20);
 
         // Ink in the title and the report lines, none in the blank lines.
         QVERIFY(CountBlack(page, QRect(275, 275, 2000, 57)) > 0);
@@ -211,9 +209,9 @@ private slots:
             form->PaintPage(painter, form->Lines(), CurrentPrinter::PageWidth(*printer), 300);
         }
         const QRect ink = InkExtent(page, IsBlack);
-        QVERIFY(ink.left() >= PrintX);
+        QVERIFY(ink.left() >= form->PrintX);
         QVERIFY2(ink.right() < page.width() - 2, qPrintable(QString::number(ink.right())));
-        QVERIFY2(PrintY <= page.height(), qPrintable(QString::number(PrintY)));
+        QVERIFY2(form->PrintY <= page.height(), qPrintable(QString::number(form->PrintY)));
     }
 
     void pdfPage()
@@ -230,8 +228,8 @@ private slots:
         form->SetReport(StatReport::Lines(stats));
         QVERIFY(form->PrintPage(printer));
         QCOMPARE(printer.docName(), QStringLiteral("Statistik for Rundfang (Ea)"));
-        QCOMPARE(PrintX, 275);
-        QCOMPARE(PrintY, 1109);
+        QCOMPARE(form->PrintX, 275);
+        QCOMPARE(form->PrintY, 1109);
 
         const QString info = RunProgram(QStringLiteral("pdfinfo"), {printer.outputFileName()});
         QVERIFY2(info.contains(QStringLiteral("Statistik for Rundfang (Ea)")), qPrintable(info));

@@ -4,7 +4,7 @@
 #pragma once
 #include "core/cellcodes.h"
 #include "core/cellgrid.h"
-#include "core/spildef.h"
+#include "core/game.h"
 
 #include <QStringList>
 
@@ -63,24 +63,25 @@ inline QString Marks(const CellGrid &board)
     return marks;
 }
 
-inline QString Targets(int n)
+// The targets of rows and columns 1..N of the game.
+inline QString Targets(const Game &game)
 {
     QString text;
-    for (int i = 1; i <= n; ++i)
-        text += QString::number(RowTargets[i]);
+    for (int i = 1; i <= game.N; ++i)
+        text += QString::number(game.RowTargets[i]);
     text += u'|';
-    for (int i = 1; i <= n; ++i)
-        text += QString::number(ColTargets[i]);
+    for (int i = 1; i <= game.N; ++i)
+        text += QString::number(game.ColTargets[i]);
     return text;
 }
 
-inline void SetTargets(const QString &targets)
+inline void SetTargets(Game &game, const QString &targets)
 {
     const QStringList parts = targets.split(u'|');
     for (int i = 0; i < parts[0].size(); ++i)
-        RowTargets[i + 1] = static_cast<std::uint8_t>(parts[0][i].digitValue());
+        game.RowTargets[i + 1] = static_cast<std::uint8_t>(parts[0][i].digitValue());
     for (int i = 0; i < parts[1].size(); ++i)
-        ColTargets[i + 1] = static_cast<std::uint8_t>(parts[1][i].digitValue());
+        game.ColTargets[i + 1] = static_cast<std::uint8_t>(parts[1][i].digitValue());
 }
 
 }

@@ -1,32 +1,18 @@
-// A game on the core alone, with no window: a board of net size n with its frame and its solution
-// grid, all cells "F", and the game data at their start values before and after.
+// A game on the core alone, with no window: net size n, idle, every cell of the board (frame
+// included) and of the solution "F".
 #pragma once
 #include "support/boardnotation.h"
 
-#include "core/random.h"
+#include "core/game.h"
 #include "core/rules.h"
 
-struct Game
+inline Game NewGame(int n = 3)
 {
-    explicit Game(int size = 3)
-        : n(size), board(size + 2, size + 2), solution(size, size)
-    {
-        ResetGameData();
-        Rules::ClearBoard(board, true);
-        Rules::ClearBoard(solution, false);
-    }
-    ~Game() { ResetGameData(); }
-
-    Game(const Game &) = delete;
-    Game &operator=(const Game &) = delete;
-
-    QString Board() const { return Notation::Inner(board); }
-    // The board with its frame: targets, corners and marks.
-    QString Frame() const { return Notation::Whole(board); }
-    QString Solution() const { return Notation::Whole(solution); }
-
-    int n;
-    CellGrid board;
-    CellGrid solution;
-    RandomSource random;
-};
+    Game game;
+    Rules::SetSize(game, n);
+    Rules::ClearBoard(game, true);
+    for (int c = 0; c < n; ++c)
+        for (int r = 0; r < n; ++r)
+            game.Solution.SetCell(c, r, CellCode::NoBall);
+    return game;
+}

@@ -1,5 +1,5 @@
-// The program's windows as start-up creates them, with every global at its start value before and
-// after: the one reset of the tests, and the board read and written in the notation of
+// The program's windows as start-up creates them, for one run from CreateWindows to DestroyWindows,
+// the game they show set up for a test, and the board read and written in the notation of
 // boardnotation.h.
 #pragma once
 #include "support/boardnotation.h"
@@ -20,15 +20,26 @@
 #include <QPainter>
 #include <QTest>
 
-// Every global of the program back to its value at start, windows aside.
-inline void ResetGlobals()
+// The game the main window shows.
+inline const Game &Shown()
 {
-    ResetGameData();
-    PlayerName.clear();
-    PrintX = PrintY = LineHeight = 0;
-    BallBitmap = SolutionBitmap = WinnerBitmap = QImage();
-    HelpFileName.clear();
-    CurrentPrinter::SetPrinterForTesting(nullptr);
+    return fmBraet->CurrentGame();
+}
+
+// Sets up the main window's game for a test: change edits a copy of the game shown, which the
+// window then shows in its place.
+template <typename Change>
+void ChangeGame(Change change)
+{
+    Game game = fmBraet->CurrentGame();
+    change(game);
+    fmBraet->LoadGame(game);
+}
+
+// A cell of the board written directly, as a test sets a board up.
+inline void SetBoardCell(int col, int row, const QString &text)
+{
+    ChangeGame([&](Game &game) { game.Board.SetCell(col, row, text); });
 }
 
 // White paper of that many pixels at that resolution, as the printout paints on.
@@ -60,7 +71,6 @@ struct GameFixture
     // start-up leaves it before the main window is shown, the splash closed.
     explicit GameFixture(Start start = Start::Activated)
     {
-        ResetGlobals();
         CreateWindows();
         window = fmBraet;
         if (start == Start::Created) {
@@ -75,7 +85,6 @@ struct GameFixture
     ~GameFixture()
     {
         DestroyWindows();
-        ResetGlobals();
     }
 
     GameFixture(const GameFixture &) = delete;
@@ -84,15 +93,23 @@ struct GameFixture
     // Changes the net size as the settings dialog's OK would, without the dialog.
     void SetSize(int n)
     {
-        fmIndstil->SetNetSizeValue(n);
-        window->ClearBoard(true);
-        window->SizeGrids();
+        ChangeGame([n](Game &game) { Rules::SetSize(game, n); });
     }
 
-    QString Board() const { return Notation::Inner(window->Board); }
-    void SetBoard(const QString &board) { Notation::SetInner(window->Board, board); }
-    QString Solution() const { return Notation::Whole(window->Solution); }
-    QString Marks() const { return Notation::Marks(window->Board); }
+    // Shown on the screen and active, as the window is when the player's keys reach it.
+    void ShowActive()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    QString Board() const { return Notation::Inner(window->CurrentGame().Board); }
+    void SetBoard(const QString &board)
+    {
+        ChangeGame([&board](Game &game) { Notation::SetInner(game.Board, board); });
+    }
+    QString Solution() const { return Notation::Whole(window->CurrentGame().Solution); }
+    QString Marks() const { return Notation::Marks(window->CurrentGame().Board); }
 
     // The grid as its painter draws it on the screen, over magenta, a colour no painter uses, so
     // that a pixel left unpainted shows.
@@ -111,7 +128,7 @@ struct GameFixture
     Page PrintedPage(int resolution) const
     {
         const PrintGeometry::PuzzleSizes sizes = PrintGeometry::Puzzle(resolution, 14);
-        const QRect last = sizes.Square(NetSize() + 1, NetSize() + 1);
+        const QRect last = sizes.Square(Shown().N + 1, Shown().N + 1);
         Page page{sizes, BlankPage(QSize(last.right() + 1 + sizes.c, last.bottom() + 1 + sizes.c), resolution)};
         QPainter painter(&page.image);
         window->PaintPuzzlePage(painter, resolution);

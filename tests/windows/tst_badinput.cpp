@@ -79,13 +79,13 @@ private slots:
         w.bbIndstil->click();
         answers.Settle();
         QVERIFY(!answers.Unanswered());
-        QCOMPARE(NetSize(), size);
+        QCOMPARE(Shown().N, size);
         QCOMPARE(fmIndstil->findChild<SpinEdit *>()->text(), box);
         QCOMPARE(w.sgNet->ColCount(), size + 2);
         QCOMPARE(w.sgLoesning->ColCount(), size);
         w.bbBegynd->click();        // and the game goes on at that size
-        QCOMPARE(GameState, gsPlaying);
-        QCOMPARE(SizeStats[size].Given, 1);
+        QCOMPARE(Shown().GameState, gsPlaying);
+        QCOMPARE(Shown().SizeStats[size].Given, 1);
     }
 
     void nameTyped_data()
@@ -108,7 +108,7 @@ private slots:
         game->Click(1, 1);
         const QString board = game->Board();
         const auto pdf = MakePdfPrinter(dir.filePath(QStringLiteral("name.pdf")), 150);
-        CurrentPrinter::SetPrinterForTesting(pdf.get());
+        const CurrentPrinter::PrinterForTesting substitute(pdf.get());
 
         QString kept;
         auto enterName = [name, &kept](QWidget *dialog) {
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(answers.Pending(), 0);
         QVERIFY(QFileInfo(pdf->outputFileName()).size() > 0);
 
-        QCOMPARE(GameState, gsPlaying);
+        QCOMPARE(Shown().GameState, gsPlaying);
         QCOMPARE(game->Board(), board);
     }
 
@@ -164,7 +164,7 @@ private slots:
         const auto printer = MakeNoPrinter(true);
         if (!file.isEmpty())
             printer->setOutputFileName(folder.filePath(file));
-        CurrentPrinter::SetPrinterForTesting(printer.get());
+        const CurrentPrinter::PrinterForTesting substitute(printer.get());
 
         QString message;
         QString title;
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(title, QStringLiteral("Fejl"));
         QCOMPARE(message, CurrentPrinter::FailureMessage());
         QVERIFY(QDir(folder.path()).isEmpty());
-        QCOMPARE(GameState, gsPlaying);
+        QCOMPARE(Shown().GameState, gsPlaying);
         QCOMPARE(game->Board(), board);     // FFF/FTF/FFF on targets 212|122
         w.bbCheck->click();     // the game goes on
         QCOMPARE(game->Marks(), QStringLiteral(".H.|..."));

@@ -7,6 +7,7 @@
 #include "platform/picturebutton.h"
 #include "platform/task.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QLabel>
 
@@ -67,7 +68,7 @@ class TestCommands : public QObject
     void OpenDialog(const QString &open)
     {
         TfmBraet &w = *game->window;
-        w.show();
+        game->ShowActive();
         Prepare(Start::Playing);
         if (open == QLatin1String("question"))
             w.bbBegynd->click();
@@ -160,7 +161,7 @@ private slots:
         QFETCH(QString, marks);
 
         TfmBraet &w = *game->window;
-        w.show();
+        game->ShowActive();
         Prepare(start);
         const QString before = game->Board();
 
@@ -192,25 +193,25 @@ private slots:
         QCOMPARE(answers.Pending(), 0);
         if (!question.isEmpty())
             QCOMPARE(messages.value(0), question);
-        QCOMPARE(int(GameState), state);
-        QCOMPARE(SizeStats[3].Given, given);
+        QCOMPARE(int(Shown().GameState), state);
+        QCOMPARE(Shown().SizeStats[3].Given, given);
         QCOMPARE(game->Board(), board == QLatin1String("same") ? before : board);
         if (!marks.isEmpty())
             QCOMPARE(game->Marks(), marks);
-        QCOMPARE(w.bbOK->isVisibleTo(&w), GameState == gsDesigning);
+        QCOMPARE(w.bbOK->isVisibleTo(&w), Shown().GameState == gsDesigning);
     }
 
     // Escape and Enter answer only unmodified; Escape on the focused design button still restarts.
     void escapeAndEnterWithModifiersDoNothing()
     {
         TfmBraet &w = *game->window;
-        w.show();
+        game->ShowActive();
         w.bbLavOpgaveClick();
         game->Click(1, 1);
         w.bbCheck->setFocus();
         QTest::keyClick(w.bbCheck, Qt::Key_Return, Qt::ShiftModifier);
         QTest::keyClick(w.sgNet, Qt::Key_Escape, Qt::ControlModifier);
-        QCOMPARE(GameState, gsDesigning);
+        QCOMPARE(Shown().GameState, gsDesigning);
 
         QString message;
         ModalAnswers answers(20000);
@@ -223,9 +224,75 @@ private slots:
         answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(message, QStringLiteral("Genstart opgaven?"));
-        QCOMPARE(GameState, gsDesigning);
+        QCOMPARE(Shown().GameState, gsDesigning);
         QTest::keyClick(w.bbOK, Qt::Key_Return);     // the focused design button hands over
-        QTRY_COMPARE(GameState, gsPlayingOwn);
+        QTRY_COMPARE(Shown().GameState, gsPlayingOwn);
+    }
+
+    // Every command is an action of the window, found by its object name, with its keys; a tool
+    // button shows its command and a click on it triggers the command.
+    void commandsAreActionsOfTheWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("keys");      // at least these, portable text
+        QTest::newRow("new") << "acBegynd" << "bbBegynd" << QStringList();
+        QTest::newRow("restart") << "acBegyndIgen" << "bbBegyndIgen" << QStringList {"Esc"};
+        QTest::newRow("design") << "acLavOpgave" << "bbLavOpgave" << QStringList();
+        QTest::newRow("check") << "acCheck" << "bbCheck" << QStringList();
+        QTest::newRow("show solution") << "acVis" << "bbVis" << QStringList();
+        QTest::newRow("print") << "acPrint" << "bbPrint" << QStringList();
+        QTest::newRow("settings") << "acIndstil" << "bbIndstil" << QStringList();
+        QTest::newRow("statistics") << "acStatistik" << "bbStatistik" << QStringList();
+        QTest::newRow("help") << "acHelp" << "bbHelp" << QStringList();
+        QTest::newRow("close") << "acAfslut" << "bbAfslut" << QStringList();
+        QTest::newRow("hand-over") << "acOK" << "bbOK" << QStringList {"Return", "Enter"};
+        QTest::newRow("undo") << "acFortryd" << "" << QStringList {"Ctrl+Z"};
+        QTest::newRow("redo") << "acGentag" << "" << QStringList {"Ctrl+Y", "Ctrl+Shift+Z"};
+    }
+
+    void commandsAreActionsOfTheWindow()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, button);
+        QFETCH(QStringList, keys);
+        TfmBraet &w = *game->window;
+        const QList<QAction *> found = w.findChildren<QAction *>(name);
+        QCOMPARE(found.size(), 1);
+        QVERIFY(w.actions().contains(found[0]));
+        for (const QString &key : keys)
+            QVERIFY2(found[0]->shortcuts().contains(QKeySequence(key, QKeySequence::PortableText)), qPrintable(key));
+        if (!button.isEmpty()) {
+            const QMap<QString, PictureButton *> buttons {
+                {"bbBegynd", w.bbBegynd}, {"bbBegyndIgen", w.bbBegyndIgen}, {"bbLavOpgave", w.bbLavOpgave},
+                {"bbCheck", w.bbCheck}, {"bbVis", w.bbVis}, {"bbPrint", w.bbPrint}, {"bbIndstil", w.bbIndstil},
+                {"bbStatistik", w.bbStatistik}, {"bbHelp", w.bbHelp}, {"bbAfslut", w.bbAfslut}, {"bbOK", w.bbOK}};
+            QCOMPARE(buttons.value(button)->Command(), found[0]);
+        }
+    }
+
+    // The commands' states follow the game from one place, and the design button shows its
+    // command's: hidden outside a design, disabled until the design holds a ball.
+    void commandStatesFollowTheGame()
+    {
+        TfmBraet &w = *game->window;
+        const auto action = [&w](const char *name) { return w.findChild<QAction *>(QLatin1String(name)); };
+        QVERIFY(!action("acOK")->isVisible() && w.bbOK->isHidden());
+        QVERIFY(!action("acFortryd")->isEnabled() && !action("acGentag")->isEnabled());
+        w.bbLavOpgaveClick();
+        QVERIFY(action("acOK")->isVisible() && !action("acOK")->isEnabled());
+        QVERIFY(w.bbOK->isVisibleTo(&w) && !w.bbOK->isEnabled());
+        game->Click(1, 1);
+        QVERIFY(action("acOK")->isEnabled() && w.bbOK->isEnabled());
+        QVERIFY(action("acFortryd")->isEnabled() && !action("acGentag")->isEnabled());
+        action("acFortryd")->trigger();
+        QVERIFY(!action("acOK")->isEnabled() && !w.bbOK->isEnabled());
+        QVERIFY(!action("acFortryd")->isEnabled() && action("acGentag")->isEnabled());
+        action("acGentag")->trigger();
+        action("acOK")->trigger();
+        QCOMPARE(Shown().GameState, gsPlayingOwn);
+        QVERIFY(!action("acOK")->isVisible() && w.bbOK->isHidden());
+        QVERIFY(!action("acFortryd")->isEnabled() && !action("acGentag")->isEnabled());
     }
 
     void designHidesTheSolutionEvenWhenAnsweredNej()
@@ -240,7 +307,7 @@ private slots:
         answers.Settle();
         QVERIFY(!answers.Unanswered());
         QVERIFY(w.sgLoesning->isHidden());
-        QCOMPARE(GameState, gsPlaying);
+        QCOMPARE(Shown().GameState, gsPlaying);
     }
 
     void showSolutionCountsSeenOncePerGeneratedPuzzle()
@@ -252,13 +319,13 @@ private slots:
         w.BeginPuzzle(true);
         for (int i = 0; i < 4; ++i)
             w.bbVisClick();                         // shown twice, hidden twice
-        QCOMPARE(SizeStats[3].Seen, 1);
+        QCOMPARE(Shown().SizeStats[3].Seen, 1);
         QCOMPARE(w.sgLoesning->x(), w.sgNet->x() + w.sgNet->width() + 20);
         QCOMPARE(w.sgLoesning->y(), 80);
 
         w.BeginPuzzle(false);                       // a restart may be counted again
         w.bbVisClick();
-        QCOMPARE(SizeStats[3].Seen, 2);
+        QCOMPARE(Shown().SizeStats[3].Seen, 2);
 
         w.AbandonPuzzle();
         w.bbLavOpgaveClick();                       // idle: no question; hides the solution
@@ -268,10 +335,10 @@ private slots:
         w.bbOKClick();
         w.bbVisClick();                             // own puzzle: shown, not counted
         QVERIFY(!w.sgLoesning->isHidden());
-        QVERIFY(SolutionSeen);
+        QVERIFY(Shown().SolutionSeen);
         QCOMPARE(game->Solution(), QStringLiteral("TFF/FFF/FFF"));
-        QCOMPARE(SizeStats[3].Seen, 2);
-        QCOMPARE(SizeStats[3].Given, 2);
+        QCOMPARE(Shown().SizeStats[3].Seen, 2);
+        QCOMPARE(Shown().SizeStats[3].Given, 2);
     }
 
     void settingsWithOkClearsAndResizes()
@@ -286,40 +353,40 @@ private slots:
         w.bbIndstilClick();
         answers.Settle();
         QVERIFY(!answers.Unanswered());
-        QCOMPARE(NetSize(), 6);
+        QCOMPARE(Shown().N, 6);
         QCOMPARE(w.sgNet->ColCount(), 8);
         QCOMPARE(w.sgNet->size(), QSize(240, 240));
         QCOMPARE(w.sgLoesning->size(), QSize(180, 180));
         for (int i = 0; i <= MaxNetSize; ++i)
-            QVERIFY(RowTargets[i] == 0 && ColTargets[i] == 0);
-        QCOMPARE(GameState, gsIdle);
+            QVERIFY(Shown().RowTargets[i] == 0 && Shown().ColTargets[i] == 0);
+        QCOMPARE(Shown().GameState, gsIdle);
         w.bbBegyndIgenClick();                      // no puzzle left to restart
-        QCOMPARE(GameState, gsIdle);
+        QCOMPARE(Shown().GameState, gsIdle);
     }
 
     void enterHandsTheDesignOver()
     {
         TfmBraet &w = *game->window;
-        w.show();
+        game->ShowActive();
         w.bbLavOpgaveClick();
         QTest::keyClick(w.sgNet, Qt::Key_Return);   // empty design: bbOK is disabled
-        QCOMPARE(GameState, gsDesigning);
+        QCOMPARE(Shown().GameState, gsDesigning);
         game->Click(2, 2);
         w.sgNet->setFocus();
         QTest::keyClick(w.sgNet, Qt::Key_Return);
-        QCOMPARE(GameState, gsPlayingOwn);
+        QCOMPARE(Shown().GameState, gsPlayingOwn);
     }
 
     // The keypad's Enter is Enter: from the board it hands the design over too.
     void keypadEnterHandsTheDesignOver()
     {
         TfmBraet &w = *game->window;
-        w.show();
+        game->ShowActive();
         w.bbLavOpgaveClick();
         game->Click(2, 2);
         w.sgNet->setFocus();
         QTest::keyClick(w.sgNet, Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(GameState, gsPlayingOwn);
+        QCOMPARE(Shown().GameState, gsPlayingOwn);
     }
 
     // A second click on a command while its question is open does nothing: the main window takes
@@ -327,7 +394,7 @@ private slots:
     void clickedTwiceWhileAskingRunsOnce()
     {
         TfmBraet &w = *game->window;
-        w.show();
+        game->ShowActive();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         Prepare(Start::Playing);
         const QPoint begynd = w.bbBegynd->mapTo(&w, w.bbBegynd->rect().center());
@@ -345,8 +412,8 @@ private slots:
         answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Answered(), 1);
-        QCOMPARE(GameState, gsPlaying);
-        QCOMPARE(SizeStats[3].Given, 2);    // begun once more, not twice
+        QCOMPARE(Shown().GameState, gsPlaying);
+        QCOMPARE(Shown().SizeStats[3].Given, 2);    // begun once more, not twice
         QCOMPARE(game->Board(), QStringLiteral("FFF/FFF/FFF"));
     }
 
@@ -364,8 +431,8 @@ private slots:
         QFETCH(QString, open);
         OpenDialog(open);
         const QString board = game->Board();
-        const TGameState state = GameState;
-        const SizeStat counted = SizeStats[3];
+        const TGameState state = Shown().GameState;
+        const SizeStat counted = Shown().SizeStats[3];
         const bool closeQuestionOpen = open == QLatin1String("close question");
 
         QStringList asked;
@@ -386,9 +453,9 @@ private slots:
         QCOMPARE(game->window->isVisible(), closeQuestionOpen);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         // What was open counted as its close box: nothing changed.
-        QCOMPARE(GameState, state);
+        QCOMPARE(Shown().GameState, state);
         QCOMPARE(game->Board(), board);
-        QCOMPARE(SizeStats[3], counted);
+        QCOMPARE(Shown().SizeStats[3], counted);
 
         game.reset();
         QCOMPARE(Tasks::Alive(), 0);
@@ -428,7 +495,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, closed);
         TfmBraet &w = *game->window;
-        w.show();
+        game->ShowActive();
         w.BeginPuzzle(true);
         game->Click(1, 1);
         QString message;
@@ -442,7 +509,7 @@ private slots:
         QVERIFY(!answers.Unanswered());
         QCOMPARE(message, QStringLiteral("Ønsker du at lukke Rundfang?"));
         QCOMPARE(w.isVisible(), !closed);
-        QCOMPARE(GameState, gsPlaying);
+        QCOMPARE(Shown().GameState, gsPlaying);
         QCOMPARE(game->Board(), QStringLiteral("TFF/FFF/FFF"));
     }
 };

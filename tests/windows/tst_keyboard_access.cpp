@@ -29,7 +29,7 @@ private slots:
     {
         game = std::make_unique<GameFixture>();
         game->window->BindKeyboardAndAccessibility();
-        game->window->show();
+        game->ShowActive();
         game->window->sgNet->setFocus();
     }
     void cleanup() { game.reset(); }
@@ -95,7 +95,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QPoint, cell);
         StringGrid &grid = *game->window->sgNet;
-        grid.SetCell(cell.x(), cell.y(), code);
+        SetBoardCell(cell.x(), cell.y(), code);
         const QImage without = Board();
         grid.SetCursorCell(cell);
         const QImage with = Board();
@@ -144,13 +144,13 @@ private slots:
         TfmBraet &w = *game->window;
         w.BeginPuzzle(true);
         for (int i = 1; i <= 3; ++i) {
-            w.sgNet->SetCell(4, i, CellCode::Satisfied);
-            w.sgNet->SetCell(i, 4, CellCode::Satisfied);
+            SetBoardCell(4, i, CellCode::Satisfied);
+            SetBoardCell(i, 4, CellCode::Satisfied);
         }
         w.bbVisClick();
-        GameState = TGameState(state);
+        ChangeGame([&](Game &g) { g.GameState = TGameState(state); });
         if (state == gsDesigning)
-            std::fill(std::begin(RowTargets), std::end(RowTargets), 0), std::fill(std::begin(ColTargets), std::end(ColTargets), 0);
+            ChangeGame([&](Game &g) { std::fill(std::begin(g.RowTargets), std::end(g.RowTargets), 0), std::fill(std::begin(g.ColTargets), std::end(g.ColTargets), 0); });
 
         Keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Space});
         QCOMPARE(game->Board(), board);
@@ -167,11 +167,11 @@ private slots:
         Keys({Qt::Key_Right, Qt::Key_Space, Qt::Key_Right, Qt::Key_Space, Qt::Key_Down, Qt::Key_Space,
               Qt::Key_Up, Qt::Key_Space});
         QCOMPARE(game->Board(), QStringLiteral("TFF/FTF/FFF"));
-        QCOMPARE(QList<int>({RowTargets[1], RowTargets[2], RowTargets[3]}), (QList<int> {1, 1, 0}));
-        QCOMPARE(QList<int>({ColTargets[1], ColTargets[2], ColTargets[3]}), (QList<int> {1, 1, 0}));
+        QCOMPARE(QList<int>({Shown().RowTargets[1], Shown().RowTargets[2], Shown().RowTargets[3]}), (QList<int> {1, 1, 0}));
+        QCOMPARE(QList<int>({Shown().ColTargets[1], Shown().ColTargets[2], Shown().ColTargets[3]}), (QList<int> {1, 1, 0}));
         QVERIFY(w.bbOK->isEnabled());
         QTest::keyClick(w.sgNet, Qt::Key_Return);     // Enter still hands the design over
-        QCOMPARE(GameState, gsPlayingOwn);
+        QCOMPARE(Shown().GameState, gsPlayingOwn);
     }
 
     void escapeStillRestartsFromTheBoard()
@@ -179,10 +179,10 @@ private slots:
         TfmBraet &w = *game->window;
         w.BeginPuzzle(true);
         w.CheckSolution();
-        GameState = gsIdle;     // a solved puzzle: restart asks nothing
+        ChangeGame([&](Game &g) { g.GameState = gsIdle; });     // a solved puzzle: restart asks nothing
         Keys({Qt::Key_Escape});
-        QCOMPARE(GameState, gsPlaying);
-        QCOMPARE(SizeStats[3].Given, 2);
+        QCOMPARE(Shown().GameState, gsPlaying);
+        QCOMPARE(Shown().SizeStats[3].Given, 2);
     }
 
     void toolButtonsAreNamed()
@@ -262,8 +262,7 @@ private slots:
         QCOMPARE(solution->tableInterface()->cellAt(0, 1)->text(QAccessible::Name),
                  QStringLiteral("Løsning, række 1, søjle 2: kugle"));
 
-        fmIndstil->SetNetSizeValue(5);   // a new size gives a new table
-        w.SizeGrids();
+        game->SetSize(5);   // a new size gives a new table
         QCOMPARE(table->rowCount(), 7);
         QCOMPARE(iface->childCount(), 49);
     }

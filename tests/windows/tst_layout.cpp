@@ -24,7 +24,7 @@ struct StartUp : GameFixture
     StartUp()
         : GameFixture(Start::Created)
     {
-        GameState = gsPlaying;      // so that the set-up visibly sets gsIdle
+        ChangeGame([&](Game &g) { g.GameState = gsPlaying; });      // so that the set-up visibly sets gsIdle
     }
 };
 
@@ -116,7 +116,7 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QVERIFY(w->SetUpDone());
-        QCOMPARE(GameState, gsIdle);
+        QCOMPARE(Shown().GameState, gsIdle);
         QCOMPARE(BallBitmap.size(), QSize(25, 25));
         QCOMPARE(w->sgNet->size(), QSize(150, 150));
         QCOMPARE(fmStatistik->GameTitle, QStringLiteral("Rundfang"));
@@ -124,7 +124,7 @@ private slots:
 
         // Coming back to the window repeats nothing: the pictures are not loaded again and a
         // puzzle in play stays in play.
-        GameState = gsPlaying;
+        ChangeGame([&](Game &g) { g.GameState = gsPlaying; });
         BallBitmap = QImage();
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(w, &activate);
@@ -132,7 +132,7 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QApplication::sendEvent(w, &activate);
-        QCOMPARE(GameState, gsPlaying);
+        QCOMPARE(Shown().GameState, gsPlaying);
         QVERIFY(BallBitmap.isNull());
     }
 
@@ -151,9 +151,13 @@ private slots:
         QFETCH(int, board);
         QFETCH(int, solution);
         GameFixture game;
-        game.window->sgNet->SetCell(1, 1, CellCode::Ball);
-        fmIndstil->SetNetSizeValue(n);
-        game.window->SizeGrids();
+        // A game whose size has changed, its cells as they were.
+        ChangeGame([n](Game &g) {
+            g.Board.SetCell(1, 1, CellCode::Ball);
+            g.N = n;
+            g.Board.Resize(n + 2, n + 2);
+            g.Solution.Resize(n, n);
+        });
         QCOMPARE(game.window->sgNet->ColCount(), n + 2);
         QCOMPARE(game.window->sgNet->RowCount(), n + 2);
         QCOMPARE(game.window->sgNet->size(), QSize(board, board));
@@ -259,10 +263,10 @@ private slots:
                         : focus == "sgNet" ? static_cast<QWidget *>(w->sgNet) : static_cast<QWidget *>(w);
         target->setFocus();
         // A solved puzzle waits on the board: restart replays it without a question.
-        RowTargets[3] = 1;
+        ChangeGame([&](Game &g) { g.RowTargets[3] = 1; });
         QTest::keyClick(target, Qt::Key_Escape);
-        QCOMPARE(GameState, gsPlaying);
-        QCOMPARE(SizeStats[3].Given, 1);
+        QCOMPARE(Shown().GameState, gsPlaying);
+        QCOMPARE(Shown().SizeStats[3].Given, 1);
     }
 
     void enterRunsOkFromTheBoardButNotFromAToolButton()
@@ -272,7 +276,7 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w));
         w->bbLavOpgaveClick();
-        QCOMPARE(GameState, gsDesigning);
+        QCOMPARE(Shown().GameState, gsDesigning);
         QTest::mouseClick(w->sgNet, Qt::LeftButton, {}, game.CellCentre(1, 1));
         QCOMPARE(w->sgNet->Cell(1, 1), CellCode::Ball);
         QVERIFY(w->bbOK->isVisible() && w->bbOK->isEnabled());
@@ -281,18 +285,18 @@ private slots:
         w->bbCheck->setFocus();
         QTest::keyClick(w->bbCheck, Qt::Key_Return);
         QTest::qWait(300);
-        QCOMPARE(GameState, gsDesigning);
+        QCOMPARE(Shown().GameState, gsDesigning);
 
         // The click gave the board the focus; Enter there hands the design over.
         QTest::mouseClick(w->sgNet, Qt::LeftButton, {}, game.CellCentre(2, 2));
         QCOMPARE(QApplication::focusWidget(), w->sgNet);
         QTest::keyClick(w->sgNet, Qt::Key_Return);
-        QCOMPARE(GameState, gsPlayingOwn);
+        QCOMPARE(Shown().GameState, gsPlayingOwn);
         QVERIFY(w->bbOK->isHidden());
 
         // Once hidden, Enter does nothing.
         QTest::keyClick(w->sgNet, Qt::Key_Return);
-        QCOMPARE(GameState, gsPlayingOwn);
+        QCOMPARE(Shown().GameState, gsPlayingOwn);
     }
 
     // Questions, the name prompt, About and the settings have the dialog border: a fixed size and

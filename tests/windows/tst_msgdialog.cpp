@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -56,7 +57,9 @@ private slots:
         QCOMPARE(buttons[0]->text(), QStringLiteral("&Ja"));
         QCOMPARE(buttons[1]->text(), QStringLiteral("&Nej"));
         QCOMPARE(form->focusWidget(), buttons[0]);
-        // Centred on the screen.
+        // Centred on the screen as it shows, by the frame it is expected to get.
+        QShowEvent showing;
+        QCoreApplication::sendEvent(form.get(), &showing);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(form->pos(), QPoint(screen.width() / 2 - form->width() / 2, screen.height() / 2 - form->height() / 2));
     }

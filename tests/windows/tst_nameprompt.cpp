@@ -31,10 +31,11 @@ class TestNamePrompt : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { ResetGlobals(); }
+    // One run of the program per test: its player's name starts empty.
+    void init() { CreateWindows(); }
     void cleanup()
     {
-        ResetGlobals();
+        DestroyWindows();
         QVERIFY(!fmBrugerNavn);
     }
 

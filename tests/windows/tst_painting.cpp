@@ -139,7 +139,7 @@ private slots:
     {
         QFETCH(QString, code);
         QFETCH(QString, picture);
-        game->window->sgNet->SetCell(2, 3, code);
+        SetBoardCell(2, 3, code);
         const QImage cell = Cell(2, 3);
         QCOMPARE(cell.size(), QSize(29, 29));
         QVERIFY(Ring(cell, 0, Silver));
@@ -156,7 +156,7 @@ private slots:
 
     void marginsArePlainGreyAtStart()
     {
-        const int last = NetSize() + 1;
+        const int last = Shown().N + 1;
         const QImage board = Board();
         for (int i = 0; i <= last; ++i) {
             for (const QPoint &cell : {QPoint(0, i), QPoint(i, 0), QPoint(last, i), QPoint(i, last)}) {
@@ -184,9 +184,9 @@ private slots:
         QFETCH(int, state);
         QFETCH(int, target);
         QFETCH(bool, shown);
-        GameState = TGameState(state);
+        ChangeGame([&](Game &g) { g.GameState = TGameState(state); });
         for (int i = 1; i <= 3; ++i)
-            RowTargets[i] = ColTargets[i] = std::uint8_t(target);
+            ChangeGame([&](Game &g) { g.RowTargets[i] = g.ColTargets[i] = std::uint8_t(target); });
         const QImage board = Board();
         for (int i = 1; i <= 3; ++i) {
             for (const QPoint &cell : {QPoint(0, i), QPoint(i, 0)}) {
@@ -227,8 +227,8 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, code);
         QFETCH(bool, mark);
-        GameState = gsPlaying;
-        game->window->sgNet->SetCell(col, row, code);
+        ChangeGame([&](Game &g) { g.GameState = gsPlaying; });
+        SetBoardCell(col, row, code);
         const QImage cell = Cell(col, row);
         QVERIFY(Ring(cell, 0, Silver));
         QCOMPARE(CountInk(cell, Ink::Yellow) > 20, mark);
@@ -240,8 +240,8 @@ private slots:
     // A symbol font that is only a stand-in draws a u-umlaut for 0xFC, not a check mark.
     void checkMarkIsATickNotAnUmlaut()
     {
-        GameState = gsPlaying;
-        game->window->sgNet->SetCell(4, 1, CellCode::Satisfied);
+        ChangeGame([&](Game &g) { g.GameState = gsPlaying; });
+        SetBoardCell(4, 1, CellCode::Satisfied);
         const QImage cell = Cell(4, 1);
         const QRect tick = Bounds(cell, Ink::Yellow);
         QVERIFY(tick.isValid());
@@ -285,7 +285,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(bool, ball);
         StringGrid *grid = game->window->sgLoesning;
-        grid->SetCell(1, 2, code);
+        ChangeGame([&](Game &g) { g.Solution.SetCell(1, 2, code); });
         const QImage cell = CellImage(GameFixture::PaintedGrid(grid), grid, 1, 2);
         QVERIFY(Ring(cell, 0, Silver));
         QVERIFY(Ring(cell, 1, Grey));
@@ -301,8 +301,8 @@ private slots:
     void paintedWidgetShowsTheSamePixels()
     {
         // The grid's own paint event goes through the same painter as PaintCells.
-        game->window->sgNet->SetCell(1, 1, CellCode::Ball);
-        RowTargets[1] = 2;
+        SetBoardCell(1, 1, CellCode::Ball);
+        ChangeGame([&](Game &g) { g.RowTargets[1] = 2; });
         const QImage rendered = game->window->sgNet->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(rendered, Board());
     }
@@ -311,13 +311,12 @@ private slots:
     {
         // A grid larger than the net (as after a size change that has not yet been applied)
         // paints without touching targets beyond the arrays.
-        std::fill(std::begin(RowTargets), std::end(RowTargets), 1);
-        std::fill(std::begin(ColTargets), std::end(ColTargets), 1);
-        game->window->sgNet->SetColCount(14);
-        game->window->sgNet->SetRowCount(14);
+        ChangeGame([&](Game &g) { std::fill(std::begin(g.RowTargets), std::end(g.RowTargets), 1); });
+        ChangeGame([&](Game &g) { std::fill(std::begin(g.ColTargets), std::end(g.ColTargets), 1); });
+        ChangeGame([&](Game &g) { g.Board.Resize(14, 14); });
         game->window->sgNet->resize(14 * 30, 14 * 30);
         const QImage board = Board();
-        // NetSize() is 3: targets show in rows and columns 1..3 only.
+        // The net size is 3: targets show in rows and columns 1..3 only.
         QVERIFY(CountInk(CellImage(board, game->window->sgNet, 0, 3), Ink::White) > 0);
         QCOMPARE(CountInk(CellImage(board, game->window->sgNet, 0, 4), Ink::White), 0);
     }

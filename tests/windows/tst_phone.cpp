@@ -202,11 +202,11 @@ private slots:
         for (int col = 1; col <= 9; ++col) {
             for (int row = 1; row <= 9; ++row) {
                 const QString expected = QPoint(col, row) == cell ? CellCode::Ball : CellCode::NoBall;
-                QCOMPARE(w->Board.Cell(col, row).isEmpty() ? CellCode::NoBall : w->Board.Cell(col, row), expected);
+                QCOMPARE(Shown().Board.Cell(col, row).isEmpty() ? CellCode::NoBall : Shown().Board.Cell(col, row), expected);
             }
         }
         Tap(w, inWindow);
-        QCOMPARE(w->Board.Cell(cell.x(), cell.y()), CellCode::NoBall);
+        QCOMPARE(Shown().Board.Cell(cell.x(), cell.y()), CellCode::NoBall);
     }
 
     // Turning the phone over and back mid-puzzle: everything moves where the rule says, and the
@@ -230,7 +230,7 @@ private slots:
             QCOMPARE(phone.Board(), board);
             QCOMPARE(phone.Solution(), solution);
             QVERIFY(w->sgLoesning->isVisible());
-            QCOMPARE(GameState, gsPlaying);
+            QCOMPARE(Shown().GameState, gsPlaying);
         }
 
         w->AbandonPuzzle();
@@ -243,7 +243,7 @@ private slots:
             QCOMPARE(w->bbOK->geometry(), layout.designButton);
             QVERIFY(w->bbOK->isVisible() && w->bbOK->isEnabled());
             CheckFingerSized(w->bbOK, false);
-            QCOMPARE(GameState, gsDesigning);
+            QCOMPARE(Shown().GameState, gsDesigning);
         }
     }
 
@@ -335,7 +335,7 @@ private slots:
         phone.window->bbIndstil->click();
         answers.Settle();
         QVERIFY(!answers.Unanswered());
-        QCOMPARE(NetSize(), 9);
+        QCOMPARE(Shown().N, 9);
         CheckArranged(phone.window, phone.window->size(), 9);
     }
 

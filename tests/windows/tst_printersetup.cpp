@@ -28,8 +28,6 @@ private slots:
         QVERIFY(InstallDanishTranslation(*QCoreApplication::instance()));
     }
 
-    void cleanup() { ResetGlobals(); }
-
     void danishButtons()
     {
         QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -42,7 +40,7 @@ private slots:
         QTemporaryDir folder;
         const auto none = MakeNoPrinter(false);
         QPrinter &printer = *none;
-        CurrentPrinter::SetPrinterForTesting(&printer);
+        const CurrentPrinter::PrinterForTesting substitute(&printer);
         const QString file = folder.filePath(QStringLiteral("valgt.pdf"));
 
         QString offered;
@@ -81,7 +79,7 @@ private slots:
         SKIP_WITH_NATIVE_PRINT_DIALOG();
         const auto pdf = MakePdfPrinter(QDir::temp().filePath(QStringLiteral("uberoert.pdf")));
         QPrinter &printer = *pdf;
-        CurrentPrinter::SetPrinterForTesting(&printer);
+        const CurrentPrinter::PrinterForTesting substitute(&printer);
         ModalAnswers answers;
         answers.Then(Answer::Click(QStringLiteral("Annuller")));
         answers.Await(CurrentPrinter::Setup(nullptr));

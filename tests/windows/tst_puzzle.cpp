@@ -93,7 +93,7 @@ private slots:
         game->window->BeginPuzzle(true);
         game->window->bbVisClick();
         const QString solution = game->Solution();
-        std::fill(std::begin(RowTargets), std::end(RowTargets), 7);   // entries beyond N too
+        ChangeGame([&](Game &g) { std::fill(std::begin(g.RowTargets), std::end(g.RowTargets), 7); });   // entries beyond N too
         game->window->ClearBoard(true);
         for (int c = 0; c < 5; ++c)
             for (int r = 0; r < 5; ++r)
@@ -101,24 +101,24 @@ private slots:
         QVERIFY(!!game->window->sgLoesning->isHidden());
         QCOMPARE(game->Solution(), solution);
         for (int i = 0; i <= MaxNetSize; ++i)
-            QVERIFY(RowTargets[i] == 0 && ColTargets[i] == 0);
-        QCOMPARE(GameState, gsPlaying);     // clearing is no change of state
+            QVERIFY(Shown().RowTargets[i] == 0 && Shown().ColTargets[i] == 0);
+        QCOMPARE(Shown().GameState, gsPlaying);     // clearing is no change of state
     }
 
     void firstPuzzleOfSizeThree()
     {
         game->window->BeginPuzzle(true);
-        QCOMPARE(QList<int>({RowTargets[1], RowTargets[2], RowTargets[3]}), (QList<int> {2, 1, 2}));
-        QCOMPARE(QList<int>({ColTargets[1], ColTargets[2], ColTargets[3]}), (QList<int> {1, 2, 2}));
+        QCOMPARE(QList<int>({Shown().RowTargets[1], Shown().RowTargets[2], Shown().RowTargets[3]}), (QList<int> {2, 1, 2}));
+        QCOMPARE(QList<int>({Shown().ColTargets[1], Shown().ColTargets[2], Shown().ColTargets[3]}), (QList<int> {1, 2, 2}));
         QCOMPARE(game->Solution(), QStringLiteral("FTT/FFT/TTF"));
         QCOMPARE(game->Board(), QStringLiteral("FFF/FFF/FFF"));
-        QCOMPARE(GameState, gsPlaying);
-        QCOMPARE(SizeStats[3].Given, 1);
-        QVERIFY(ConstructionOk);
+        QCOMPARE(Shown().GameState, gsPlaying);
+        QCOMPARE(Shown().SizeStats[3].Given, 1);
+        QVERIFY(Shown().ConstructionOk);
         RandomSource sixDraws;
         for (int i = 0; i < 6; ++i)
             sixDraws.RandomBelow(2);
-        QCOMPARE(game->window->Random.RandomState, sixDraws.RandomState);
+        QCOMPARE(Shown().Random.RandomState, sixDraws.RandomState);
     }
 
     void firstPuzzleOfSizeSevenTakesTheSecondTargets()
@@ -128,13 +128,13 @@ private slots:
         QList<int> rows;
         QList<int> cols;
         for (int i = 1; i <= 7; ++i) {
-            rows << RowTargets[i];
-            cols << ColTargets[i];
+            rows << Shown().RowTargets[i];
+            cols << Shown().ColTargets[i];
         }
         QCOMPARE(rows, (QList<int> {4, 1, 4, 1, 5, 4, 6}));
         QCOMPARE(cols, (QList<int> {1, 5, 3, 6, 4, 4, 2}));
-        QCOMPARE(SizeStats[7].Given, 1);
-        QCOMPARE(SizeStats[3].Given, 0);
+        QCOMPARE(Shown().SizeStats[7].Given, 1);
+        QCOMPARE(Shown().SizeStats[3].Given, 0);
     }
 
     // The window draws from its own source, started at 0: a second window issuing the same
@@ -149,7 +149,7 @@ private slots:
                 g.window->BeginPuzzle(true);
                 QList<int> t;
                 for (int i = 1; i <= n; ++i)
-                    t << RowTargets[i] << ColTargets[i];
+                    t << Shown().RowTargets[i] << Shown().ColTargets[i];
                 targets << t;
             }
             return targets;
@@ -229,7 +229,7 @@ private slots:
             game->Click(1, 1);
             w.bbOKClick();
         }
-        QCOMPARE(int(GameState), state);
+        QCOMPARE(int(Shown().GameState), state);
         // Whatever the beginning left to paint is painted first.
         QTRY_VERIFY(!w.sgNet->visibleRegion().isEmpty());
         QCoreApplication::processEvents();
@@ -241,7 +241,7 @@ private slots:
         {
             AccessibilityEvents announced;
             game->Release(col, row);
-            QCOMPARE(game->window->Board.Cell(col, row), CellCode::Ball);
+            QCOMPARE(Shown().Board.Cell(col, row), CellCode::Ball);
             QList<AccessibilityEvents::Sent> changes;
             for (const AccessibilityEvents::Sent &sent : AccessibilityEvents::All()) {
                 if (sent.object == w.sgNet && sent.type == QAccessible::NameChanged)
@@ -263,17 +263,17 @@ private slots:
         game->window->BeginPuzzle(true);
         game->Click(1, 1);
         game->window->bbVisClick();
-        QVERIFY(SolutionSeen);
+        QVERIFY(Shown().SolutionSeen);
         const QString solution = game->Solution();
-        const std::uint32_t state = game->window->Random.RandomState;
+        const std::uint32_t state = Shown().Random.RandomState;
 
         game->window->BeginPuzzle(false);
         QCOMPARE(game->Board(), QStringLiteral("FFF/FFF/FFF"));
         QCOMPARE(game->Solution(), solution);
-        QCOMPARE(QList<int>({RowTargets[1], RowTargets[2], RowTargets[3]}), (QList<int> {2, 1, 2}));
-        QCOMPARE(game->window->Random.RandomState, state);   // nothing drawn
-        QCOMPARE(SizeStats[3].Given, 2);
-        QVERIFY(!SolutionSeen);
+        QCOMPARE(QList<int>({Shown().RowTargets[1], Shown().RowTargets[2], Shown().RowTargets[3]}), (QList<int> {2, 1, 2}));
+        QCOMPARE(Shown().Random.RandomState, state);   // nothing drawn
+        QCOMPARE(Shown().SizeStats[3].Given, 2);
+        QVERIFY(!Shown().SolutionSeen);
         QVERIFY(!!game->window->sgLoesning->isHidden());
     }
 
@@ -283,10 +283,10 @@ private slots:
         game->Click(2, 2);
         QVERIFY(game->window->bbOK->isVisibleTo(game->window));
         game->window->AbandonPuzzle();
-        QCOMPARE(GameState, gsIdle);
+        QCOMPARE(Shown().GameState, gsIdle);
         QVERIFY(!game->window->bbOK->isVisibleTo(game->window));
         QCOMPARE(game->Board(), QStringLiteral("FFF/FTF/FFF"));
-        QCOMPARE(int(RowTargets[2]), 1);
+        QCOMPARE(int(Shown().RowTargets[2]), 1);
     }
 
     // What a click on an inner cell does in each state.
@@ -311,9 +311,9 @@ private slots:
 
         game->window->BeginPuzzle(true);     // targets 2,1,2 / 1,2,2
         game->window->CheckSolution();       // row 2 holds 0 balls, target 1: a mixed set of marks
-        game->window->sgNet->SetCell(4, 1, CellCode::Satisfied);
+        SetBoardCell(4, 1, CellCode::Satisfied);
         game->window->bbVisClick();
-        GameState = TGameState(state);
+        ChangeGame([&](Game &g) { g.GameState = TGameState(state); });
         const QString marks = game->Marks();
 
         game->Press(2, 3);
@@ -324,9 +324,9 @@ private slots:
 
         game->Release(2, 3);
         QCOMPARE(game->window->sgNet->Cell(2, 3), toggles ? CellCode::Ball : CellCode::NoBall);
-        QCOMPARE(int(RowTargets[3]), countsTargets ? 3 : 2);
-        QCOMPARE(int(ColTargets[2]), countsTargets ? 3 : 2);
-        QCOMPARE(int(GameState), state);
+        QCOMPARE(int(Shown().RowTargets[3]), countsTargets ? 3 : 2);
+        QCOMPARE(int(Shown().ColTargets[2]), countsTargets ? 3 : 2);
+        QCOMPARE(int(Shown().GameState), state);
     }
 
     void releaseTogglesTheCellUnderTheReleasePoint()
@@ -381,17 +381,17 @@ private slots:
         game->window->CheckSolution();
         QCOMPARE(game->Marks(), QStringLiteral("HHH|..H"));
         QCOMPARE(game->Board(), QStringLiteral("TFT/FFT/TTF"));
-        QCOMPARE(GameState, gsPlaying);
+        QCOMPARE(Shown().GameState, gsPlaying);
         game->window->CheckSolution();
         QCOMPARE(game->Marks(), QStringLiteral("HHH|..H"));
-        QCOMPARE(SizeStats[3].Solved, 0);
+        QCOMPARE(Shown().SizeStats[3].Solved, 0);
     }
 
     void checkBlanksStaleMarks()
     {
         game->window->BeginPuzzle(true);
-        game->window->sgNet->SetCell(4, 2, CellCode::Satisfied);
-        game->window->sgNet->SetCell(1, 4, CellCode::NoBall);
+        SetBoardCell(4, 2, CellCode::Satisfied);
+        SetBoardCell(1, 4, CellCode::NoBall);
         game->window->CheckSolution();      // empty board: no line matches
         QCOMPARE(game->window->sgNet->Cell(4, 2), QString());
         QCOMPARE(game->window->sgNet->Cell(1, 4), QString());
@@ -414,18 +414,18 @@ private slots:
         QFETCH(QString, board);
         QFETCH(int, solved);
         game->window->BeginPuzzle(true);
-        GameState = TGameState(state);
+        ChangeGame([&](Game &g) { g.GameState = TGameState(state); });
         game->SetBoard(board);
         game->window->bbCheckClick();
         QCOMPARE(game->Board(), QString(board).replace(u'T', u'V'));
         QCOMPARE(game->Marks(), QStringLiteral("HHH|HHH"));
-        QCOMPARE(GameState, gsIdle);
-        QCOMPARE(SizeStats[3].Solved, solved);
+        QCOMPARE(Shown().GameState, gsIdle);
+        QCOMPARE(Shown().SizeStats[3].Solved, solved);
         // The puzzle is over: clicks and checks do nothing now.
         game->Click(1, 1);
         QCOMPARE(game->Board(), QString(board).replace(u'T', u'V'));
         game->window->bbCheckClick();
-        QCOMPARE(SizeStats[3].Solved, solved);
+        QCOMPARE(Shown().SizeStats[3].Solved, solved);
     }
 
     void designTargetsFollowTheBalls()
@@ -433,7 +433,7 @@ private slots:
         game->SetSize(5);
         game->window->BeginPuzzle(true);
         game->window->BeginDesign();
-        QCOMPARE(GameState, gsDesigning);
+        QCOMPARE(Shown().GameState, gsDesigning);
         QVERIFY(!game->window->bbOK->isEnabled());
         QCOMPARE(game->window->bbOK->pos(),
                  QPoint(8 + (7 * 30 - 105) / 2, 48 + 7 * 30 + 8));
@@ -450,8 +450,8 @@ private slots:
                     rowBalls += game->window->sgNet->Cell(j, i) == CellCode::Ball;
                     colBalls += game->window->sgNet->Cell(i, j) == CellCode::Ball;
                 }
-                QCOMPARE(int(RowTargets[i]), rowBalls);
-                QCOMPARE(int(ColTargets[i]), colBalls);
+                QCOMPARE(int(Shown().RowTargets[i]), rowBalls);
+                QCOMPARE(int(Shown().ColTargets[i]), colBalls);
                 anyBall = anyBall || rowBalls > 0;
             }
             QCOMPARE(game->window->bbOK->isEnabled(), anyBall);
@@ -467,7 +467,7 @@ private slots:
         QVERIFY(game->window->bbOK->isEnabled());
         game->Click(3, 3);
         QVERIFY(!game->window->bbOK->isEnabled());
-        QVERIFY(RowTargets[3] == 0 && ColTargets[3] == 0);
+        QVERIFY(Shown().RowTargets[3] == 0 && Shown().ColTargets[3] == 0);
     }
 
     void handOverMakesTheDesignThePuzzle()
@@ -476,20 +476,20 @@ private slots:
         for (const QPoint cell : {QPoint(1, 1), QPoint(2, 1), QPoint(3, 1), QPoint(1, 3)})
             game->Click(cell.x(), cell.y());    // row 1 full, row 2 empty
         game->window->bbOKClick();
-        QCOMPARE(GameState, gsPlayingOwn);
+        QCOMPARE(Shown().GameState, gsPlayingOwn);
         QCOMPARE(game->Solution(), QStringLiteral("TTT/FFF/TFF"));
         QCOMPARE(game->Board(), QStringLiteral("FFF/FFF/FFF"));
         QVERIFY(!game->window->bbOK->isVisibleTo(game->window));
-        QCOMPARE(QList<int>({RowTargets[1], RowTargets[2], RowTargets[3]}), (QList<int> {3, 0, 1}));
-        QCOMPARE(SizeStats[3].Given, 0);
+        QCOMPARE(QList<int>({Shown().RowTargets[1], Shown().RowTargets[2], Shown().RowTargets[3]}), (QList<int> {3, 0, 1}));
+        QCOMPARE(Shown().SizeStats[3].Given, 0);
 
         // A row with target 0 is marked at every check while it holds no ball.
         game->window->CheckSolution();
         QCOMPARE(game->Marks(), QStringLiteral(".H.|..."));
         game->SetBoard(QStringLiteral("TTT/FFF/TFF"));
         game->window->CheckSolution();
-        QCOMPARE(GameState, gsIdle);
-        QCOMPARE(SizeStats[3].Solved, 0);
+        QCOMPARE(Shown().GameState, gsIdle);
+        QCOMPARE(Shown().SizeStats[3].Solved, 0);
     }
 
     // Restarted after it was solved, an own puzzle is played again with its own solution beside
@@ -503,10 +503,10 @@ private slots:
         w.bbOKClick();
         game->SetBoard(QStringLiteral("FFF/FFF/TFF"));
         w.CheckSolution();
-        QCOMPARE(GameState, gsIdle);
+        QCOMPARE(Shown().GameState, gsIdle);
 
         w.bbBegyndIgen->click();
-        QCOMPARE(GameState, gsPlayingOwn);
+        QCOMPARE(Shown().GameState, gsPlayingOwn);
         QCOMPARE(game->Board(), QStringLiteral("FFF/FFF/FFF"));
         QVERIFY(!w.bbOK->isVisibleTo(&w));
         w.bbVis->click();
@@ -514,8 +514,8 @@ private slots:
         QCOMPARE(game->Solution(), QStringLiteral("FFF/FFF/TFF"));
         game->SetBoard(QStringLiteral("FFF/FFF/TFF"));
         w.bbCheck->click();
-        QCOMPARE(GameState, gsIdle);
-        QCOMPARE(SizeStats[3], SizeStat());
+        QCOMPARE(Shown().GameState, gsIdle);
+        QCOMPARE(Shown().SizeStats[3], SizeStat());
     }
 };
 

@@ -134,7 +134,7 @@ private slots:
         QVERIFY(!(d.OKBtn->focusPolicy() & Qt::TabFocus));
         QVERIFY(!(d.CancelBtn->focusPolicy() & Qt::TabFocus));
         QCOMPARE(d.OKBtn->parentWidget(), &d);
-        QCOMPARE(NetSize(), 3);
+        QCOMPARE(fmIndstil->NetSizeValue(), 3);
     }
 
     void endings_data()
@@ -193,14 +193,14 @@ private slots:
         answers->Then([&](QWidget *dialog) {
             answer(dialog);
             stillOpen = dialog->isVisible();
-            during = NetSize();
+            during = fmIndstil->NetSizeValue();
             if (stillOpen)
                 dialog->close();
         });
         QCOMPARE(answers->Await(fmIndstil->ShowModal()), result);
         QVERIFY(!stillOpen);
         QVERIFY(!answers->Unanswered());
-        QCOMPARE(NetSize(), size);
+        QCOMPARE(fmIndstil->NetSizeValue(), size);
         QCOMPARE(fmIndstil->sesize->text(), box);
 
         // The next opening shows what the box held when the dialog closed.
@@ -208,14 +208,14 @@ private slots:
         answers = std::make_unique<ModalAnswers>();
         answers->Then([&](QWidget *dialog) {
             shown = fmIndstil->sesize->text();
-            during = NetSize();
+            during = fmIndstil->NetSizeValue();
             Answer::Key(Qt::Key_Escape)(dialog);
         });
         QCOMPARE(answers->Await(fmIndstil->ShowModal()), 2);
         QVERIFY(!answers->Unanswered());
         QCOMPARE(shown, box);
         QCOMPARE(during, size);
-        QCOMPARE(NetSize(), size);
+        QCOMPARE(fmIndstil->NetSizeValue(), size);
         // Escape puts the value back that the opening noted, written as a number.
         QCOMPARE(fmIndstil->sesize->text(), QString::number(size));
     }
@@ -230,23 +230,23 @@ private slots:
             box->selectAll();
             for (const char *key : {"", "1", "12", "120", "1200", "-", "-9", "99999999999"}) {
                 box->SetText(QString::fromLatin1(key));
-                seen << NetSize();
+                seen << fmIndstil->NetSizeValue();
             }
             for (int i = 0; i < 4; ++i) {
                 QTest::keyClick(box, Qt::Key_Up);
-                seen << NetSize();
+                seen << fmIndstil->NetSizeValue();
             }
             Answer::Key(Qt::Key_Escape)(dialog);
         });
         answers.Await(fmIndstil->ShowModal());
         QCOMPARE(seen, QList<int>(12, 5));
-        QCOMPARE(NetSize(), 5);
+        QCOMPARE(fmIndstil->NetSizeValue(), 5);
 
         // Outside the dialog a box that reads out of range still gives a size in range.
         fmIndstil->sesize->SetText(QStringLiteral("12"));
-        QCOMPARE(NetSize(), 9);
+        QCOMPARE(fmIndstil->NetSizeValue(), 9);
         fmIndstil->sesize->SetText(QStringLiteral("x"));
-        QCOMPARE(NetSize(), 3);
+        QCOMPARE(fmIndstil->NetSizeValue(), 3);
     }
 
     void keepsItsPage()

@@ -123,7 +123,7 @@ private slots:
         GameFixture game;
         game.window->show();
         for (int n = MinNetSize; n <= MaxNetSize; ++n)
-            SizeStats[n] = {counter, counter, counter};
+            ChangeGame([&](Game &g) { g.SizeStats[n] = {counter, counter, counter}; });
         QRect frame;
         QRect close;
         ModalAnswers answers;
@@ -153,7 +153,7 @@ private slots:
         game.window->show();
         QTemporaryDir folder;
         const auto printer = MakePdfPrinter(folder.filePath(QStringLiteral("side.pdf")));
-        CurrentPrinter::SetPrinterForTesting(printer.get());
+        const CurrentPrinter::PrinterForTesting substitute(printer.get());
         Seen shown;
         Seen expanded;
         Seen properties;

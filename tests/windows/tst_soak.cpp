@@ -185,7 +185,7 @@ private slots:
         auto game = std::make_unique<GameFixture>();
         QTemporaryDir pdfDir;
         const auto pdf = MakePdfPrinter(pdfDir.filePath(QStringLiteral("soak.pdf")), 75);
-        CurrentPrinter::SetPrinterForTesting(pdf.get());
+        const CurrentPrinter::PrinterForTesting substitute(pdf.get());
         TfmBraet &w = *game->window;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -196,9 +196,9 @@ private slots:
         EventLog log;
         RandomAnswerer answerer(random, log);
         SizeStat previous[MaxNetSize + 1];
-        std::copy(std::begin(SizeStats), std::end(SizeStats), std::begin(previous));
+        std::copy(std::begin(Shown().SizeStats), std::end(Shown().SizeStats), std::begin(previous));
         const int topLevels = int(QApplication::topLevelWidgets().size());
-        std::uint32_t randomState = w.Random.RandomState;
+        std::uint32_t randomState = Shown().Random.RandomState;
 
         const QList<PictureButton *> buttons = {w.bbBegynd, w.bbBegyndIgen, w.bbLavOpgave, w.bbCheck, w.bbVis,
                                                 w.bbIndstil, w.bbStatistik, w.bbPrint, w.bbHelp, w.bbAfslut};
@@ -212,8 +212,8 @@ private slots:
             const int kind = below(40);
             // What an undo or a redo must leave alone.
             bool undoOrRedo = false;
-            const TGameState stateBefore = GameState;
-            const QString boardBefore = Notation::Whole(w.Board);
+            const TGameState stateBefore = Shown().GameState;
+            const QString boardBefore = Notation::Whole(Shown().Board);
             if (!w.isVisible()) {
                 log << QStringLiteral("%1: closed, shown again").arg(e);
                 w.show();
@@ -233,7 +233,7 @@ private slots:
                     }
                     Settle();
                     check(QApplication::activeModalWidget() == modal && ShownDialogs(w) == shownBefore
-                              && GameState == stateBefore && Notation::Whole(w.Board) == boardBefore,
+                              && Shown().GameState == stateBefore && Notation::Whole(Shown().Board) == boardBefore,
                           "the main window acted while a dialog was open");
                 } else {
                     log << QStringLiteral("%1: in %2").arg(e).arg(modal->windowTitle());
@@ -284,14 +284,14 @@ private slots:
             Settle();
 
             // The invariants that hold after every event.
-            const int n = NetSize();
+            const int n = Shown().N;
             check(n >= MinNetSize && n <= MaxNetSize, "net size out of range");
-            check(GameState <= gsPlayingOwn, "unknown game state");
+            check(Shown().GameState <= gsPlayingOwn, "unknown game state");
             check(w.sgNet->ColCount() == n + 2 && w.sgNet->RowCount() == n + 2, "board not sized for the net size");
             check(w.sgLoesning->ColCount() == n && w.sgLoesning->RowCount() == n, "solution not sized for the net size");
             check(w.sgNet->size() == QSize((n + 2) * 30, (n + 2) * 30), "board's pixel size");
-            check(w.bbOK->isVisibleTo(&w) == (GameState == gsDesigning), "design button shown outside design");
-            check(GameState != gsDesigning || w.bbOK->isEnabled() == Rules::DesignHasBall(w.Board),
+            check(w.bbOK->isVisibleTo(&w) == (Shown().GameState == gsDesigning), "design button shown outside design");
+            check(Shown().GameState != gsDesigning || w.bbOK->isEnabled() == Rules::DesignHasBall(Shown()),
                   "design button enabled without a ball, or disabled with one");
             for (int c = 1; c <= n; ++c) {
                 for (int r = 1; r <= n; ++r) {
@@ -302,45 +302,45 @@ private slots:
                 for (const QString &mark : {w.sgNet->Cell(n + 1, c), w.sgNet->Cell(c, n + 1)})
                     check(mark == QLatin1String("H") || mark == QLatin1String("F") || mark.isEmpty(), "mark cell code");
             }
-            if (GameState == gsDesigning) {
+            if (Shown().GameState == gsDesigning) {
                 for (int i = 1; i <= n; ++i)
-                    check(RowTargets[i] == Rules::CountRowBalls(w.Board, n, i)
-                              && ColTargets[i] == Rules::CountColBalls(w.Board, n, i),
+                    check(Shown().RowTargets[i] == Rules::CountRowBalls(Shown().Board, n, i)
+                              && Shown().ColTargets[i] == Rules::CountColBalls(Shown().Board, n, i),
                           "design targets differ from the ball counts");
             }
-            if (w.Random.RandomState != randomState) {
+            if (Shown().Random.RandomState != randomState) {
                 // A puzzle was generated: its targets and its solution.
-                randomState = w.Random.RandomState;
+                randomState = Shown().Random.RandomState;
                 int rows = 0;
                 int cols = 0;
                 for (int i = 1; i <= n; ++i) {
-                    check(RowTargets[i] >= 1 && RowTargets[i] <= n - 1 && ColTargets[i] >= 1
-                              && ColTargets[i] <= n - 1, "generated target out of 1..N-1");
-                    rows += RowTargets[i];
-                    cols += ColTargets[i];
+                    check(Shown().RowTargets[i] >= 1 && Shown().RowTargets[i] <= n - 1 && Shown().ColTargets[i] >= 1
+                              && Shown().ColTargets[i] <= n - 1, "generated target out of 1..N-1");
+                    rows += Shown().RowTargets[i];
+                    cols += Shown().ColTargets[i];
                     int rowBalls = 0;
                     int colBalls = 0;
                     for (int j = 1; j <= n; ++j) {
                         rowBalls += w.sgLoesning->Cell(j - 1, i - 1) == QLatin1String("T");
                         colBalls += w.sgLoesning->Cell(i - 1, j - 1) == QLatin1String("T");
                     }
-                    check(rowBalls == RowTargets[i] && colBalls == ColTargets[i], "solution misses the targets");
+                    check(rowBalls == Shown().RowTargets[i] && colBalls == Shown().ColTargets[i], "solution misses the targets");
                 }
                 check(rows == BallTotal(n) && cols == BallTotal(n), "generated targets do not sum to N x N div 2 + 1");
             }
             if (undoOrRedo) {
-                check(GameState == stateBefore, "an undo or a redo changed the game state");
-                check(stateBefore != gsIdle || Notation::Whole(w.Board) == boardBefore,
+                check(Shown().GameState == stateBefore, "an undo or a redo changed the game state");
+                check(stateBefore != gsIdle || Notation::Whole(Shown().Board) == boardBefore,
                       "an undo or a redo changed the board in gsIdle");
                 for (int s = MinNetSize; s <= MaxNetSize; ++s)
-                    check(SizeStats[s] == previous[s], "an undo or a redo changed a counter");
+                    check(Shown().SizeStats[s] == previous[s], "an undo or a redo changed a counter");
             }
             for (int s = MinNetSize; s <= MaxNetSize; ++s) {
-                check(SizeStats[s].Given >= previous[s].Given && SizeStats[s].Solved >= previous[s].Solved
-                          && SizeStats[s].Seen >= previous[s].Seen, "a counter went down");
-                check(SizeStats[s].Solved <= SizeStats[s].Given && SizeStats[s].Seen <= SizeStats[s].Given,
+                check(Shown().SizeStats[s].Given >= previous[s].Given && Shown().SizeStats[s].Solved >= previous[s].Solved
+                          && Shown().SizeStats[s].Seen >= previous[s].Seen, "a counter went down");
+                check(Shown().SizeStats[s].Solved <= Shown().SizeStats[s].Given && Shown().SizeStats[s].Seen <= Shown().SizeStats[s].Given,
                       "solved or seen above given");
-                previous[s] = SizeStats[s];
+                previous[s] = Shown().SizeStats[s];
             }
             // Dialogs show only while one of them waits for its answer, a few at most (a message
             // over the name prompt over the statistics).
@@ -350,7 +350,7 @@ private slots:
             check(Tasks::Alive() <= 16, "waiting commands pile up");
         }
 
-        const SizeStat counted = SizeStats[size];
+        const SizeStat counted = Shown().SizeStats[size];
         // Nothing outlives the window, whatever dialog is still open.
         log << QStringLiteral("end: the window destroyed with %1 open")
                    .arg(QApplication::activeModalWidget() ? QApplication::activeModalWidget()->windowTitle()
@@ -360,7 +360,6 @@ private slots:
         for (QWidget *top : QApplication::topLevelWidgets())
             check(!qobject_cast<QDialog *>(top), "a dialog outlived its window");
 
-        CurrentPrinter::SetPrinterForTesting(nullptr);
         if (!failure.isEmpty()) {
             qInfo().noquote() << "soak failed with seed" << seed << "after these events:\n" << log.lines.join(u'\n');
             QFAIL(qPrintable(QStringLiteral("%1 (seed %2)").arg(failure).arg(seed)));

@@ -71,7 +71,7 @@ private slots:
         answers.Await(game->window->ShowStatistics());
         QVERIFY(!answers.Unanswered());
         QCOMPARE(seen.title, QStringLiteral("Spil statistik"));
-        QCOMPARE(seen.lines, StatReport::Lines(SizeStats));
+        QCOMPARE(seen.lines, StatReport::Lines(Shown().SizeStats));
         QCOMPARE(seen.memo, seen.lines.join(u'\n'));
         QCOMPARE(seen.lines[3], QStringLiteral("  3 x 3         0            0             0"));
         QCOMPARE(seen.size, QSize(449, 360));
@@ -95,7 +95,7 @@ private slots:
         }
         // Counters that changed in between show up; the report never doubles.
         game->window->BeginPuzzle(true);
-        SizeStats[3].Given = 10;
+        ChangeGame([&](Game &g) { g.SizeStats[3].Given = 10; });
         {
             ModalAnswers answers;
             answers.Then(Look(second));
@@ -127,7 +127,7 @@ private slots:
 
     void wideReportWidensWindow()
     {
-        SizeStats[5] = {123456789, 0, 0};   // 8 more characters: 52
+        ChangeGame([&](Game &g) { g.SizeStats[5] = {123456789, 0, 0}; });   // 8 more characters: 52
         Seen seen;
         ModalAnswers answers;
         answers.Then(Look(seen));
@@ -164,7 +164,7 @@ private slots:
     {
         const auto pdf = MakePdfPrinter(folder.filePath(QStringLiteral("window.pdf")));
         QPrinter &printer = *pdf;
-        CurrentPrinter::SetPrinterForTesting(&printer);
+        const CurrentPrinter::PrinterForTesting substitute(&printer);
 
         bool openAfterCancel = false;
         bool openAfterPrint = false;
@@ -188,7 +188,7 @@ private slots:
         QVERIFY(openAfterPrint);
         // No name: no brackets.
         QCOMPARE(printer.docName(), QStringLiteral("Statistik for Rundfang"));
-        QCOMPARE(PrintX, printer.paperRect(QPrinter::DevicePixel).toRect().width() / 9);
+        QCOMPARE(fmStatistik->PrintX, printer.paperRect(QPrinter::DevicePixel).toRect().width() / 9);
     }
 
     void printWithoutPrinter()
@@ -196,7 +196,7 @@ private slots:
         // Regression: a job that could not start ended silently.
         const auto printer = MakeNoPrinter(true);
         QVERIFY(printer->printerName().isEmpty() && printer->outputFileName().isEmpty());
-        CurrentPrinter::SetPrinterForTesting(printer.get());
+        const CurrentPrinter::PrinterForTesting substitute(printer.get());
         QString message;
         bool stillOpen = false;
         ModalAnswers answers;

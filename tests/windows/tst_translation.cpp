@@ -130,7 +130,7 @@ private slots:
             QVERIFY(!answers.Unanswered());
         }
         QCOMPARE(asked, question);
-        QCOMPARE(GameState, gsPlaying);     // the translated No still declines
+        QCOMPARE(Shown().GameState, gsPlaying);     // the translated No still declines
 
         QCOMPARE(w.sgNet->accessibleName(), board[0]);
         QCOMPARE(w.sgNetDescribeCell(2, 1), board[1]);

@@ -94,7 +94,7 @@ private slots:
         Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(game->Board(), board);
         QCOMPARE(w.sgNet->CursorCell(), cursor);
-        QCOMPARE(GameState, gsPlaying);
+        QCOMPARE(Shown().GameState, gsPlaying);
     }
 
     // For the marks and a shown solution an undo or a redo is a click; it counts nothing. With
@@ -139,10 +139,10 @@ private slots:
             for (const QPoint cell : {QPoint(2, 1), QPoint(3, 1), QPoint(3, 2), QPoint(1, 3), QPoint(2, 3)})
                 game->Click(cell.x(), cell.y());
             w.bbCheckClick();
-            QCOMPARE(GameState, gsIdle);
+            QCOMPARE(Shown().GameState, gsIdle);
             break;
         }
-        const TGameState state = GameState;
+        const TGameState state = Shown().GameState;
         if (start == Start::Playing || start == Start::PlayingOwn) {
             game->Click(1, 1);
             game->Click(2, 2);
@@ -150,26 +150,26 @@ private slots:
                 Key(Qt::Key_Z, Qt::ControlModifier);
         }
         w.bbCheckClick();
-        w.sgNet->SetCell(4, 1, CellCode::Satisfied);   // a mark on every board, to be cleared or kept
+        SetBoardCell(4, 1, CellCode::Satisfied);   // a mark on every board, to be cleared or kept
         w.bbVisClick();
         const QString marks = game->Marks();
         const bool shown = w.sgLoesning->isVisibleTo(&w);
         QVERIFY(start == Start::Solved || (marks != QLatin1String("...|...") && shown));
         const QString solution = game->Solution();
         SizeStat stats[MaxNetSize + 1];
-        std::copy(std::begin(SizeStats), std::end(SizeStats), std::begin(stats));
-        const bool seen = SolutionSeen;
+        std::copy(std::begin(Shown().SizeStats), std::end(Shown().SizeStats), std::begin(stats));
+        const bool seen = Shown().SolutionSeen;
 
         Key(redo ? Qt::Key_Y : Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(game->Board(), board);
         const bool acts = start == Start::Playing || start == Start::PlayingOwn;
         QCOMPARE(game->Marks(), acts ? QStringLiteral("...|...") : marks);
         QCOMPARE(w.sgLoesning->isVisibleTo(&w), acts ? false : shown);
-        QCOMPARE(GameState, state);
+        QCOMPARE(Shown().GameState, state);
         QCOMPARE(game->Solution(), solution);
-        QCOMPARE(SolutionSeen, seen);
+        QCOMPARE(Shown().SolutionSeen, seen);
         for (int n = MinNetSize; n <= MaxNetSize; ++n)
-            QCOMPARE(SizeStats[n], stats[n]);
+            QCOMPARE(Shown().SizeStats[n], stats[n]);
     }
 
     // While designing, the design button stays shown and is enabled exactly while a ball lies on
@@ -183,29 +183,29 @@ private slots:
         game->Click(3, 1);
         QVERIFY(w.bbOK->isVisible() && w.bbOK->isEnabled());
         Key(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Notation::Targets(3), QStringLiteral("010|010"));
+        QCOMPARE(Notation::Targets(Shown()), QStringLiteral("010|010"));
         QVERIFY(w.bbOK->isVisible() && w.bbOK->isEnabled());
         Key(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Notation::Targets(3), QStringLiteral("000|000"));
+        QCOMPARE(Notation::Targets(Shown()), QStringLiteral("000|000"));
         QVERIFY(w.bbOK->isVisible() && !w.bbOK->isEnabled());
         Key(Qt::Key_Return, Qt::NoModifier);        // an empty design is not handed over
-        QCOMPARE(GameState, gsDesigning);
+        QCOMPARE(Shown().GameState, gsDesigning);
         Key(Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(w.bbOK->isVisible() && w.bbOK->isEnabled());
-        QCOMPARE(Notation::Targets(3), QStringLiteral("010|010"));
+        QCOMPARE(Notation::Targets(Shown()), QStringLiteral("010|010"));
         game->Click(2, 2);
         QVERIFY(!w.bbOK->isEnabled());
         Key(Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(w.bbOK->isEnabled());
 
         Key(Qt::Key_Return, Qt::NoModifier);
-        QCOMPARE(GameState, gsPlayingOwn);
+        QCOMPARE(Shown().GameState, gsPlayingOwn);
         QVERIFY(!w.bbOK->isVisible());
         QCOMPARE(game->Solution(), QStringLiteral("FFF/FTF/FFF"));
         // The design's moves are not the own puzzle's.
         Key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(game->Board(), QStringLiteral("FFF/FFF/FFF"));
-        QCOMPARE(Notation::Targets(3), QStringLiteral("010|010"));
+        QCOMPARE(Notation::Targets(Shown()), QStringLiteral("010|010"));
         QVERIFY(!w.bbOK->isVisible());
     }
 

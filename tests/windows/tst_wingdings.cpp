@@ -37,8 +37,8 @@ private slots:
     void markIsWingdingsTick()
     {
         GameFixture game;
-        GameState = gsPlaying;
-        game.window->sgNet->SetCell(4, 2, CellCode::Satisfied);
+        ChangeGame([&](Game &g) { g.GameState = gsPlaying; });
+        SetBoardCell(4, 2, CellCode::Satisfied);
         const QImage board = game.PaintedBoard();
         const QImage cell = board.copy(game.window->sgNet->CellRect(4, 2));
         const QRect tick = InkExtent(cell, QRect(1, 1, 27, 27), IsYellowInk);
@@ -71,8 +71,8 @@ private slots:
     void printedMarkIsWingdingsTick()
     {
         GameFixture game;
-        GameState = gsPlaying;
-        game.window->sgNet->SetCell(4, 2, CellCode::Satisfied);
+        ChangeGame([&](Game &g) { g.GameState = gsPlaying; });
+        SetBoardCell(4, 2, CellCode::Satisfied);
         constexpr int Resolution = 300;
         const Page page = game.PrintedPage(Resolution);
         const QRect inside(1, 1, page.c - 2, page.c - 2);
