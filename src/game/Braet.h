@@ -22,7 +22,6 @@ class QFrame;
 class QKeyEvent;
 class QMenu;
 class QPainter;
-class QPrinter;
 class StringGrid;
 
 class TfmBraet : public QWidget
@@ -30,9 +29,25 @@ class TfmBraet : public QWidget
     Q_OBJECT
 
 public:
+    // Everything else is reached as the player reaches it, by object name: the commands (actions(),
+    // acBegynd, acOK, ...), the tool buttons that show them (bbBegynd, ...), the board sgNet and the
+    // solution grid sgLoesning.
     explicit TfmBraet(QWidget *parent = nullptr);
     ~TfmBraet() override;
 
+    // The game the window shows; it changes only through the rules (core/rules.h).
+    const Game &CurrentGame() const { return m_game; }
+    // Puts a game on the board in place of the one there, as it stands: the way a game made
+    // elsewhere (a test's, a saved one) comes into the window.
+    void LoadGame(const Game &game);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
     // The controls.
     QFrame *paTool = nullptr;
     PictureButton *bbBegynd = nullptr;
@@ -53,12 +68,6 @@ public:
     QAction *N1 = nullptr;
     QAction *OmRundfang1 = nullptr;
     QImage Image2;              // the splash picture, never shown here
-
-    // The game the window shows; it changes only through the rules (core/rules.h).
-    const Game &CurrentGame() const { return m_game; }
-    // Puts a game on the board in place of the one there, as it stands: the way a game made
-    // elsewhere (a test's, a saved one) comes into the window.
-    void LoadGame(const Game &game);
 
     // Creation, activation and layout.
     void FormCreate();
@@ -137,23 +146,10 @@ public:
     static void LoadBallBitmaps();
     void sgNetDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect);
     void sgLoesningDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect);
-    // The board grid's font: bold Arial, character height 19 pixels.
-    QFont BoardFont() const;
 
     // Printing on the current printer, after the name prompt.
     Task<> PrintPuzzle();
-    // The page itself, on any printer; the caller has asked for the name.
-    bool PrintPuzzlePage(QPrinter &printer);
-    // Paints the page on canvas, a device of resolution horizontal pixels per inch.
-    void PaintPuzzlePage(QPainter &canvas, int resolution);
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    bool event(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     void CreateControls();
     // A new command of the window, with its object name and keys, that runs handler when triggered.
     template <typename Handler>
