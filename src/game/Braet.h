@@ -29,9 +29,6 @@ class TfmBraet : public QWidget
     Q_OBJECT
 
 public:
-    // Everything else is reached as the player reaches it, by object name: the commands (actions(),
-    // acBegynd, acOK, ...), the tool buttons that show them (bbBegynd, ...), the board sgNet and the
-    // solution grid sgLoesning.
     explicit TfmBraet(QWidget *parent = nullptr);
     ~TfmBraet() override;
 
@@ -40,6 +37,15 @@ public:
     // Puts a game on the board in place of the one there, as it stands: the way a game made
     // elsewhere (a test's, a saved one) comes into the window.
     void LoadGame(const Game &game);
+
+    // Everything else is reached as the player reaches it, by object name. The commands are
+    // actions of the window (actions(): acBegynd, acOK, ...), each with its keys, which act
+    // wherever the focus is in the window: a tool button shows its command (bbBegynd shows
+    // acBegynd) and a click on it triggers it. Esc restarts (acBegyndIgen), Enter hands a design
+    // over while bbOK shows and is enabled (acOK), and undo and redo take the platform's keys and
+    // Ctrl+Z, and Ctrl+Y and Ctrl+Shift+Z (acFortryd, acGentag). While a dialog is open they do
+    // nothing. The board is sgNet, the solution grid sgLoesning, the help menu Popup with its
+    // Vejledning1 and OmRundfang1.
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -83,10 +89,8 @@ private:
     // Places the tool bar, its buttons, both grids with their cell size and a shown design button
     // by the layout rule.
     void ArrangeControls();
-    bool SetUpDone() const { return m_setUpDone; }
 
     // Puzzle operations.
-    void ClearBoard(bool zeroTargets);
     void BeginPuzzle(bool generate);
     void AbandonPuzzle();
     void CheckSolution();
@@ -107,12 +111,6 @@ private:
     // happens.
     void UndoToggle();
     void RedoToggle();
-
-    // The commands are actions of the window (actions(), found by object name), each with its
-    // keys, which act wherever the focus is in the window: a tool button shows its command and a
-    // click on it triggers it. Esc restarts (acBegyndIgen), Enter hands a design over while bbOK
-    // shows and is enabled (acOK), and undo and redo take the platform's keys and Ctrl+Z, and
-    // Ctrl+Y and Ctrl+Shift+Z (acFortryd, acGentag). While a dialog is open they do nothing.
 
     // Keyboard play on the board: the arrows move a cursor over the inner cells, Space acts
     // there as a click would. Assistive technology reads the cells through the describers.
