@@ -43,8 +43,8 @@ int main(int argc, char **argv)
     std::printf("Painting the grids of size 9, %d rounds of %d paints, platform %s\n", rounds, paints,
                 qPrintable(QGuiApplication::platformName()));
     std::printf("grid                    median us  best us\n");
-    Measure("board, balls and marks", fmBraet->sgNet, rounds, paints);
-    Measure("solution", fmBraet->sgLoesning, rounds, paints);
+    Measure("board, balls and marks", fmBraet->findChild<StringGrid *>(QStringLiteral("sgNet")), rounds, paints);
+    Measure("solution", fmBraet->findChild<StringGrid *>(QStringLiteral("sgLoesning")), rounds, paints);
     DestroyWindows();
     return 0;
 }

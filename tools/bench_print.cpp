@@ -3,6 +3,8 @@
 #include "benchboard.h"
 
 #include "core/statreport.h"
+#include "dialogs/Faelles.h"
+#include "game/boardrender.h"
 #include "dialogs/Visstat.h"
 
 #include <QApplication>
@@ -54,7 +56,7 @@ int main(int argc, char **argv)
     std::printf("Printing to a 300 ppi PDF, %d pages each\n", pages);
     std::printf("page              median ms  worst ms  file KiB\n");
     Measure("puzzle, size 9", pages, dir.filePath(QStringLiteral("puzzle.pdf")),
-            [](QPrinter &printer) { return fmBraet->PrintPuzzlePage(printer); });
+            [](QPrinter &printer) { return BoardRender::PrintPuzzlePage(printer, fmBraet->CurrentGame(), PlayerName); });
     Measure("statistics", pages, dir.filePath(QStringLiteral("statistics.pdf")),
             [](QPrinter &printer) { return fmStatistik->PrintPage(printer); });
     DestroyWindows();

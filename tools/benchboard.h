@@ -6,17 +6,22 @@
 #include "game/Braet.h"
 #include "game/Program.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 inline void SetUpBenchmarkBoard()
 {
     CreateWindows();
-    fmBraet->FormActivate();
+    // The one-time set-up runs at the first activation, as the window system gives it.
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(fmBraet, &activate);
     Game game;
     Rules::SetSize(game, 9);
-    fmBraet->LoadGame(game);
-    fmBraet->BeginPuzzle(true);
+    Rules::BeginPuzzle(game, true);
     for (int c = 1; c <= 9; ++c)
         for (int r = 1; r <= 9; ++r)
             if ((c + r) % 2 == 0)
-                fmBraet->PressCell(c, r);
-    fmBraet->CheckSolution();
+                Rules::ToggleCell(game, c, r);
+    Rules::CheckSolution(game);
+    fmBraet->LoadGame(game);
 }

@@ -101,6 +101,7 @@ void TfmBraet::CreateControls()
     // The desktop's layout at the floor; the layout rule places everything again at every resize.
     const Arrangement::Layout start = Arrangement::Arrange(Arrangement::DesktopFloor, MinNetSize, false);
     paTool = new QFrame(this);
+    paTool->setObjectName(QStringLiteral("paTool"));
     paTool->setFrameStyle(QFrame::Panel | QFrame::Raised);
     paTool->setLineWidth(1);
     paTool->setAutoFillBackground(true);
@@ -112,6 +113,8 @@ void TfmBraet::CreateControls()
     // A tool button shows its command: the command carries the hint, the button its glyph.
     auto makeButton = [this, &start](Arrangement::Tool tool, const QString &hint, const char *glyph, QAction *command) {
         auto *button = new PictureButton(paTool);
+        // Named as its command, "bb" for "ac": bbBegynd shows acBegynd.
+        button->setObjectName(QStringLiteral("bb") + command->objectName().mid(2));
         button->setGeometry(start.tools[tool]);
         command->setToolTip(hint);
         button->SetGlyph(QString::fromLatin1(glyph));
@@ -141,12 +144,13 @@ void TfmBraet::CreateControls()
                           NewCommand("acAfslut", &TfmBraet::bbAfslutClick));
 
     sgNet = new StringGrid(this);
+    sgNet->setObjectName(QStringLiteral("sgNet"));
     sgNet->move(start.board);
     sgNet->SetDefaultColWidth(start.cell);
     sgNet->SetDefaultRowHeight(start.cell);
     sgNet->SetColor(BoardRender::Colours::Grey);
     sgNet->SetGridLineColor(BoardRender::Colours::Silver);
-    sgNet->setFont(BoardFont());
+    sgNet->setFont(BoardRender::BoardFont());
     sgNet->SetCells(&m_game.Board);
     // A click on the board takes the focus from the tool bar, so Enter then runs bbOK.
     sgNet->setFocusPolicy(Qt::StrongFocus);
@@ -155,6 +159,7 @@ void TfmBraet::CreateControls()
     connect(sgNet, &StringGrid::MouseReleased, this, &TfmBraet::sgNetMouseUp);
 
     sgLoesning = new StringGrid(this);
+    sgLoesning->setObjectName(QStringLiteral("sgLoesning"));
     sgLoesning->move(0, start.solution.y());
     sgLoesning->SetDefaultColWidth(start.solutionCell);
     sgLoesning->SetDefaultRowHeight(start.solutionCell);
@@ -166,6 +171,7 @@ void TfmBraet::CreateControls()
     connect(sgLoesning, &StringGrid::DrawCell, this, &TfmBraet::sgLoesningDrawCell);
 
     bbOK = new PictureButton(PictureButton::Kind::OK, tr("Løs opgaven"), this);
+    bbOK->setObjectName(QStringLiteral("bbOK"));
     bbOK->setGeometry(88, 314, 105, 27);
     bbOK->setFont(FontOf(QStringLiteral("MS Sans Serif"), 11));
     bbOK->SetDefaultButton(true);
@@ -192,9 +198,12 @@ void TfmBraet::CreateControls()
                                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
 
     Popup = new QMenu(this);
+    Popup->setObjectName(QStringLiteral("Popup"));
     Vejledning1 = Popup->addAction(tr("Vejledning"), this, [this] { RunCommand(&TfmBraet::Vejledning1Click); });
+    Vejledning1->setObjectName(QStringLiteral("Vejledning1"));
     N1 = Popup->addSeparator();
     OmRundfang1 = Popup->addAction(tr("Om Rundfang"), this, [this] { RunCommand(&TfmBraet::OmRundfang1Click); });
+    OmRundfang1->setObjectName(QStringLiteral("OmRundfang1"));
 
     const QList<QWidget *> tabOrder {bbAfslut, bbHelp, bbStatistik, bbBegynd, bbIndstil, bbBegyndIgen, bbLavOpgave,
                                      bbCheck, bbVis, bbPrint, sgNet, sgLoesning, bbOK};
@@ -260,7 +269,7 @@ void TfmBraet::ArrangeControls()
     for (int i = 0; i < Arrangement::ToolCount; ++i)
         tools[i]->setGeometry(layout.tools[i]);
 
-    QFont font = BoardFont();
+    QFont font = BoardRender::BoardFont();
     font.setPixelSize(layout.targetFontPixels);
     if (sgNet->font() != font)
         m_screenLook.reset();   // the targets and marks take the new font

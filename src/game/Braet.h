@@ -22,7 +22,6 @@ class QFrame;
 class QKeyEvent;
 class QMenu;
 class QPainter;
-class QPrinter;
 class StringGrid;
 
 class TfmBraet : public QWidget
@@ -33,6 +32,28 @@ public:
     explicit TfmBraet(QWidget *parent = nullptr);
     ~TfmBraet() override;
 
+    // The game the window shows; it changes only through the rules (core/rules.h).
+    const Game &CurrentGame() const { return m_game; }
+    // Puts a game on the board in place of the one there, as it stands: the way a game made
+    // elsewhere (a test's, a saved one) comes into the window.
+    void LoadGame(const Game &game);
+
+    // Everything else is reached as the player reaches it, by object name. The commands are
+    // actions of the window (actions(): acBegynd, acOK, ...), each with its keys, which act
+    // wherever the focus is in the window: a tool button shows its command (bbBegynd shows
+    // acBegynd) and a click on it triggers it. Esc restarts (acBegyndIgen), Enter hands a design
+    // over while bbOK shows and is enabled (acOK), and undo and redo take the platform's keys and
+    // Ctrl+Z, and Ctrl+Y and Ctrl+Shift+Z (acFortryd, acGentag). While a dialog is open they do
+    // nothing. The board is sgNet, the solution grid sgLoesning, the help menu Popup with its
+    // Vejledning1 and OmRundfang1.
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
     // The controls.
     QFrame *paTool = nullptr;
     PictureButton *bbBegynd = nullptr;
@@ -54,12 +75,6 @@ public:
     QAction *OmRundfang1 = nullptr;
     QImage Image2;              // the splash picture, never shown here
 
-    // The game the window shows; it changes only through the rules (core/rules.h).
-    const Game &CurrentGame() const { return m_game; }
-    // Puts a game on the board in place of the one there, as it stands: the way a game made
-    // elsewhere (a test's, a saved one) comes into the window.
-    void LoadGame(const Game &game);
-
     // Creation, activation and layout.
     void FormCreate();
     void FormActivate();
@@ -74,10 +89,8 @@ public:
     // Places the tool bar, its buttons, both grids with their cell size and a shown design button
     // by the layout rule.
     void ArrangeControls();
-    bool SetUpDone() const { return m_setUpDone; }
 
     // Puzzle operations.
-    void ClearBoard(bool zeroTargets);
     void BeginPuzzle(bool generate);
     void AbandonPuzzle();
     void CheckSolution();
@@ -98,12 +111,6 @@ public:
     // happens.
     void UndoToggle();
     void RedoToggle();
-
-    // The commands are actions of the window (actions(), found by object name), each with its
-    // keys, which act wherever the focus is in the window: a tool button shows its command and a
-    // click on it triggers it. Esc restarts (acBegyndIgen), Enter hands a design over while bbOK
-    // shows and is enabled (acOK), and undo and redo take the platform's keys and Ctrl+Z, and
-    // Ctrl+Y and Ctrl+Shift+Z (acFortryd, acGentag). While a dialog is open they do nothing.
 
     // Keyboard play on the board: the arrows move a cursor over the inner cells, Space acts
     // there as a click would. Assistive technology reads the cells through the describers.
@@ -137,23 +144,10 @@ public:
     static void LoadBallBitmaps();
     void sgNetDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect);
     void sgLoesningDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect);
-    // The board grid's font: bold Arial, character height 19 pixels.
-    QFont BoardFont() const;
 
     // Printing on the current printer, after the name prompt.
     Task<> PrintPuzzle();
-    // The page itself, on any printer; the caller has asked for the name.
-    bool PrintPuzzlePage(QPrinter &printer);
-    // Paints the page on canvas, a device of resolution horizontal pixels per inch.
-    void PaintPuzzlePage(QPainter &canvas, int resolution);
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    bool event(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     void CreateControls();
     // A new command of the window, with its object name and keys, that runs handler when triggered.
     template <typename Handler>

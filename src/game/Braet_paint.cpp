@@ -12,14 +12,6 @@ void TfmBraet::LoadBallBitmaps()
     WinnerBitmap = LoadBitmap(QStringLiteral(":/images/WINNERBALL.bmp"));
 }
 
-QFont TfmBraet::BoardFont() const
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(19);
-    font.setBold(true);
-    return font;
-}
-
 void TfmBraet::SizeGrids()
 {
     sgNet->CellsChanged();

@@ -41,12 +41,6 @@ void TfmBraet::ShowGame()
     acGentag->setEnabled(Rules::CanRedo(m_game));
 }
 
-void TfmBraet::ClearBoard(bool zeroTargets)
-{
-    Rules::ClearBoard(m_game, zeroTargets);
-    ShowGame();
-}
-
 void TfmBraet::BeginPuzzle(bool generate)
 {
     if (generate)

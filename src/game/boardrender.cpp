@@ -4,9 +4,11 @@
 #include "core/arrangement.h"
 #include "core/printgeometry.h"
 #include "core/titlelines.h"
+#include "platform/currentprinter.h"
 #include "platform/margintext.h"
 
 #include <QPainter>
+#include <QPrinter>
 
 QImage BallBitmap;
 QImage SolutionBitmap;
@@ -114,6 +116,21 @@ void PaintPuzzlePage(QPainter &canvas, const Game &game, int resolution, const Q
     Paint(canvas, game, Grid::Board, [&size](int col, int row) { return size.Square(col, row); },
           PaperLook(boardFont, size.d, size.e));
     canvas.restore();
+}
+
+QFont BoardFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(19);
+    font.setBold(true);
+    return font;
+}
+
+bool PrintPuzzlePage(QPrinter &printer, const Game &game, const QString &player)
+{
+    return CurrentPrinter::PrintPage(printer, PrintGeometry::PuzzleTitle(player), [&](QPainter &canvas) {
+        PaintPuzzlePage(canvas, game, printer.logicalDpiX(), BoardFont(), player);
+    });
 }
 
 }

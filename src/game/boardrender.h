@@ -12,6 +12,7 @@
 #include <functional>
 
 class QPainter;
+class QPrinter;
 class QRect;
 
 // The ball pictures, loaded once at the main window's first activation.
@@ -58,5 +59,11 @@ void Paint(QPainter &canvas, const Game &game, Grid grid, const std::function<QR
 // title, then the board in the paper's look.
 void PaintPuzzlePage(QPainter &canvas, const Game &game, int resolution, const QFont &boardFont,
                      const QString &player);
+// The board's font at the desktop's size: bold Arial, character height 19 pixels; the printed
+// page takes its sizes from it.
+QFont BoardFont();
+// Prints the puzzle page of game for player on printer through the one print job; false when the
+// printer failed. The caller has asked for the name.
+bool PrintPuzzlePage(QPrinter &printer, const Game &game, const QString &player);
 
 }

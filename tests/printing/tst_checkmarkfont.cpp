@@ -62,7 +62,7 @@ private slots:
         ChangeGame([&](Game &g) { g.GameState = gsPlaying; });
         SetBoardCell(4, 2, CellCode::Satisfied);
         const QImage board = game.PaintedBoard();
-        QVERIFY(LooksLikeATick(board.copy(game.window->sgNet->CellRect(4, 2).adjusted(1, 1, -1, -1)), IsYellow));
+        QVERIFY(LooksLikeATick(board.copy(BoardGrid()->CellRect(4, 2).adjusted(1, 1, -1, -1)), IsYellow));
     }
 
     void paperShowsATick()

@@ -70,7 +70,7 @@ class TestPrintRecovery : public QObject
     void Print(const QString &printout)
     {
         if (printout == QStringLiteral("puzzle"))
-            game->window->PrintPuzzle();
+            Trigger("acPrint");
         else
             fmStatistik->BitBtn1Click();
     }
@@ -81,7 +81,7 @@ class TestPrintRecovery : public QObject
         game.reset();
         game = std::make_unique<GameFixture>();
         fmStatistik->SetReport({QStringLiteral("Net  Givet  Løst  Set")});
-        game->window->BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
     }
 
     // The message that the printout's command ends with, answered as a player would; a picture of
@@ -262,13 +262,14 @@ private slots:
         {
             ModalAnswers answers;
             answers
+                .Then(Answer::Click(QStringLiteral("Ja")))     // "Indstillinger?" during the puzzle
                 .Then([](QWidget *dialog) {
                     dialog->findChild<QTabWidget *>()->setCurrentIndex(1);
                     dialog->findChild<PictureButton *>(QStringLiteral("bbPrinterSetup"))->click();
                 })
                 .Then(ChoosePdfFile(file))
                 .Then(closing == QStringLiteral("Escape") ? Answer::Key(Qt::Key_Escape) : Answer::Click(closing));
-            game->window->EditSettings();
+            Trigger("acIndstil");
             answers.Settle();
             QVERIFY(!answers.Unanswered());
             QCOMPARE(answers.Pending(), 0);

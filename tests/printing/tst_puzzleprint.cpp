@@ -44,7 +44,7 @@ class TestPuzzlePrint : public QObject
     // A solved 3 x 3 board in gsIdle: winner balls, every mark cell "H".
     void Solve()
     {
-        game->window->BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
         const QStringList rows = [] {
             QStringList solution;
             for (int r = 1; r <= 3; ++r) {
@@ -56,7 +56,7 @@ class TestPuzzlePrint : public QObject
             return solution;
         }();
         game->SetBoard(rows.join(u'/'));
-        game->window->CheckSolution();
+        Trigger("acCheck");
         QCOMPARE(Shown().GameState, gsIdle);
     }
 
@@ -78,8 +78,7 @@ private slots:
     void squaresAndBalls()
     {
         QFETCH(int, resolution);
-        TfmBraet &w = *game->window;
-        w.BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
         game->SetBoard(QStringLiteral("TFF/FTF/FFF"));
         SetBoardCell(2, 2, CellCode::Winner);
         const Page page = game->PrintedPage(resolution);
@@ -114,8 +113,7 @@ private slots:
     void ballIsAStraightCopy()
     {
         // At 75 ppi the ball is 37 x 37 pixels made only of the bitmap's own colours.
-        TfmBraet &w = *game->window;
-        w.BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
         game->SetBoard(QStringLiteral("TFF/FFF/FFF"));
         const Page page = game->PrintedPage(75);
         const QRect ballArea = page.Square(1, 1).adjusted(page.e, page.e, -page.e, -page.e);
@@ -140,7 +138,6 @@ private slots:
     void targetsAndMarksByState()
     {
         QFETCH(int, resolution);
-        TfmBraet &w = *game->window;
 
         // Solved: winner balls, marks in every mark cell, but no targets or marks on the page.
         Solve();
@@ -153,7 +150,7 @@ private slots:
                 + Count(page.image, page.Inside(3, 1), IsGreen) > 0);
 
         // Playing after an unsuccessful check: targets everywhere, marks exactly at the "H" cells.
-        w.BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
         game->SetBoard(QStringLiteral("FFF/FFF/FFF"));
         for (int i = 1; i <= 3; ++i) {
             SetBoardCell(4, i, i == 2 ? CellCode::Satisfied : QString());
@@ -182,8 +179,7 @@ private slots:
 
     void designShowsZeroTargets()
     {
-        TfmBraet &w = *game->window;
-        w.BeginDesign();
+        Apply(Rules::BeginDesign);
         game->Click(1, 1);
         QCOMPARE(Shown().GameState, gsDesigning);
         QCOMPARE(int(Shown().RowTargets[1]), 1);
@@ -223,11 +219,10 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, whole);
         SKIP_WITHOUT_PROGRAM("pdftotext");
-        TfmBraet &w = *game->window;
-        w.BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
         PlayerName = name;
         auto printer = MakePdfPrinter(folder.filePath(QStringLiteral("long.pdf")));
-        QVERIFY(w.PrintPuzzlePage(*printer));
+        QVERIFY(PrintShownPage(*printer));
         QCOMPARE(printer->docName(), PrintGeometry::PuzzleTitle(name));
         const QString text = LongNames::WithoutSpaces(
             RunProgram(QStringLiteral("pdftotext"), {printer->outputFileName(), QStringLiteral("-")}));
@@ -246,7 +241,7 @@ private slots:
         QImage page = BlankPage(QSize(printer->width(), printer->height()), 300);
         {
             QPainter painter(&page);
-            w.PaintPuzzlePage(painter, 300);
+            PaintShownPage(painter, 300);
         }
         const QRect ink = InkExtent(page, QRect(0, 0, page.width(), sizes.c * 3), IsBlack);
         QVERIFY(ink.left() >= sizes.c);
@@ -259,12 +254,11 @@ private slots:
     void pdfPage()
     {
         SKIP_WITHOUT_PROGRAM("pdftotext");
-        TfmBraet &w = *game->window;
-        w.BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
         SetBoardCell(4, 1, CellCode::Satisfied);
         PlayerName = QStringLiteral("Ea");
         auto printer = MakePdfPrinter(folder.filePath(QStringLiteral("puzzle.pdf")));
-        QVERIFY(w.PrintPuzzlePage(*printer));
+        QVERIFY(PrintShownPage(*printer));
         QCOMPARE(printer->docName(), QStringLiteral("Rundfang (Ea)"));
         const QString info = RunProgram(QStringLiteral("pdfinfo"), {printer->outputFileName()});
         QVERIFY2(info.contains(QStringLiteral("Rundfang (Ea)")), qPrintable(info));
@@ -280,8 +274,7 @@ private slots:
 
     void printCommand()
     {
-        TfmBraet &w = *game->window;
-        w.BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
         auto printer = MakePdfPrinter(folder.filePath(QStringLiteral("command.pdf")));
         const CurrentPrinter::PrinterForTesting substitute(printer.get());
 
@@ -289,7 +282,7 @@ private slots:
         {
             ModalAnswers answers;
             answers.Then(Answer::Click(QStringLiteral("Annullér")));
-            w.PrintPuzzle();
+            Trigger("acPrint");
             answers.Settle();
             QVERIFY(!answers.Unanswered());
             QCOMPARE(answers.Answered(), 1);
@@ -299,7 +292,7 @@ private slots:
         {
             ModalAnswers answers;
             answers.Then(Answer::EnterName(QString()));
-            w.PrintPuzzle();
+            Trigger("acPrint");
             answers.Settle();
             QVERIFY(!answers.Unanswered());
             QCOMPARE(answers.Answered(), 1);
@@ -314,13 +307,12 @@ private slots:
         // current printer, with balls, a winner ball, targets and marks.
         if (qEnvironmentVariableIsEmpty("RUNDFANG_PRINT_CHECK"))
             QSKIP("only with a real print queue (tools/cups_print_check.sh)");
-        TfmBraet &w = *game->window;
-        w.BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
         game->SetBoard(QStringLiteral("TFT/FTF/FFV"));
         SetBoardCell(4, 2, CellCode::Satisfied);
         SetBoardCell(1, 4, CellCode::Satisfied);
         PlayerName = QStringLiteral("Prøve");
-        QVERIFY(w.PrintPuzzlePage(CurrentPrinter::Printer()));
+        QVERIFY(PrintShownPage(CurrentPrinter::Printer()));
     }
 
     void printWithoutPrinter_data()
@@ -334,8 +326,7 @@ private slots:
     {
         // Regression: a job that could not start ended without a word and looked like a printout.
         QFETCH(bool, pdf);
-        TfmBraet &w = *game->window;
-        w.BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
         game->Click(1, 1);
         const QString board = game->Board();
         // As on a machine with no printer installed: no printer name and no file.
@@ -349,7 +340,7 @@ private slots:
             message = DialogText(dialog);
             Answer::Click(QStringLiteral("OK"))(dialog);
         });
-        w.PrintPuzzle();
+        Trigger("acPrint");
         answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Answered(), 2);

@@ -1,6 +1,6 @@
 // The program's windows as start-up creates them, for one run from CreateWindows to DestroyWindows,
-// the game they show set up for a test, and the board read and written in the notation of
-// boardnotation.h.
+// the main window's parts as the player meets them, the game they show set up for a test, and the
+// board read and written in the notation of boardnotation.h.
 #pragma once
 #include "support/boardnotation.h"
 
@@ -12,13 +12,41 @@
 #include "dialogs/Visstat.h"
 #include "game/Braet.h"
 #include "game/Program.h"
+#include "game/boardrender.h"
 #include "platform/currentprinter.h"
 #include "platform/helpviewer.h"
+#include "platform/picturebutton.h"
 #include "platform/stringgrid.h"
 
+#include <QAction>
+#include <QFrame>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QTest>
+
+// A part of the main window found by its object name: a command (acBegynd, acOK, Vejledning1, ...),
+// the tool button that shows it (bbBegynd, bbOK, ...), the tool bar paTool, the help menu Popup.
+template <typename T = QWidget>
+T *Part(const char *name, const QObject *window = fmBraet)
+{
+    T *part = window ? window->findChild<T *>(QLatin1String(name)) : nullptr;
+    if (!part)
+        qWarning("the main window has no part '%s'", name);
+    return part;
+}
+inline QAction *Command(const char *name) { return Part<QAction>(name); }
+inline PictureButton *Button(const char *name) { return Part<PictureButton>(name); }
+inline StringGrid *BoardGrid() { return Part<StringGrid>("sgNet"); }
+inline StringGrid *SolutionGrid() { return Part<StringGrid>("sgLoesning"); }
+
+// Triggers the main window's command as its button or its keys do.
+inline void Trigger(const char *name)
+{
+    QAction *command = Command(name);
+    QVERIFY2(command, name);
+    command->trigger();
+}
 
 // The game the main window shows.
 inline const Game &Shown()
@@ -34,6 +62,24 @@ void ChangeGame(Change change)
     Game game = fmBraet->CurrentGame();
     change(game);
     fmBraet->LoadGame(game);
+}
+
+// Sets the game up by a rule and its arguments: Apply(Rules::BeginPuzzle, true).
+template <typename Rule, typename... Args>
+void Apply(Rule rule, Args... args)
+{
+    ChangeGame([&](Game &game) { rule(game, args...); });
+}
+
+// The printed page of the game shown, painted on canvas, a device of resolution pixels per inch,
+// and printed on printer, as the print command prints it once the name is known.
+inline void PaintShownPage(QPainter &canvas, int resolution)
+{
+    BoardRender::PaintPuzzlePage(canvas, Shown(), resolution, BoardRender::BoardFont(), PlayerName);
+}
+inline bool PrintShownPage(QPrinter &printer)
+{
+    return BoardRender::PrintPuzzlePage(printer, Shown(), PlayerName);
 }
 
 // A cell of the board written directly, as a test sets a board up.
@@ -79,7 +125,9 @@ struct GameFixture
             return;
         }
         window->resize(800, 600);
-        window->FormActivate();
+        // The one-time set-up runs at the first activation, as the window system gives it.
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(window, &activate);
     }
 
     ~GameFixture()
@@ -121,7 +169,7 @@ struct GameFixture
         grid->PaintCells(painter, image.rect());
         return image;
     }
-    QImage PaintedBoard() const { return PaintedGrid(window->sgNet); }
+    QImage PaintedBoard() const { return PaintedGrid(BoardGrid()); }
 
     // A white page at the resolution with the puzzle printed on it, one square wider and deeper
     // than the net.
@@ -131,13 +179,13 @@ struct GameFixture
         const QRect last = sizes.Square(Shown().N + 1, Shown().N + 1);
         Page page{sizes, BlankPage(QSize(last.right() + 1 + sizes.c, last.bottom() + 1 + sizes.c), resolution)};
         QPainter painter(&page.image);
-        window->PaintPuzzlePage(painter, resolution);
+        PaintShownPage(painter, resolution);
         return page;
     }
 
-    QPoint CellCentre(int col, int row) const { return window->sgNet->CellRect(col, row).center(); }
+    QPoint CellCentre(int col, int row) const { return BoardGrid()->CellRect(col, row).center(); }
 
-    // A press and release with the mouse, as the player's click on the board.
+    // A press and release with the mouse on the board widget, as the player's click.
     void Click(int col, int row, Qt::MouseButton button = Qt::LeftButton)
     {
         Press(col, row, button);
@@ -145,11 +193,11 @@ struct GameFixture
     }
     void Press(int col, int row, Qt::MouseButton button = Qt::LeftButton)
     {
-        window->sgNetMouseDown(button, Qt::NoModifier, CellCentre(col, row));
+        QTest::mousePress(BoardGrid(), button, Qt::NoModifier, CellCentre(col, row));
     }
     void Release(int col, int row, Qt::MouseButton button = Qt::LeftButton)
     {
-        window->sgNetMouseUp(button, Qt::NoModifier, CellCentre(col, row));
+        QTest::mouseRelease(BoardGrid(), button, Qt::NoModifier, CellCentre(col, row));
     }
 
     TfmBraet *window = nullptr;

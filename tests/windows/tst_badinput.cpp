@@ -66,7 +66,6 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, size);
         QFETCH(QString, box);
-        TfmBraet &w = *game->window;
         ModalAnswers answers;
         answers.Then([typed](QWidget *dialog) {
             auto *spin = dialog->findChild<SpinEdit *>();
@@ -76,14 +75,14 @@ private slots:
             TypeText(spin, typed);
             Answer::Click(QStringLiteral("OK"))(dialog);
         });
-        w.bbIndstil->click();
+        Button("bbIndstil")->click();
         answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(Shown().N, size);
         QCOMPARE(fmIndstil->findChild<SpinEdit *>()->text(), box);
-        QCOMPARE(w.sgNet->ColCount(), size + 2);
-        QCOMPARE(w.sgLoesning->ColCount(), size);
-        w.bbBegynd->click();        // and the game goes on at that size
+        QCOMPARE(BoardGrid()->ColCount(), size + 2);
+        QCOMPARE(SolutionGrid()->ColCount(), size);
+        Button("bbBegynd")->click();        // and the game goes on at that size
         QCOMPARE(Shown().GameState, gsPlaying);
         QCOMPARE(Shown().SizeStats[size].Given, 1);
     }
@@ -103,8 +102,7 @@ private slots:
     void nameTyped()
     {
         QFETCH(QString, name);
-        TfmBraet &w = *game->window;
-        w.BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
         game->Click(1, 1);
         const QString board = game->Board();
         const auto pdf = MakePdfPrinter(dir.filePath(QStringLiteral("name.pdf")), 150);
@@ -120,7 +118,7 @@ private slots:
         ModalAnswers answers;
         answers.Then(enterName);
         QFile::remove(pdf->outputFileName());
-        w.bbPrint->click();
+        Button("bbPrint")->click();
         answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(PlayerName, kept);
@@ -128,7 +126,7 @@ private slots:
 
         answers.Then(Answer::Click(QStringLiteral("Udskriv"))).Then(enterName).Then(Answer::Click(QStringLiteral("Luk")));
         QFile::remove(pdf->outputFileName());
-        w.bbStatistik->click();
+        Button("bbStatistik")->click();
         answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Pending(), 0);
@@ -153,8 +151,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(bool, statistics);
-        TfmBraet &w = *game->window;
-        w.BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
         game->Click(2, 2);
         const QString board = game->Board();
         // Whatever a job that cannot happen might leave behind, it would land in the folder.
@@ -177,10 +174,10 @@ private slots:
         if (statistics) {
             answers.Then(Answer::Click(QStringLiteral("Udskriv"))).Then(Answer::Click(QStringLiteral("OK")))
                 .Then(readMessage).Then(Answer::Click(QStringLiteral("Luk")));
-            w.bbStatistik->click();
+            Button("bbStatistik")->click();
         } else {
             answers.Then(Answer::Click(QStringLiteral("OK"))).Then(readMessage);
-            w.bbPrint->click();
+            Button("bbPrint")->click();
         }
         answers.Settle();
         QVERIFY(!answers.Unanswered());
@@ -190,7 +187,7 @@ private slots:
         QVERIFY(QDir(folder.path()).isEmpty());
         QCOMPARE(Shown().GameState, gsPlaying);
         QCOMPARE(game->Board(), board);     // FFF/FTF/FFF on targets 212|122
-        w.bbCheck->click();     // the game goes on
+        Button("bbCheck")->click();     // the game goes on
         QCOMPARE(game->Marks(), QStringLiteral(".H.|..."));
     }
 
@@ -203,7 +200,7 @@ private slots:
             Answer::Click(QStringLiteral("OK"))(dialog);
         });
         HelpFileName = QStringLiteral("MANGLER.HLP");
-        game->window->Vejledning1->trigger();
+        Command("Vejledning1")->trigger();
         answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(message, QStringLiteral("Hjælpefilen MANGLER.HLP kunne ikke findes."));

@@ -27,60 +27,61 @@ class TestCommands : public QObject
 
     void Prepare(Start start)
     {
-        TfmBraet &w = *game->window;
         switch (start) {
         case Start::Idle:
             break;
         case Start::IdleSolved:
-            w.BeginPuzzle(true);
+            Apply(Rules::BeginPuzzle, true);
             game->SetBoard(QStringLiteral("FTT/FFT/TTF"));
-            w.CheckSolution();
+            Trigger("acCheck");
             break;
         case Start::Playing:
-            w.BeginPuzzle(true);
+            Apply(Rules::BeginPuzzle, true);
             game->Click(1, 1);
             break;
         case Start::Designing:
-            w.BeginDesign();
+            Apply(Rules::BeginDesign);
             game->Click(1, 1);
             break;
         case Start::PlayingOwn:
-            w.BeginDesign();
+            Apply(Rules::BeginDesign);
             game->Click(1, 1);
             game->Click(2, 2);
-            w.bbOKClick();
+            Trigger("acOK");
             game->Click(1, 1);      // rows 1 and 3 and columns 1 and 3 now hold their targets
             break;
         case Start::IdleOwnSolved:
-            w.BeginDesign();
+            Apply(Rules::BeginDesign);
             game->Click(1, 1);
             game->Click(1, 3);
-            w.bbOKClick();
+            Trigger("acOK");
             game->SetBoard(QStringLiteral("TFF/FFF/TFF"));
-            w.CheckSolution();
+            Trigger("acCheck");
             break;
         }
     }
 
     // Leaves a dialog open over the shown window, during a puzzle: a command's question, the
     // settings, the name prompt over the statistics, the help, or the close question. "directly":
-    // the command called as a function rather than through its button.
+    // the command triggered as its keys trigger it rather than through its button.
     void OpenDialog(const QString &open)
     {
         TfmBraet &w = *game->window;
         game->ShowActive();
         Prepare(Start::Playing);
         if (open == QLatin1String("question"))
-            w.bbBegynd->click();
+            Button("bbBegynd")->click();
         else if (open == QLatin1String("question, directly"))
-            w.bbStartClick();
-        else if (open == QLatin1String("settings"))
-            w.EditSettings();
+            Trigger("acBegynd");
+        else if (open == QLatin1String("settings")) {
+            Apply(Rules::AbandonPuzzle);    // as the question's Ja leaves it, so the settings open at once
+            Trigger("acIndstil");
+        }
         else if (open == QLatin1String("name prompt over the statistics")) {
-            w.bbStatistik->click();
+            Button("bbStatistik")->click();
             fmStatistik->BitBtn1->click();
         } else if (open == QLatin1String("help"))
-            w.Vejledning1->trigger();
+            Command("Vejledning1")->trigger();
         else if (open == QLatin1String("close question"))
             w.close();
         QVERIFY(QApplication::activeModalWidget());
@@ -176,15 +177,15 @@ private slots:
         }
 
         if (command == QLatin1String("new"))
-            w.bbBegynd->click();
+            Button("bbBegynd")->click();
         else if (command == QLatin1String("restart"))
-            w.bbBegyndIgen->click();
+            Button("bbBegyndIgen")->click();
         else if (command == QLatin1String("design"))
-            w.bbLavOpgave->click();
+            Button("bbLavOpgave")->click();
         else if (command == QLatin1String("check"))
-            w.bbCheck->click();
+            Button("bbCheck")->click();
         else if (command == QLatin1String("settings"))
-            w.bbIndstil->click();
+            Button("bbIndstil")->click();
         else if (command == QLatin1String("escape"))
             QTest::keyClick(&w, Qt::Key_Escape);
         answers.Settle();
@@ -198,19 +199,18 @@ private slots:
         QCOMPARE(game->Board(), board == QLatin1String("same") ? before : board);
         if (!marks.isEmpty())
             QCOMPARE(game->Marks(), marks);
-        QCOMPARE(w.bbOK->isVisibleTo(&w), Shown().GameState == gsDesigning);
+        QCOMPARE(Button("bbOK")->isVisibleTo(&w), Shown().GameState == gsDesigning);
     }
 
     // Escape and Enter answer only unmodified; Escape on the focused design button still restarts.
     void escapeAndEnterWithModifiersDoNothing()
     {
-        TfmBraet &w = *game->window;
         game->ShowActive();
-        w.bbLavOpgaveClick();
+        Trigger("acLavOpgave");
         game->Click(1, 1);
-        w.bbCheck->setFocus();
-        QTest::keyClick(w.bbCheck, Qt::Key_Return, Qt::ShiftModifier);
-        QTest::keyClick(w.sgNet, Qt::Key_Escape, Qt::ControlModifier);
+        Button("bbCheck")->setFocus();
+        QTest::keyClick(Button("bbCheck"), Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClick(BoardGrid(), Qt::Key_Escape, Qt::ControlModifier);
         QCOMPARE(Shown().GameState, gsDesigning);
 
         QString message;
@@ -219,13 +219,13 @@ private slots:
             message = MessageOf(dialog);
             Answer::Click(QStringLiteral("Nej"))(dialog);
         });
-        w.bbOK->setFocus();
-        QTest::keyClick(w.bbOK, Qt::Key_Escape);
+        Button("bbOK")->setFocus();
+        QTest::keyClick(Button("bbOK"), Qt::Key_Escape);
         answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(message, QStringLiteral("Genstart opgaven?"));
         QCOMPARE(Shown().GameState, gsDesigning);
-        QTest::keyClick(w.bbOK, Qt::Key_Return);     // the focused design button hands over
+        QTest::keyClick(Button("bbOK"), Qt::Key_Return);     // the focused design button hands over
         QTRY_COMPARE(Shown().GameState, gsPlayingOwn);
     }
 
@@ -264,9 +264,9 @@ private slots:
             QVERIFY2(found[0]->shortcuts().contains(QKeySequence(key, QKeySequence::PortableText)), qPrintable(key));
         if (!button.isEmpty()) {
             const QMap<QString, PictureButton *> buttons {
-                {"bbBegynd", w.bbBegynd}, {"bbBegyndIgen", w.bbBegyndIgen}, {"bbLavOpgave", w.bbLavOpgave},
-                {"bbCheck", w.bbCheck}, {"bbVis", w.bbVis}, {"bbPrint", w.bbPrint}, {"bbIndstil", w.bbIndstil},
-                {"bbStatistik", w.bbStatistik}, {"bbHelp", w.bbHelp}, {"bbAfslut", w.bbAfslut}, {"bbOK", w.bbOK}};
+                {"bbBegynd", Button("bbBegynd")}, {"bbBegyndIgen", Button("bbBegyndIgen")}, {"bbLavOpgave", Button("bbLavOpgave")},
+                {"bbCheck", Button("bbCheck")}, {"bbVis", Button("bbVis")}, {"bbPrint", Button("bbPrint")}, {"bbIndstil", Button("bbIndstil")},
+                {"bbStatistik", Button("bbStatistik")}, {"bbHelp", Button("bbHelp")}, {"bbAfslut", Button("bbAfslut")}, {"bbOK", Button("bbOK")}};
             QCOMPARE(buttons.value(button)->Command(), found[0]);
         }
     }
@@ -277,64 +277,62 @@ private slots:
     {
         TfmBraet &w = *game->window;
         const auto action = [&w](const char *name) { return w.findChild<QAction *>(QLatin1String(name)); };
-        QVERIFY(!action("acOK")->isVisible() && w.bbOK->isHidden());
+        QVERIFY(!action("acOK")->isVisible() && Button("bbOK")->isHidden());
         QVERIFY(!action("acFortryd")->isEnabled() && !action("acGentag")->isEnabled());
-        w.bbLavOpgaveClick();
+        Trigger("acLavOpgave");
         QVERIFY(action("acOK")->isVisible() && !action("acOK")->isEnabled());
-        QVERIFY(w.bbOK->isVisibleTo(&w) && !w.bbOK->isEnabled());
+        QVERIFY(Button("bbOK")->isVisibleTo(&w) && !Button("bbOK")->isEnabled());
         game->Click(1, 1);
-        QVERIFY(action("acOK")->isEnabled() && w.bbOK->isEnabled());
+        QVERIFY(action("acOK")->isEnabled() && Button("bbOK")->isEnabled());
         QVERIFY(action("acFortryd")->isEnabled() && !action("acGentag")->isEnabled());
         action("acFortryd")->trigger();
-        QVERIFY(!action("acOK")->isEnabled() && !w.bbOK->isEnabled());
+        QVERIFY(!action("acOK")->isEnabled() && !Button("bbOK")->isEnabled());
         QVERIFY(!action("acFortryd")->isEnabled() && action("acGentag")->isEnabled());
         action("acGentag")->trigger();
         action("acOK")->trigger();
         QCOMPARE(Shown().GameState, gsPlayingOwn);
-        QVERIFY(!action("acOK")->isVisible() && w.bbOK->isHidden());
+        QVERIFY(!action("acOK")->isVisible() && Button("bbOK")->isHidden());
         QVERIFY(!action("acFortryd")->isEnabled() && !action("acGentag")->isEnabled());
     }
 
     void designHidesTheSolutionEvenWhenAnsweredNej()
     {
-        TfmBraet &w = *game->window;
-        w.BeginPuzzle(true);
-        w.bbVisClick();
-        QVERIFY(!w.sgLoesning->isHidden());
+        Apply(Rules::BeginPuzzle, true);
+        Trigger("acVis");
+        QVERIFY(!SolutionGrid()->isHidden());
         ModalAnswers answers;
         answers.Then(Answer::Click(QStringLiteral("Nej")));
-        w.bbLavOpgaveClick();
+        Trigger("acLavOpgave");
         answers.Settle();
         QVERIFY(!answers.Unanswered());
-        QVERIFY(w.sgLoesning->isHidden());
+        QVERIFY(SolutionGrid()->isHidden());
         QCOMPARE(Shown().GameState, gsPlaying);
     }
 
     void showSolutionCountsSeenOncePerGeneratedPuzzle()
     {
-        TfmBraet &w = *game->window;
-        w.bbVisClick();                             // idle: nothing
-        QVERIFY(w.sgLoesning->isHidden());
+        Trigger("acVis");                   // idle: nothing
+        QVERIFY(SolutionGrid()->isHidden());
 
-        w.BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
         for (int i = 0; i < 4; ++i)
-            w.bbVisClick();                         // shown twice, hidden twice
+            Trigger("acVis");               // shown twice, hidden twice
         QCOMPARE(Shown().SizeStats[3].Seen, 1);
-        QCOMPARE(w.sgLoesning->x(), w.sgNet->x() + w.sgNet->width() + 20);
-        QCOMPARE(w.sgLoesning->y(), 80);
+        QCOMPARE(SolutionGrid()->x(), BoardGrid()->x() + BoardGrid()->width() + 20);
+        QCOMPARE(SolutionGrid()->y(), 80);
 
-        w.BeginPuzzle(false);                       // a restart may be counted again
-        w.bbVisClick();
+        Apply(Rules::BeginPuzzle, false);   // a restart may be counted again
+        Trigger("acVis");
         QCOMPARE(Shown().SizeStats[3].Seen, 2);
 
-        w.AbandonPuzzle();
-        w.bbLavOpgaveClick();                       // idle: no question; hides the solution
-        w.bbVisClick();                             // designing: nothing
-        QVERIFY(w.sgLoesning->isHidden());
+        Apply(Rules::AbandonPuzzle);
+        Trigger("acLavOpgave");             // idle: no question; hides the solution
+        Trigger("acVis");                   // designing: nothing
+        QVERIFY(SolutionGrid()->isHidden());
         game->Click(1, 1);
-        w.bbOKClick();
-        w.bbVisClick();                             // own puzzle: shown, not counted
-        QVERIFY(!w.sgLoesning->isHidden());
+        Trigger("acOK");
+        Trigger("acVis");                   // own puzzle: shown, not counted
+        QVERIFY(!SolutionGrid()->isHidden());
         QVERIFY(Shown().SolutionSeen);
         QCOMPARE(game->Solution(), QStringLiteral("TFF/FFF/FFF"));
         QCOMPARE(Shown().SizeStats[3].Seen, 2);
@@ -343,49 +341,46 @@ private slots:
 
     void settingsWithOkClearsAndResizes()
     {
-        TfmBraet &w = *game->window;
-        w.BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
         ModalAnswers answers;
         answers.Then(Answer::Click(QStringLiteral("Ja"))).Then([](QWidget *dialog) {
             fmIndstil->SetNetSizeValue(6);
             Answer::Click(QStringLiteral("OK"))(dialog);
         });
-        w.bbIndstilClick();
+        Trigger("acIndstil");
         answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(Shown().N, 6);
-        QCOMPARE(w.sgNet->ColCount(), 8);
-        QCOMPARE(w.sgNet->size(), QSize(240, 240));
-        QCOMPARE(w.sgLoesning->size(), QSize(180, 180));
+        QCOMPARE(BoardGrid()->ColCount(), 8);
+        QCOMPARE(BoardGrid()->size(), QSize(240, 240));
+        QCOMPARE(SolutionGrid()->size(), QSize(180, 180));
         for (int i = 0; i <= MaxNetSize; ++i)
             QVERIFY(Shown().RowTargets[i] == 0 && Shown().ColTargets[i] == 0);
         QCOMPARE(Shown().GameState, gsIdle);
-        w.bbBegyndIgenClick();                      // no puzzle left to restart
+        Trigger("acBegyndIgen");            // no puzzle left to restart
         QCOMPARE(Shown().GameState, gsIdle);
     }
 
     void enterHandsTheDesignOver()
     {
-        TfmBraet &w = *game->window;
         game->ShowActive();
-        w.bbLavOpgaveClick();
-        QTest::keyClick(w.sgNet, Qt::Key_Return);   // empty design: bbOK is disabled
+        Trigger("acLavOpgave");
+        QTest::keyClick(BoardGrid(), Qt::Key_Return);   // empty design: bbOK is disabled
         QCOMPARE(Shown().GameState, gsDesigning);
         game->Click(2, 2);
-        w.sgNet->setFocus();
-        QTest::keyClick(w.sgNet, Qt::Key_Return);
+        BoardGrid()->setFocus();
+        QTest::keyClick(BoardGrid(), Qt::Key_Return);
         QCOMPARE(Shown().GameState, gsPlayingOwn);
     }
 
     // The keypad's Enter is Enter: from the board it hands the design over too.
     void keypadEnterHandsTheDesignOver()
     {
-        TfmBraet &w = *game->window;
         game->ShowActive();
-        w.bbLavOpgaveClick();
+        Trigger("acLavOpgave");
         game->Click(2, 2);
-        w.sgNet->setFocus();
-        QTest::keyClick(w.sgNet, Qt::Key_Enter, Qt::KeypadModifier);
+        BoardGrid()->setFocus();
+        QTest::keyClick(BoardGrid(), Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(Shown().GameState, gsPlayingOwn);
     }
 
@@ -397,14 +392,14 @@ private slots:
         game->ShowActive();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         Prepare(Start::Playing);
-        const QPoint begynd = w.bbBegynd->mapTo(&w, w.bbBegynd->rect().center());
+        const QPoint begynd = Button("bbBegynd")->mapTo(&w, Button("bbBegynd")->rect().center());
         QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, begynd);
         QWidget *question = QApplication::activeModalWidget();
         QVERIFY(question);
         QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, begynd);
         QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
-        w.bbBegynd->click();
-        w.bbIndstil->click();
+        Button("bbBegynd")->click();
+        Button("bbIndstil")->click();
         QCOMPARE(QApplication::activeModalWidget(), question);
 
         ModalAnswers answers;
@@ -496,7 +491,7 @@ private slots:
         QFETCH(bool, closed);
         TfmBraet &w = *game->window;
         game->ShowActive();
-        w.BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
         game->Click(1, 1);
         QString message;
         ModalAnswers answers;
@@ -504,7 +499,7 @@ private slots:
             message = MessageOf(dialog);
             (answer == QLatin1String("close box") ? Answer::CloseBox() : Answer::Click(answer))(dialog);
         });
-        w.bbAfslut->click();
+        Button("bbAfslut")->click();
         answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(message, QStringLiteral("Ønsker du at lukke Rundfang?"));

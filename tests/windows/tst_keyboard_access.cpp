@@ -21,16 +21,15 @@ class TestKeyboardAccess : public QObject
     void Keys(std::initializer_list<Qt::Key> keys)
     {
         for (Qt::Key key : keys)
-            QTest::keyClick(game->window->sgNet, key);
+            QTest::keyClick(BoardGrid(), key);
     }
 
 private slots:
     void init()
     {
         game = std::make_unique<GameFixture>();
-        game->window->BindKeyboardAndAccessibility();
         game->ShowActive();
-        game->window->sgNet->setFocus();
+        BoardGrid()->setFocus();
     }
     void cleanup() { game.reset(); }
 
@@ -50,28 +49,28 @@ private slots:
     {
         QFETCH(QString, keys);
         QFETCH(QPoint, cursor);
-        QCOMPARE(game->window->sgNet->CursorCell(), QPoint(-1, -1));
+        QCOMPARE(BoardGrid()->CursorCell(), QPoint(-1, -1));
         for (QChar k : keys)
             Keys({k == u'L' ? Qt::Key_Left : k == u'R' ? Qt::Key_Right : k == u'U' ? Qt::Key_Up : Qt::Key_Down});
-        QCOMPARE(game->window->sgNet->CursorCell(), cursor);
+        QCOMPARE(BoardGrid()->CursorCell(), cursor);
     }
 
     void mousePressHidesTheCursor()
     {
         Keys({Qt::Key_Down});
-        QVERIFY(game->window->sgNet->CursorCell().x() > 0);
-        QTest::mousePress(game->window->sgNet, Qt::LeftButton, {}, game->CellCentre(2, 2));
-        QCOMPARE(game->window->sgNet->CursorCell(), QPoint(-1, -1));
-        QTest::mouseRelease(game->window->sgNet, Qt::LeftButton, {}, game->CellCentre(2, 2));
+        QVERIFY(BoardGrid()->CursorCell().x() > 0);
+        QTest::mousePress(BoardGrid(), Qt::LeftButton, {}, game->CellCentre(2, 2));
+        QCOMPARE(BoardGrid()->CursorCell(), QPoint(-1, -1));
+        QTest::mouseRelease(BoardGrid(), Qt::LeftButton, {}, game->CellCentre(2, 2));
     }
 
     void cursorFrameIsDrawnInBlue()
     {
         Keys({Qt::Key_Right, Qt::Key_Right});
         const QImage image = Board();
-        const QRect cell = game->window->sgNet->CellRect(2, 1);
+        const QRect cell = BoardGrid()->CellRect(2, 1);
         QCOMPARE(image.pixelColor(cell.left(), cell.center().y()), QColor(0, 0, 0xFF));
-        const QRect other = game->window->sgNet->CellRect(1, 1);
+        const QRect other = BoardGrid()->CellRect(1, 1);
         QVERIFY(image.pixelColor(other.left() + 1, other.center().y()) != QColor(0, 0, 0xFF));
         QVERIFY(image.pixelColor(other.left(), other.center().y()) != QColor(0, 0, 0xFF));
     }
@@ -94,7 +93,7 @@ private slots:
     {
         QFETCH(QString, code);
         QFETCH(QPoint, cell);
-        StringGrid &grid = *game->window->sgNet;
+        StringGrid &grid = *BoardGrid();
         SetBoardCell(cell.x(), cell.y(), code);
         const QImage without = Board();
         grid.SetCursorCell(cell);
@@ -141,13 +140,12 @@ private slots:
         QFETCH(int, state);
         QFETCH(QString, board);
         QFETCH(QString, marks);
-        TfmBraet &w = *game->window;
-        w.BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
         for (int i = 1; i <= 3; ++i) {
             SetBoardCell(4, i, CellCode::Satisfied);
             SetBoardCell(i, 4, CellCode::Satisfied);
         }
-        w.bbVisClick();
+        Trigger("acVis");
         ChangeGame([&](Game &g) { g.GameState = TGameState(state); });
         if (state == gsDesigning)
             ChangeGame([&](Game &g) { std::fill(std::begin(g.RowTargets), std::end(g.RowTargets), 0), std::fill(std::begin(g.ColTargets), std::end(g.ColTargets), 0); });
@@ -156,29 +154,27 @@ private slots:
         QCOMPARE(game->Board(), board);
         QCOMPARE(game->Marks(), marks);
         const bool playing = state == gsPlaying || state == gsPlayingOwn;
-        QCOMPARE(w.sgLoesning->isHidden(), playing);
-        QCOMPARE(w.sgNet->CursorCell(), QPoint(2, 2));      // Space keeps the cursor
+        QCOMPARE(SolutionGrid()->isHidden(), playing);
+        QCOMPARE(BoardGrid()->CursorCell(), QPoint(2, 2));      // Space keeps the cursor
     }
 
     void spaceInDesignKeepsTargetsEqualToBallCounts()
     {
-        TfmBraet &w = *game->window;
-        w.BeginDesign();
+        Apply(Rules::BeginDesign);
         Keys({Qt::Key_Right, Qt::Key_Space, Qt::Key_Right, Qt::Key_Space, Qt::Key_Down, Qt::Key_Space,
               Qt::Key_Up, Qt::Key_Space});
         QCOMPARE(game->Board(), QStringLiteral("TFF/FTF/FFF"));
         QCOMPARE(QList<int>({Shown().RowTargets[1], Shown().RowTargets[2], Shown().RowTargets[3]}), (QList<int> {1, 1, 0}));
         QCOMPARE(QList<int>({Shown().ColTargets[1], Shown().ColTargets[2], Shown().ColTargets[3]}), (QList<int> {1, 1, 0}));
-        QVERIFY(w.bbOK->isEnabled());
-        QTest::keyClick(w.sgNet, Qt::Key_Return);     // Enter still hands the design over
+        QVERIFY(Button("bbOK")->isEnabled());
+        QTest::keyClick(BoardGrid(), Qt::Key_Return);     // Enter still hands the design over
         QCOMPARE(Shown().GameState, gsPlayingOwn);
     }
 
     void escapeStillRestartsFromTheBoard()
     {
-        TfmBraet &w = *game->window;
-        w.BeginPuzzle(true);
-        w.CheckSolution();
+        Apply(Rules::BeginPuzzle, true);
+        Trigger("acCheck");
         ChangeGame([&](Game &g) { g.GameState = gsIdle; });     // a solved puzzle: restart asks nothing
         Keys({Qt::Key_Escape});
         QCOMPARE(Shown().GameState, gsPlaying);
@@ -187,19 +183,18 @@ private slots:
 
     void toolButtonsAreNamed()
     {
-        TfmBraet &w = *game->window;
         const QList<std::pair<PictureButton *, QString>> buttons = {
-            {w.bbBegynd, "Start opgave"}, {w.bbBegyndIgen, "Genstart opgave"}, {w.bbLavOpgave, "Lav opgave"},
-            {w.bbCheck, "Check løsning"}, {w.bbVis, "Vis løsning"}, {w.bbPrint, "Udskriv opgave"},
-            {w.bbIndstil, "Indstillinger"}, {w.bbStatistik, "Spiller-statistik"},
-            {w.bbHelp, "Hjælp & Om Rundfang"}, {w.bbAfslut, "Luk Rundfang"}};
+            {Button("bbBegynd"), "Start opgave"}, {Button("bbBegyndIgen"), "Genstart opgave"}, {Button("bbLavOpgave"), "Lav opgave"},
+            {Button("bbCheck"), "Check løsning"}, {Button("bbVis"), "Vis løsning"}, {Button("bbPrint"), "Udskriv opgave"},
+            {Button("bbIndstil"), "Indstillinger"}, {Button("bbStatistik"), "Spiller-statistik"},
+            {Button("bbHelp"), "Hjælp & Om Rundfang"}, {Button("bbAfslut"), "Luk Rundfang"}};
         for (const auto &[button, name] : buttons) {
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
             QVERIFY(iface);
             QCOMPARE(iface->text(QAccessible::Name), name);
             QCOMPARE(iface->role(), QAccessible::Button);
         }
-        QCOMPARE(QAccessible::queryAccessibleInterface(w.bbOK)->text(QAccessible::Name), QStringLiteral("Løs opgaven"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(Button("bbOK"))->text(QAccessible::Name), QStringLiteral("Løs opgaven"));
     }
 
     // Every control that takes the focus in the dialogs has a name to be read by.
@@ -232,9 +227,8 @@ private slots:
 
     void boardIsATable()
     {
-        TfmBraet &w = *game->window;
-        w.BeginPuzzle(true);     // rows 2,1,2; columns 1,2,2
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w.sgNet);
+        Apply(Rules::BeginPuzzle, true);     // rows 2,1,2; columns 1,2,2
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(BoardGrid());
         QVERIFY(iface);
         QCOMPARE(iface->role(), QAccessible::Table);
         QAccessibleTableInterface *table = iface->tableInterface();
@@ -253,11 +247,11 @@ private slots:
         QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("Række 1: mål 2"));
         QCOMPARE(table->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("Søjle 2: mål 2"));
         QCOMPARE(table->cellAt(2, 4)->text(QAccessible::Name), QStringLiteral("Række 2: ikke opfyldt"));
-        w.CheckSolution();      // row 2 holds its one ball
+        Trigger("acCheck");      // row 2 holds its one ball
         QCOMPARE(table->cellAt(2, 4)->text(QAccessible::Name), QStringLiteral("Række 2: opfyldt"));
         QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Hjørne"));
 
-        QAccessibleInterface *solution = QAccessible::queryAccessibleInterface(w.sgLoesning);
+        QAccessibleInterface *solution = QAccessible::queryAccessibleInterface(SolutionGrid());
         QCOMPARE(solution->tableInterface()->rowCount(), 3);
         QCOMPARE(solution->tableInterface()->cellAt(0, 1)->text(QAccessible::Name),
                  QStringLiteral("Løsning, række 1, søjle 2: kugle"));

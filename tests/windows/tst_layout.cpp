@@ -46,18 +46,18 @@ private slots:
         QCOMPARE(w->font().pixelSize(), 12);
         QVERIFY(!w->windowIcon().isNull());
 
-        QCOMPARE(w->paTool->frameShape(), QFrame::Panel);
-        QCOMPARE(w->paTool->frameShadow(), QFrame::Raised);
-        QCOMPARE(w->paTool->height(), 40);
-        QCOMPARE(w->paTool->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+        QCOMPARE(Part<QFrame>("paTool")->frameShape(), QFrame::Panel);
+        QCOMPARE(Part<QFrame>("paTool")->frameShadow(), QFrame::Raised);
+        QCOMPARE(Part<QFrame>("paTool")->height(), 40);
+        QCOMPARE(Part<QFrame>("paTool")->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
 
         const QList<std::pair<PictureButton *, QString>> tools {
-            {w->bbBegynd, "Start opgave"}, {w->bbBegyndIgen, "Genstart opgave"}, {w->bbLavOpgave, "Lav opgave"},
-            {w->bbCheck, "Check løsning"}, {w->bbVis, "Vis løsning"}, {w->bbPrint, "Udskriv opgave"},
-            {w->bbIndstil, "Indstillinger"}, {w->bbStatistik, "Spiller-statistik"},
-            {w->bbHelp, "Hjælp & Om Rundfang"}, {w->bbAfslut, "Luk Rundfang"}};
+            {Button("bbBegynd"), "Start opgave"}, {Button("bbBegyndIgen"), "Genstart opgave"}, {Button("bbLavOpgave"), "Lav opgave"},
+            {Button("bbCheck"), "Check løsning"}, {Button("bbVis"), "Vis løsning"}, {Button("bbPrint"), "Udskriv opgave"},
+            {Button("bbIndstil"), "Indstillinger"}, {Button("bbStatistik"), "Spiller-statistik"},
+            {Button("bbHelp"), "Hjælp & Om Rundfang"}, {Button("bbAfslut"), "Luk Rundfang"}};
         for (const auto &[button, hint] : tools) {
-            QCOMPARE(button->parentWidget(), w->paTool);
+            QCOMPARE(button->parentWidget(), Part<QFrame>("paTool"));
             QCOMPARE(button->toolTip(), hint);
             QCOMPARE(button->size(), QSize(36, 36));
             QCOMPARE(button->y(), 2);
@@ -65,44 +65,43 @@ private slots:
             QVERIFY2(!button->Glyph().isNull(), qPrintable(hint));
             QVERIFY(button->Glyph().hasAlpha());    // the silver background is transparent
         }
-        QCOMPARE(QList<int>({w->bbBegynd->x(), w->bbBegyndIgen->x(), w->bbLavOpgave->x(), w->bbCheck->x(),
-                             w->bbVis->x()}),
+        QCOMPARE(QList<int>({Button("bbBegynd")->x(), Button("bbBegyndIgen")->x(), Button("bbLavOpgave")->x(), Button("bbCheck")->x(),
+                             Button("bbVis")->x()}),
                  (QList<int> {8, 48, 88, 232, 272}));
 
-        QCOMPARE(w->sgNet->pos(), QPoint(8, 48));
-        QCOMPARE(w->sgNet->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(w->sgNet->font().pixelSize(), 19);
-        QVERIFY(w->sgNet->font().bold());
-        QVERIFY(w->sgNet->focusPolicy() & Qt::ClickFocus);
-        QCOMPARE(w->sgLoesning->y(), 80);
-        QVERIFY(w->sgLoesning->isHidden());
+        QCOMPARE(BoardGrid()->pos(), QPoint(8, 48));
+        QCOMPARE(BoardGrid()->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(BoardGrid()->font().pixelSize(), 19);
+        QVERIFY(BoardGrid()->font().bold());
+        QVERIFY(BoardGrid()->focusPolicy() & Qt::ClickFocus);
+        QCOMPARE(SolutionGrid()->y(), 80);
+        QVERIFY(SolutionGrid()->isHidden());
 
-        QCOMPARE(w->bbOK->geometry(), QRect(88, 314, 105, 27));
-        QCOMPARE(w->bbOK->text(), QStringLiteral("Løs opgaven"));
-        QCOMPARE(w->bbOK->GetKind(), PictureButton::Kind::OK);
-        QVERIFY(w->bbOK->IsDefaultButton());
-        QCOMPARE(w->bbOK->font().family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(w->bbOK->font().pixelSize(), 11);
-        QVERIFY(w->bbOK->isHidden());
+        QCOMPARE(Button("bbOK")->geometry(), QRect(88, 314, 105, 27));
+        QCOMPARE(Button("bbOK")->text(), QStringLiteral("Løs opgaven"));
+        QCOMPARE(Button("bbOK")->GetKind(), PictureButton::Kind::OK);
+        QVERIFY(Button("bbOK")->IsDefaultButton());
+        QCOMPARE(Button("bbOK")->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(Button("bbOK")->font().pixelSize(), 11);
+        QVERIFY(Button("bbOK")->isHidden());
 
         QStringList items;
-        for (const QAction *action : w->Popup->actions())
+        for (const QAction *action : Part<QMenu>("Popup")->actions())
             items << (action->isSeparator() ? QStringLiteral("-") : action->text());
         QCOMPARE(items, (QStringList {"Vejledning", "-", "Om Rundfang"}));
 
-        // The splash picture waits in Image2.
-        QCOMPARE(w->Image2.size(), QSize(270, 220));
+        // The splash picture the window loaded, in the splash.
+        QCOMPARE(fmSplash->Image1->pixmap().size(), QSize(270, 220));
     }
 
     void tabOrderRunsOverTheToolBarThenTheGrids()
     {
         StartUp start;
-        TfmBraet *w = start.window;
-        w->bbOK->show();
-        w->sgLoesning->show();
-        const QList<QWidget *> order {w->bbAfslut, w->bbHelp, w->bbStatistik, w->bbBegynd, w->bbIndstil,
-                                      w->bbBegyndIgen, w->bbLavOpgave, w->bbCheck, w->bbVis, w->bbPrint,
-                                      w->sgNet, w->sgLoesning, w->bbOK};
+        Button("bbOK")->show();
+        SolutionGrid()->show();
+        const QList<QWidget *> order {Button("bbAfslut"), Button("bbHelp"), Button("bbStatistik"), Button("bbBegynd"), Button("bbIndstil"),
+                                      Button("bbBegyndIgen"), Button("bbLavOpgave"), Button("bbCheck"), Button("bbVis"), Button("bbPrint"),
+                                      BoardGrid(), SolutionGrid(), Button("bbOK")};
         for (qsizetype i = 0; i + 1 < order.size(); ++i)
             QCOMPARE(order[i]->nextInFocusChain(), order[i + 1]);
     }
@@ -111,16 +110,15 @@ private slots:
     {
         StartUp start;
         TfmBraet *w = start.window;
-        QVERIFY(!w->SetUpDone());
+        QVERIFY(fmStatistik->GameTitle.isEmpty());     // the set-up has not run
         QVERIFY(BallBitmap.isNull());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QVERIFY(w->SetUpDone());
         QCOMPARE(Shown().GameState, gsIdle);
         QCOMPARE(BallBitmap.size(), QSize(25, 25));
-        QCOMPARE(w->sgNet->size(), QSize(150, 150));
+        QCOMPARE(BoardGrid()->size(), QSize(150, 150));
         QCOMPARE(fmStatistik->GameTitle, QStringLiteral("Rundfang"));
-        QCOMPARE(w->focusWidget(), w->bbBegynd);
+        QCOMPARE(w->focusWidget(), Button("bbBegynd"));
 
         // Coming back to the window repeats nothing: the pictures are not loaded again and a
         // puzzle in play stays in play.
@@ -158,17 +156,17 @@ private slots:
             g.Board.Resize(n + 2, n + 2);
             g.Solution.Resize(n, n);
         });
-        QCOMPARE(game.window->sgNet->ColCount(), n + 2);
-        QCOMPARE(game.window->sgNet->RowCount(), n + 2);
-        QCOMPARE(game.window->sgNet->size(), QSize(board, board));
-        QCOMPARE(game.window->sgLoesning->ColCount(), n);
-        QCOMPARE(game.window->sgLoesning->RowCount(), n);
-        QCOMPARE(game.window->sgLoesning->size(), QSize(solution, solution));
-        QCOMPARE(game.window->sgNet->pos(), QPoint(8, 48));
-        QCOMPARE(game.window->sgLoesning->y(), 80);
+        QCOMPARE(BoardGrid()->ColCount(), n + 2);
+        QCOMPARE(BoardGrid()->RowCount(), n + 2);
+        QCOMPARE(BoardGrid()->size(), QSize(board, board));
+        QCOMPARE(SolutionGrid()->ColCount(), n);
+        QCOMPARE(SolutionGrid()->RowCount(), n);
+        QCOMPARE(SolutionGrid()->size(), QSize(solution, solution));
+        QCOMPARE(BoardGrid()->pos(), QPoint(8, 48));
+        QCOMPARE(SolutionGrid()->y(), 80);
         // Cells keep their text; cells the larger size adds are empty.
-        QCOMPARE(game.window->sgNet->Cell(1, 1), CellCode::Ball);
-        QCOMPARE(game.window->sgNet->Cell(n + 1, n + 1), QString());
+        QCOMPARE(BoardGrid()->Cell(1, 1), CellCode::Ball);
+        QCOMPARE(BoardGrid()->Cell(n + 1, n + 1), QString());
     }
 
     void rightGroupFollowsTheRightEdge_data()
@@ -188,13 +186,13 @@ private slots:
         w->resize(width, 600);
         QTRY_COMPARE(w->width(), width);
         const int W = w->width();
-        QCOMPARE(w->paTool->geometry(), QRect(0, 0, W, 40));
-        QCOMPARE(QList<int>({w->bbPrint->x(), w->bbIndstil->x(), w->bbStatistik->x(), w->bbHelp->x(),
-                             w->bbAfslut->x()}),
+        QCOMPARE(Part<QFrame>("paTool")->geometry(), QRect(0, 0, W, 40));
+        QCOMPARE(QList<int>({Button("bbPrint")->x(), Button("bbIndstil")->x(), Button("bbStatistik")->x(), Button("bbHelp")->x(),
+                             Button("bbAfslut")->x()}),
                  (QList<int> {W - 216, W - 176, W - 136, W - 84, W - 44}));
         // The left group and the board stay.
-        QCOMPARE(w->bbVis->x(), 272);
-        QCOMPARE(w->sgNet->pos(), QPoint(8, 48));
+        QCOMPARE(Button("bbVis")->x(), 272);
+        QCOMPARE(BoardGrid()->pos(), QPoint(8, 48));
     }
 
     // Sizes asked for as client sizes; the floor holds for the outer size, frame included.
@@ -223,7 +221,7 @@ private slots:
         QTRY_COMPARE(w->frameGeometry().size(), expected);
         QTest::qWait(20);
         QCOMPARE(w->frameGeometry().size(), expected);
-        QCOMPARE(w->bbAfslut->x(), w->width() - 44);
+        QCOMPARE(Button("bbAfslut")->x(), w->width() - 44);
     }
 
     void opensMaximisedFromARestoredOuterSizeOf640By480()
@@ -235,12 +233,12 @@ private slots:
         QTRY_VERIFY(w->isMaximized());
         const QRect screen = w->screen()->availableGeometry();
         QTRY_COMPARE(w->frameGeometry().width(), screen.width());
-        QCOMPARE(w->bbAfslut->x(), w->width() - 44);
+        QCOMPARE(Button("bbAfslut")->x(), w->width() - 44);
         w->showNormal();
         QTRY_COMPARE(w->frameGeometry().size(), QSize(640, 480));
         QCOMPARE(w->frameGeometry().center(), screen.center());
-        QCOMPARE(w->bbAfslut->x(), w->width() - 44);
-        QCOMPARE(w->bbPrint->x(), w->width() - 216);
+        QCOMPARE(Button("bbAfslut")->x(), w->width() - 44);
+        QCOMPARE(Button("bbPrint")->x(), w->width() - 216);
     }
 
     // Escape must reach the window from a focused tool button and from the board, not only
@@ -259,8 +257,8 @@ private slots:
         TfmBraet *w = game.window;
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QWidget *target = focus == "bbCheck" ? static_cast<QWidget *>(w->bbCheck)
-                        : focus == "sgNet" ? static_cast<QWidget *>(w->sgNet) : static_cast<QWidget *>(w);
+        QWidget *target = focus == "bbCheck" ? static_cast<QWidget *>(Button("bbCheck"))
+                        : focus == "sgNet" ? static_cast<QWidget *>(BoardGrid()) : static_cast<QWidget *>(w);
         target->setFocus();
         // A solved puzzle waits on the board: restart replays it without a question.
         ChangeGame([&](Game &g) { g.RowTargets[3] = 1; });
@@ -275,27 +273,27 @@ private slots:
         TfmBraet *w = game.window;
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        w->bbLavOpgaveClick();
+        Trigger("acLavOpgave");
         QCOMPARE(Shown().GameState, gsDesigning);
-        QTest::mouseClick(w->sgNet, Qt::LeftButton, {}, game.CellCentre(1, 1));
-        QCOMPARE(w->sgNet->Cell(1, 1), CellCode::Ball);
-        QVERIFY(w->bbOK->isVisible() && w->bbOK->isEnabled());
+        QTest::mouseClick(BoardGrid(), Qt::LeftButton, {}, game.CellCentre(1, 1));
+        QCOMPARE(BoardGrid()->Cell(1, 1), CellCode::Ball);
+        QVERIFY(Button("bbOK")->isVisible() && Button("bbOK")->isEnabled());
 
         // A focused tool button runs its own command (check does nothing while designing).
-        w->bbCheck->setFocus();
-        QTest::keyClick(w->bbCheck, Qt::Key_Return);
+        Button("bbCheck")->setFocus();
+        QTest::keyClick(Button("bbCheck"), Qt::Key_Return);
         QTest::qWait(300);
         QCOMPARE(Shown().GameState, gsDesigning);
 
         // The click gave the board the focus; Enter there hands the design over.
-        QTest::mouseClick(w->sgNet, Qt::LeftButton, {}, game.CellCentre(2, 2));
-        QCOMPARE(QApplication::focusWidget(), w->sgNet);
-        QTest::keyClick(w->sgNet, Qt::Key_Return);
+        QTest::mouseClick(BoardGrid(), Qt::LeftButton, {}, game.CellCentre(2, 2));
+        QCOMPARE(QApplication::focusWidget(), BoardGrid());
+        QTest::keyClick(BoardGrid(), Qt::Key_Return);
         QCOMPARE(Shown().GameState, gsPlayingOwn);
-        QVERIFY(w->bbOK->isHidden());
+        QVERIFY(Button("bbOK")->isHidden());
 
         // Once hidden, Enter does nothing.
-        QTest::keyClick(w->sgNet, Qt::Key_Return);
+        QTest::keyClick(BoardGrid(), Qt::Key_Return);
         QCOMPARE(Shown().GameState, gsPlayingOwn);
     }
 
@@ -360,7 +358,7 @@ private slots:
         {
             ModalAnswers answers;
             answers.Then(Answer::Click(QStringLiteral("Ja")));
-            w->bbAfslutClick();
+            Trigger("acAfslut");
             answers.Settle();
             QVERIFY(!answers.Unanswered());
             QCOMPARE(answers.Answered(), 1);

@@ -168,7 +168,7 @@ private slots:
             current = dialog == fmBrugerNavn;
             Answer::Key(Qt::Key_Escape)(dialog);
         });
-        window.PrintPuzzle();
+        window.findChild<QAction *>(QStringLiteral("acPrint"))->trigger();
         answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Answered(), 1);

@@ -78,7 +78,7 @@ class TestPainting : public QObject
     std::unique_ptr<GameFixture> game;
 
     QImage Board() { return game->PaintedBoard(); }
-    QImage Cell(int col, int row) { return CellImage(Board(), game->window->sgNet, col, row); }
+    QImage Cell(int col, int row) { return CellImage(Board(), BoardGrid(), col, row); }
 
 private slots:
     void init() { game = std::make_unique<GameFixture>(); }
@@ -150,7 +150,7 @@ private slots:
         else
             QCOMPARE(inside, QImage(picture).convertToFormat(QImage::Format_RGB32));
         // The grid line after the cell is silver too.
-        const QRect rect = game->window->sgNet->CellRect(2, 3);
+        const QRect rect = BoardGrid()->CellRect(2, 3);
         QCOMPARE(Board().pixel(rect.right() + 1, rect.center().y()), Silver);
     }
 
@@ -160,7 +160,7 @@ private slots:
         const QImage board = Board();
         for (int i = 0; i <= last; ++i) {
             for (const QPoint &cell : {QPoint(0, i), QPoint(i, 0), QPoint(last, i), QPoint(i, last)}) {
-                const QImage image = CellImage(board, game->window->sgNet, cell.x(), cell.y());
+                const QImage image = CellImage(board, BoardGrid(), cell.x(), cell.y());
                 QVERIFY2(Ring(image, 0, Silver), qPrintable(QStringLiteral("cell %1,%2").arg(cell.x()).arg(cell.y())));
                 QCOMPARE(Count(image.copy(1, 1, 27, 27), Grey), 27 * 27);
             }
@@ -190,7 +190,7 @@ private slots:
         const QImage board = Board();
         for (int i = 1; i <= 3; ++i) {
             for (const QPoint &cell : {QPoint(0, i), QPoint(i, 0)}) {
-                const QImage image = CellImage(board, game->window->sgNet, cell.x(), cell.y());
+                const QImage image = CellImage(board, BoardGrid(), cell.x(), cell.y());
                 QCOMPARE(CountInk(image, Ink::White) > 0, shown);
                 QCOMPARE(CountInk(image, Ink::Yellow), 0);
                 if (shown) {
@@ -204,7 +204,7 @@ private slots:
         }
         // The corners never show anything, nor do targets beyond the net.
         for (const QPoint &corner : {QPoint(0, 0), QPoint(4, 0), QPoint(0, 4), QPoint(4, 4)})
-            QCOMPARE(Count(CellImage(board, game->window->sgNet, corner.x(), corner.y()), Grey), 27 * 27);
+            QCOMPARE(Count(CellImage(board, BoardGrid(), corner.x(), corner.y()), Grey), 27 * 27);
     }
 
     void checkMarksOnlyInMarkCellsHoldingH_data()
@@ -284,7 +284,7 @@ private slots:
     {
         QFETCH(QString, code);
         QFETCH(bool, ball);
-        StringGrid *grid = game->window->sgLoesning;
+        StringGrid *grid = SolutionGrid();
         ChangeGame([&](Game &g) { g.Solution.SetCell(1, 2, code); });
         const QImage cell = CellImage(GameFixture::PaintedGrid(grid), grid, 1, 2);
         QVERIFY(Ring(cell, 0, Silver));
@@ -303,7 +303,7 @@ private slots:
         // The grid's own paint event goes through the same painter as PaintCells.
         SetBoardCell(1, 1, CellCode::Ball);
         ChangeGame([&](Game &g) { g.RowTargets[1] = 2; });
-        const QImage rendered = game->window->sgNet->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage rendered = BoardGrid()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(rendered, Board());
     }
 
@@ -314,11 +314,11 @@ private slots:
         ChangeGame([&](Game &g) { std::fill(std::begin(g.RowTargets), std::end(g.RowTargets), 1); });
         ChangeGame([&](Game &g) { std::fill(std::begin(g.ColTargets), std::end(g.ColTargets), 1); });
         ChangeGame([&](Game &g) { g.Board.Resize(14, 14); });
-        game->window->sgNet->resize(14 * 30, 14 * 30);
+        BoardGrid()->resize(14 * 30, 14 * 30);
         const QImage board = Board();
         // The net size is 3: targets show in rows and columns 1..3 only.
-        QVERIFY(CountInk(CellImage(board, game->window->sgNet, 0, 3), Ink::White) > 0);
-        QCOMPARE(CountInk(CellImage(board, game->window->sgNet, 0, 4), Ink::White), 0);
+        QVERIFY(CountInk(CellImage(board, BoardGrid(), 0, 3), Ink::White) > 0);
+        QCOMPARE(CountInk(CellImage(board, BoardGrid(), 0, 4), Ink::White), 0);
     }
 };
 

@@ -92,24 +92,24 @@ struct Phone : GameFixture
 };
 
 // Every control where the layout rule puts it for the page and the net size.
-void CheckArranged(TfmBraet *w, QSize page, int n)
+void CheckArranged(QSize page, int n)
 {
     const Arrangement::Layout layout = Arrangement::Arrange(page, n, true);
     QVERIFY(layout.compact);
-    QCOMPARE(w->paTool->geometry(), layout.toolBar);
-    const QList<PictureButton *> tools {w->bbBegynd, w->bbBegyndIgen, w->bbLavOpgave, w->bbCheck, w->bbVis,
-                                        w->bbPrint, w->bbIndstil, w->bbStatistik, w->bbHelp, w->bbAfslut};
+    QCOMPARE(Part<QFrame>("paTool")->geometry(), layout.toolBar);
+    const QList<PictureButton *> tools {Button("bbBegynd"), Button("bbBegyndIgen"), Button("bbLavOpgave"), Button("bbCheck"), Button("bbVis"),
+                                        Button("bbPrint"), Button("bbIndstil"), Button("bbStatistik"), Button("bbHelp"), Button("bbAfslut")};
     for (int i = 0; i < Arrangement::ToolCount; ++i) {
         QCOMPARE(tools[i]->geometry(), layout.tools[i]);
         QVERIFY(tools[i]->isVisible());
     }
-    QCOMPARE(w->sgNet->geometry(), layout.BoardRect(n));
-    QCOMPARE(w->sgNet->DefaultColWidth(), layout.cell);
-    QCOMPARE(w->sgNet->font().pixelSize(), layout.targetFontPixels);
-    QCOMPARE(w->sgLoesning->geometry(), layout.SolutionRect(n));
+    QCOMPARE(BoardGrid()->geometry(), layout.BoardRect(n));
+    QCOMPARE(BoardGrid()->DefaultColWidth(), layout.cell);
+    QCOMPARE(BoardGrid()->font().pixelSize(), layout.targetFontPixels);
+    QCOMPARE(SolutionGrid()->geometry(), layout.SolutionRect(n));
     const QRect screen(QPoint(0, 0), page);
-    QVERIFY(screen.contains(w->sgNet->geometry()));
-    QVERIFY(screen.contains(w->sgLoesning->geometry()));
+    QVERIFY(screen.contains(BoardGrid()->geometry()));
+    QVERIFY(screen.contains(SolutionGrid()->geometry()));
 }
 
 // What a finger needs of a control: a fingertip high, and as wide unless it holds a text.
@@ -149,8 +149,8 @@ private slots:
         QCOMPARE(PhoneScreen()->devicePixelRatio(), 3.0);
         Phone phone;
         QVERIFY(phone.Ready());
-        QVERIFY(phone.window->FillsPage());
-        QVERIFY(phone.window->CurrentLayout().compact);
+        QVERIFY(phone.window->isFullScreen());
+        QVERIFY(Arrangement::Arrange(phone.window->size(), Shown().N, true).compact);
         QVERIFY(Centring::TouchArrangement());
     }
 
@@ -168,10 +168,10 @@ private slots:
         Phone phone;
         QVERIFY(phone.Ready());
         phone.SetSize(n);
-        phone.window->bbBegynd->click();
-        phone.window->bbVis->click();
-        QVERIFY(phone.window->sgLoesning->isVisible());
-        CheckArranged(phone.window, phone.window->size(), n);
+        Button("bbBegynd")->click();
+        Button("bbVis")->click();
+        QVERIFY(SolutionGrid()->isVisible());
+        CheckArranged(phone.window->size(), n);
     }
 
     // A tap anywhere in a cell, to a pixel from its edge, toggles that cell and no other.
@@ -193,11 +193,11 @@ private slots:
         QVERIFY(phone.Ready());
         phone.SetSize(9);
         TfmBraet *w = phone.window;
-        w->bbBegynd->click();
-        const QRect rect = w->sgNet->CellRect(cell.x(), cell.y());
+        Button("bbBegynd")->click();
+        const QRect rect = BoardGrid()->CellRect(cell.x(), cell.y());
         const QPoint at(corner.x() < 0 ? rect.left() + 1 : rect.right() - 1,
                         corner.y() < 0 ? rect.top() + 1 : rect.bottom() - 1);
-        const QPoint inWindow = w->sgNet->mapTo(w, at);
+        const QPoint inWindow = BoardGrid()->mapTo(w, at);
         Tap(w, inWindow);
         for (int col = 1; col <= 9; ++col) {
             for (int row = 1; row <= 9; ++row) {
@@ -217,32 +217,32 @@ private slots:
         QVERIFY(phone.Ready());
         phone.SetSize(7);
         TfmBraet *w = phone.window;
-        w->bbBegynd->click();
+        Button("bbBegynd")->click();
         phone.Click(1, 1);
         phone.Click(3, 2);
-        w->bbVis->click();
+        Button("bbVis")->click();
         const QString board = phone.Board();
         const QString solution = phone.Solution();
         for (QScreen *screen : {OtherScreen(), PhoneScreen()}) {
             phone.TurnOver(screen);
             QTRY_COMPARE(w->size(), screen->geometry().size());
-            CheckArranged(w, screen->geometry().size(), 7);
+            CheckArranged(screen->geometry().size(), 7);
             QCOMPARE(phone.Board(), board);
             QCOMPARE(phone.Solution(), solution);
-            QVERIFY(w->sgLoesning->isVisible());
+            QVERIFY(SolutionGrid()->isVisible());
             QCOMPARE(Shown().GameState, gsPlaying);
         }
 
-        w->AbandonPuzzle();
-        w->BeginDesign();
+        Apply(Rules::AbandonPuzzle);
+        Apply(Rules::BeginDesign);
         phone.Click(2, 2);
         for (QScreen *screen : {OtherScreen(), PhoneScreen()}) {
             phone.TurnOver(screen);
             QTRY_COMPARE(w->size(), screen->geometry().size());
             const Arrangement::Layout layout = Arrangement::Arrange(screen->geometry().size(), 7, true);
-            QCOMPARE(w->bbOK->geometry(), layout.designButton);
-            QVERIFY(w->bbOK->isVisible() && w->bbOK->isEnabled());
-            CheckFingerSized(w->bbOK, false);
+            QCOMPARE(Button("bbOK")->geometry(), layout.designButton);
+            QVERIFY(Button("bbOK")->isVisible() && Button("bbOK")->isEnabled());
+            CheckFingerSized(Button("bbOK"), false);
             QCOMPARE(Shown().GameState, gsDesigning);
         }
     }
@@ -252,13 +252,12 @@ private slots:
     {
         Phone phone;
         QVERIFY(phone.Ready());
-        TfmBraet *w = phone.window;
-        w->bbBegynd->click();
+        Button("bbBegynd")->click();
         phone.Click(1, 1);
-        QCOMPARE(w->sgNet->DefaultColWidth(), 44);
-        const QImage grid = w->sgNet->grab().toImage();
+        QCOMPARE(BoardGrid()->DefaultColWidth(), 44);
+        const QImage grid = BoardGrid()->grab().toImage();
         QCOMPARE(grid.devicePixelRatio(), 3.0);
-        const QRect cell = w->sgNet->CellRect(1, 1);
+        const QRect cell = BoardGrid()->CellRect(1, 1);
         // The inside is 40 logical pixels, 120 device pixels; the ball 100 of them, 10 in.
         const QPoint origin(cell.x() * 3 + 3 * 2 + 10, cell.y() * 3 + 3 * 2 + 10);
         for (int y = 0; y < 25; ++y) {
@@ -279,14 +278,13 @@ private slots:
     {
         Phone phone;
         QVERIFY(phone.Ready());
-        TfmBraet *w = phone.window;
-        w->bbHelpClick();
-        QTRY_VERIFY(w->Popup->isVisible());
-        QVERIFY(PhoneScreen()->geometry().contains(w->Popup->geometry()));
-        for (QAction *action : {w->Vejledning1, w->OmRundfang1})
-            QVERIFY2(w->Popup->actionGeometry(action).height() >= Arrangement::TouchTarget,
-                     qPrintable(Text(w->Popup->actionGeometry(action))));
-        w->Popup->close();
+        Trigger("acHelp");
+        QTRY_VERIFY(Part<QMenu>("Popup")->isVisible());
+        QVERIFY(PhoneScreen()->geometry().contains(Part<QMenu>("Popup")->geometry()));
+        for (QAction *action : {Command("Vejledning1"), Command("OmRundfang1")})
+            QVERIFY2(Part<QMenu>("Popup")->actionGeometry(action).height() >= Arrangement::TouchTarget,
+                     qPrintable(Text(Part<QMenu>("Popup")->actionGeometry(action))));
+        Part<QMenu>("Popup")->close();
     }
 
     // Each dialog on the phone: on the screen, its buttons in reach and a fingertip large.
@@ -294,7 +292,7 @@ private slots:
     {
         Phone phone;
         QVERIFY(phone.Ready());
-        phone.window->bbBegynd->click();
+        Button("bbBegynd")->click();
         ModalAnswers answers;
         answers.Then([](QWidget *dialog) {
             CheckDialogFits(dialog);
@@ -303,7 +301,7 @@ private slots:
             QVERIFY(message->font().pointSizeF() > MsgMeasureFont().pointSizeF() * 1.3);
             Answer::Click(QStringLiteral("Nej"))(dialog);
         });
-        phone.window->bbBegynd->click();
+        Button("bbBegynd")->click();
         answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Answered(), 1);
@@ -332,11 +330,11 @@ private slots:
             auto *ok = dialog->findChild<QAbstractButton *>(QStringLiteral("OKBtn"));
             Tap(dialog, ok->mapTo(dialog, ok->rect().center()));
         });
-        phone.window->bbIndstil->click();
+        Button("bbIndstil")->click();
         answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(Shown().N, 9);
-        CheckArranged(phone.window, phone.window->size(), 9);
+        CheckArranged(phone.window->size(), 9);
     }
 
     void namePromptFitsAboveTheKeyboardAndTakesAName()
@@ -376,7 +374,7 @@ private slots:
             QVERIFY(memo->font().pixelSize() >= 8);
             Answer::Click(QStringLiteral("Luk"))(dialog);
         });
-        phone.window->bbStatistik->click();
+        Button("bbStatistik")->click();
         answers.Settle();
         QVERIFY(!answers.Unanswered());
     }
@@ -390,12 +388,14 @@ private slots:
             CheckDialogFits(dialog);
             Answer::Click(QStringLiteral("Luk"))(dialog);
         });
-        answers.Await(phone.window->Vejledning1Click());
+        Trigger("Vejledning1");
+        answers.Settle();
         answers.Then([](QWidget *dialog) {
             CheckDialogFits(dialog);
             Answer::Click(QStringLiteral("OK"))(dialog);
         });
-        answers.Await(phone.window->OmRundfang1Click());
+        Trigger("OmRundfang1");
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Answered(), 2);
     }
@@ -416,9 +416,10 @@ private slots:
                    Answer::Click(QStringLiteral("Fortryd"))(dialog);
                })
             .Then(Answer::Click(QStringLiteral("OK")));
-        phone.window->bbIndstil->click();
+        Button("bbIndstil")->click();
         answers.Settle();
-        answers.Await(phone.window->OmRundfang1Click());
+        Trigger("OmRundfang1");
+        answers.Settle();
         QCOMPARE(touchOk.height(), Arrangement::TouchTarget);
 
         phone.window->showNormal();
@@ -431,9 +432,10 @@ private slots:
                    Answer::Click(QStringLiteral("Fortryd"))(dialog);
                })
             .Then(Answer::Click(QStringLiteral("OK")));
-        phone.window->bbIndstil->click();
+        Button("bbIndstil")->click();
         answers.Settle();
-        answers.Await(phone.window->OmRundfang1Click());
+        Trigger("OmRundfang1");
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(settingsClient, QSize(281, 110));
         QCOMPARE(fmIndstil->OKBtn->geometry(), desktopOk);

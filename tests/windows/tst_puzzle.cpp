@@ -90,15 +90,15 @@ private slots:
 
     void clearBoardWritesEveryCellAndKeepsTheSolution()
     {
-        game->window->BeginPuzzle(true);
-        game->window->bbVisClick();
+        Apply(Rules::BeginPuzzle, true);
+        Trigger("acVis");
         const QString solution = game->Solution();
         ChangeGame([&](Game &g) { std::fill(std::begin(g.RowTargets), std::end(g.RowTargets), 7); });   // entries beyond N too
-        game->window->ClearBoard(true);
+        Apply(Rules::ClearBoard, true);
         for (int c = 0; c < 5; ++c)
             for (int r = 0; r < 5; ++r)
-                QCOMPARE(game->window->sgNet->Cell(c, r), CellCode::NoBall);
-        QVERIFY(!!game->window->sgLoesning->isHidden());
+                QCOMPARE(BoardGrid()->Cell(c, r), CellCode::NoBall);
+        QVERIFY(!!SolutionGrid()->isHidden());
         QCOMPARE(game->Solution(), solution);
         for (int i = 0; i <= MaxNetSize; ++i)
             QVERIFY(Shown().RowTargets[i] == 0 && Shown().ColTargets[i] == 0);
@@ -107,7 +107,7 @@ private slots:
 
     void firstPuzzleOfSizeThree()
     {
-        game->window->BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
         QCOMPARE(QList<int>({Shown().RowTargets[1], Shown().RowTargets[2], Shown().RowTargets[3]}), (QList<int> {2, 1, 2}));
         QCOMPARE(QList<int>({Shown().ColTargets[1], Shown().ColTargets[2], Shown().ColTargets[3]}), (QList<int> {1, 2, 2}));
         QCOMPARE(game->Solution(), QStringLiteral("FTT/FFT/TTF"));
@@ -124,7 +124,7 @@ private slots:
     void firstPuzzleOfSizeSevenTakesTheSecondTargets()
     {
         game->SetSize(7);
-        game->window->BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
         QList<int> rows;
         QList<int> cols;
         for (int i = 1; i <= 7; ++i) {
@@ -146,7 +146,7 @@ private slots:
             QList<QList<int>> targets;
             for (int n : sizes) {
                 g.SetSize(n);
-                g.window->BeginPuzzle(true);
+                Apply(Rules::BeginPuzzle, true);
                 QList<int> t;
                 for (int i = 1; i <= n; ++i)
                     t << Shown().RowTargets[i] << Shown().ColTargets[i];
@@ -188,16 +188,16 @@ private slots:
         TfmBraet &w = *game->window;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.BeginDesign();
+        Apply(Rules::BeginDesign);
         game->Click(1, 1);
         QCoreApplication::processEvents();
-        w.sgNet->installEventFilter(&watch);
+        BoardGrid()->installEventFilter(&watch);
         if (handOver)
-            w.bbOKClick();
+            Trigger("acOK");
         else
-            w.AbandonPuzzle();
-        QTRY_VERIFY(watch.painted.contains(w.sgNet->CellRect(0, 2)));    // shows "0" while designing
-        QVERIFY(watch.painted.contains(w.sgNet->CellRect(3, 0)));
+            Apply(Rules::AbandonPuzzle);
+        QTRY_VERIFY(watch.painted.contains(BoardGrid()->CellRect(0, 2)));    // shows "0" while designing
+        QVERIFY(watch.painted.contains(BoardGrid()->CellRect(3, 0)));
     }
 
     // A toggle repaints its own cell and no other, and tells a screen reader which cell it was:
@@ -223,18 +223,18 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         if (state == gsPlaying) {
-            w.BeginPuzzle(true);
+            Apply(Rules::BeginPuzzle, true);
         } else {
-            w.BeginDesign();
+            Apply(Rules::BeginDesign);
             game->Click(1, 1);
-            w.bbOKClick();
+            Trigger("acOK");
         }
         QCOMPARE(int(Shown().GameState), state);
         // Whatever the beginning left to paint is painted first.
-        QTRY_VERIFY(!w.sgNet->visibleRegion().isEmpty());
+        QTRY_VERIFY(!BoardGrid()->visibleRegion().isEmpty());
         QCoreApplication::processEvents();
         PaintWatch watch;
-        w.sgNet->installEventFilter(&watch);
+        BoardGrid()->installEventFilter(&watch);
         QTest::qWait(50);
         QCOMPARE(watch.painted, QRegion());
 
@@ -244,47 +244,47 @@ private slots:
             QCOMPARE(Shown().Board.Cell(col, row), CellCode::Ball);
             QList<AccessibilityEvents::Sent> changes;
             for (const AccessibilityEvents::Sent &sent : AccessibilityEvents::All()) {
-                if (sent.object == w.sgNet && sent.type == QAccessible::NameChanged)
+                if (sent.object == BoardGrid() && sent.type == QAccessible::NameChanged)
                     changes << sent;
             }
             QCOMPARE(changes.size(), 1);
-            QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(w.sgNet);
+            QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(BoardGrid());
             QAccessibleInterface *cell = grid->child(changes.first().child);
             QVERIFY(cell);
             QCOMPARE(cell->text(QAccessible::Name), name);
         }
         QTRY_VERIFY(!watch.painted.isEmpty());
         QTest::qWait(50);
-        QCOMPARE(watch.painted, QRegion(w.sgNet->CellRect(col, row)));
+        QCOMPARE(watch.painted, QRegion(BoardGrid()->CellRect(col, row)));
     }
 
     void restartKeepsTargetsAndSolution()
     {
-        game->window->BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
         game->Click(1, 1);
-        game->window->bbVisClick();
+        Trigger("acVis");
         QVERIFY(Shown().SolutionSeen);
         const QString solution = game->Solution();
         const std::uint32_t state = Shown().Random.RandomState;
 
-        game->window->BeginPuzzle(false);
+        Apply(Rules::BeginPuzzle, false);
         QCOMPARE(game->Board(), QStringLiteral("FFF/FFF/FFF"));
         QCOMPARE(game->Solution(), solution);
         QCOMPARE(QList<int>({Shown().RowTargets[1], Shown().RowTargets[2], Shown().RowTargets[3]}), (QList<int> {2, 1, 2}));
         QCOMPARE(Shown().Random.RandomState, state);   // nothing drawn
         QCOMPARE(Shown().SizeStats[3].Given, 2);
         QVERIFY(!Shown().SolutionSeen);
-        QVERIFY(!!game->window->sgLoesning->isHidden());
+        QVERIFY(!!SolutionGrid()->isHidden());
     }
 
     void abandonKeepsBoardAndHidesDesignButton()
     {
-        game->window->BeginDesign();
+        Apply(Rules::BeginDesign);
         game->Click(2, 2);
-        QVERIFY(game->window->bbOK->isVisibleTo(game->window));
-        game->window->AbandonPuzzle();
+        QVERIFY(Button("bbOK")->isVisibleTo(game->window));
+        Apply(Rules::AbandonPuzzle);
         QCOMPARE(Shown().GameState, gsIdle);
-        QVERIFY(!game->window->bbOK->isVisibleTo(game->window));
+        QVERIFY(!Button("bbOK")->isVisibleTo(game->window));
         QCOMPARE(game->Board(), QStringLiteral("FFF/FTF/FFF"));
         QCOMPARE(int(Shown().RowTargets[2]), 1);
     }
@@ -309,10 +309,10 @@ private slots:
         QFETCH(bool, countsTargets);
         QFETCH(bool, pressClears);
 
-        game->window->BeginPuzzle(true);     // targets 2,1,2 / 1,2,2
-        game->window->CheckSolution();       // row 2 holds 0 balls, target 1: a mixed set of marks
+        Apply(Rules::BeginPuzzle, true);     // targets 2,1,2 / 1,2,2
+        Trigger("acCheck");       // row 2 holds 0 balls, target 1: a mixed set of marks
         SetBoardCell(4, 1, CellCode::Satisfied);
-        game->window->bbVisClick();
+        Trigger("acVis");
         ChangeGame([&](Game &g) { g.GameState = TGameState(state); });
         const QString marks = game->Marks();
 
@@ -320,10 +320,10 @@ private slots:
         QCOMPARE(game->Marks() == QStringLiteral("...|..."), pressClears);
         if (!pressClears)
             QCOMPARE(game->Marks(), marks);
-        QCOMPARE(game->window->sgLoesning->isVisibleTo(game->window), !pressClears);
+        QCOMPARE(SolutionGrid()->isVisibleTo(game->window), !pressClears);
 
         game->Release(2, 3);
-        QCOMPARE(game->window->sgNet->Cell(2, 3), toggles ? CellCode::Ball : CellCode::NoBall);
+        QCOMPARE(BoardGrid()->Cell(2, 3), toggles ? CellCode::Ball : CellCode::NoBall);
         QCOMPARE(int(Shown().RowTargets[3]), countsTargets ? 3 : 2);
         QCOMPARE(int(Shown().ColTargets[2]), countsTargets ? 3 : 2);
         QCOMPARE(int(Shown().GameState), state);
@@ -331,7 +331,7 @@ private slots:
 
     void releaseTogglesTheCellUnderTheReleasePoint()
     {
-        game->window->BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
         game->Press(1, 1);
         game->Release(3, 2);
         QCOMPARE(game->Board(), QStringLiteral("FFF/FFT/FFF"));
@@ -341,32 +341,32 @@ private slots:
 
     void releaseOutsideTheInnerCellsChangesNothing()
     {
-        game->window->BeginPuzzle(true);
-        game->window->bbVisClick();
+        Apply(Rules::BeginPuzzle, true);
+        Trigger("acVis");
         for (const QPoint cell : {QPoint(0, 1), QPoint(2, 0), QPoint(4, 2), QPoint(1, 4), QPoint(0, 0), QPoint(4, 4)}) {
-            game->window->bbVisClick();
-            if (!!game->window->sgLoesning->isHidden())
-                game->window->bbVisClick();
+            Trigger("acVis");
+            if (!!SolutionGrid()->isHidden())
+                Trigger("acVis");
             game->Click(cell.x(), cell.y());
             QCOMPARE(game->Board(), QStringLiteral("FFF/FFF/FFF"));
-            QVERIFY(!!game->window->sgLoesning->isHidden());    // the press still hid it
+            QVERIFY(!!SolutionGrid()->isHidden());    // the press still hid it
         }
-        game->window->sgNetMouseUp(Qt::LeftButton, Qt::NoModifier, QPoint(-5, 10));
-        game->window->sgNetMouseUp(Qt::LeftButton, Qt::NoModifier, QPoint(10, 5000));
+        QTest::mouseRelease(BoardGrid(), Qt::LeftButton, Qt::NoModifier, QPoint(-5, 10));
+        QTest::mouseRelease(BoardGrid(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 5000));
         QCOMPARE(game->Board(), QStringLiteral("FFF/FFF/FFF"));
     }
 
     void realMouseEventsReachTheHandlers()
     {
         game->window->show();
-        game->window->BeginPuzzle(true);
-        QTest::mouseClick(game->window->sgNet, Qt::LeftButton, {}, game->CellCentre(2, 1));
+        Apply(Rules::BeginPuzzle, true);
+        QTest::mouseClick(BoardGrid(), Qt::LeftButton, {}, game->CellCentre(2, 1));
         QCOMPARE(game->Board(), QStringLiteral("FTF/FFF/FFF"));
     }
 
     void toggleTreatsAnyOtherTextAsNoBall()
     {
-        game->window->BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
         game->SetBoard(QStringLiteral("V.F/FFF/FFF"));
         game->Click(1, 1);
         game->Click(2, 1);
@@ -375,27 +375,27 @@ private slots:
 
     void checkWithOneWrongColumn()
     {
-        game->window->BeginPuzzle(true);     // rows 2,1,2; columns 1,2,2
+        Apply(Rules::BeginPuzzle, true);     // rows 2,1,2; columns 1,2,2
         // Rows are right, column 1 has two balls and column 2 only one.
         game->SetBoard(QStringLiteral("TFT/FFT/TTF"));
-        game->window->CheckSolution();
+        Trigger("acCheck");
         QCOMPARE(game->Marks(), QStringLiteral("HHH|..H"));
         QCOMPARE(game->Board(), QStringLiteral("TFT/FFT/TTF"));
         QCOMPARE(Shown().GameState, gsPlaying);
-        game->window->CheckSolution();
+        Trigger("acCheck");
         QCOMPARE(game->Marks(), QStringLiteral("HHH|..H"));
         QCOMPARE(Shown().SizeStats[3].Solved, 0);
     }
 
     void checkBlanksStaleMarks()
     {
-        game->window->BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
         SetBoardCell(4, 2, CellCode::Satisfied);
         SetBoardCell(1, 4, CellCode::NoBall);
-        game->window->CheckSolution();      // empty board: no line matches
-        QCOMPARE(game->window->sgNet->Cell(4, 2), QString());
-        QCOMPARE(game->window->sgNet->Cell(1, 4), QString());
-        QCOMPARE(game->window->sgNet->Cell(4, 4), CellCode::NoBall);   // corners untouched
+        Trigger("acCheck");      // empty board: no line matches
+        QCOMPARE(BoardGrid()->Cell(4, 2), QString());
+        QCOMPARE(BoardGrid()->Cell(1, 4), QString());
+        QCOMPARE(BoardGrid()->Cell(4, 4), CellCode::NoBall);   // corners untouched
     }
 
     void solvedCheck_data()
@@ -413,10 +413,10 @@ private slots:
         QFETCH(int, state);
         QFETCH(QString, board);
         QFETCH(int, solved);
-        game->window->BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
         ChangeGame([&](Game &g) { g.GameState = TGameState(state); });
         game->SetBoard(board);
-        game->window->bbCheckClick();
+        Trigger("acCheck");
         QCOMPARE(game->Board(), QString(board).replace(u'T', u'V'));
         QCOMPARE(game->Marks(), QStringLiteral("HHH|HHH"));
         QCOMPARE(Shown().GameState, gsIdle);
@@ -424,18 +424,18 @@ private slots:
         // The puzzle is over: clicks and checks do nothing now.
         game->Click(1, 1);
         QCOMPARE(game->Board(), QString(board).replace(u'T', u'V'));
-        game->window->bbCheckClick();
+        Trigger("acCheck");
         QCOMPARE(Shown().SizeStats[3].Solved, solved);
     }
 
     void designTargetsFollowTheBalls()
     {
         game->SetSize(5);
-        game->window->BeginPuzzle(true);
-        game->window->BeginDesign();
+        Apply(Rules::BeginPuzzle, true);
+        Apply(Rules::BeginDesign);
         QCOMPARE(Shown().GameState, gsDesigning);
-        QVERIFY(!game->window->bbOK->isEnabled());
-        QCOMPARE(game->window->bbOK->pos(),
+        QVERIFY(!Button("bbOK")->isEnabled());
+        QCOMPARE(Button("bbOK")->pos(),
                  QPoint(8 + (7 * 30 - 105) / 2, 48 + 7 * 30 + 8));
 
         RandomSource draws;
@@ -447,14 +447,14 @@ private slots:
                 int rowBalls = 0;
                 int colBalls = 0;
                 for (int j = 1; j <= 5; ++j) {
-                    rowBalls += game->window->sgNet->Cell(j, i) == CellCode::Ball;
-                    colBalls += game->window->sgNet->Cell(i, j) == CellCode::Ball;
+                    rowBalls += BoardGrid()->Cell(j, i) == CellCode::Ball;
+                    colBalls += BoardGrid()->Cell(i, j) == CellCode::Ball;
                 }
                 QCOMPARE(int(Shown().RowTargets[i]), rowBalls);
                 QCOMPARE(int(Shown().ColTargets[i]), colBalls);
                 anyBall = anyBall || rowBalls > 0;
             }
-            QCOMPARE(game->window->bbOK->isEnabled(), anyBall);
+            QCOMPARE(Button("bbOK")->isEnabled(), anyBall);
             everEnabled = everEnabled || anyBall;
         }
         QVERIFY(everEnabled);
@@ -462,32 +462,32 @@ private slots:
 
     void placingAndRemovingTheOnlyBallDisablesHandOver()
     {
-        game->window->BeginDesign();
+        Apply(Rules::BeginDesign);
         game->Click(3, 3);
-        QVERIFY(game->window->bbOK->isEnabled());
+        QVERIFY(Button("bbOK")->isEnabled());
         game->Click(3, 3);
-        QVERIFY(!game->window->bbOK->isEnabled());
+        QVERIFY(!Button("bbOK")->isEnabled());
         QVERIFY(Shown().RowTargets[3] == 0 && Shown().ColTargets[3] == 0);
     }
 
     void handOverMakesTheDesignThePuzzle()
     {
-        game->window->BeginDesign();
+        Apply(Rules::BeginDesign);
         for (const QPoint cell : {QPoint(1, 1), QPoint(2, 1), QPoint(3, 1), QPoint(1, 3)})
             game->Click(cell.x(), cell.y());    // row 1 full, row 2 empty
-        game->window->bbOKClick();
+        Trigger("acOK");
         QCOMPARE(Shown().GameState, gsPlayingOwn);
         QCOMPARE(game->Solution(), QStringLiteral("TTT/FFF/TFF"));
         QCOMPARE(game->Board(), QStringLiteral("FFF/FFF/FFF"));
-        QVERIFY(!game->window->bbOK->isVisibleTo(game->window));
+        QVERIFY(!Button("bbOK")->isVisibleTo(game->window));
         QCOMPARE(QList<int>({Shown().RowTargets[1], Shown().RowTargets[2], Shown().RowTargets[3]}), (QList<int> {3, 0, 1}));
         QCOMPARE(Shown().SizeStats[3].Given, 0);
 
         // A row with target 0 is marked at every check while it holds no ball.
-        game->window->CheckSolution();
+        Trigger("acCheck");
         QCOMPARE(game->Marks(), QStringLiteral(".H.|..."));
         game->SetBoard(QStringLiteral("TTT/FFF/TFF"));
-        game->window->CheckSolution();
+        Trigger("acCheck");
         QCOMPARE(Shown().GameState, gsIdle);
         QCOMPARE(Shown().SizeStats[3].Solved, 0);
     }
@@ -498,22 +498,22 @@ private slots:
     {
         TfmBraet &w = *game->window;
         w.show();
-        w.BeginDesign();
+        Apply(Rules::BeginDesign);
         game->Click(1, 3);
-        w.bbOKClick();
+        Trigger("acOK");
         game->SetBoard(QStringLiteral("FFF/FFF/TFF"));
-        w.CheckSolution();
+        Trigger("acCheck");
         QCOMPARE(Shown().GameState, gsIdle);
 
-        w.bbBegyndIgen->click();
+        Button("bbBegyndIgen")->click();
         QCOMPARE(Shown().GameState, gsPlayingOwn);
         QCOMPARE(game->Board(), QStringLiteral("FFF/FFF/FFF"));
-        QVERIFY(!w.bbOK->isVisibleTo(&w));
-        w.bbVis->click();
-        QVERIFY(w.sgLoesning->isVisibleTo(&w));
+        QVERIFY(!Button("bbOK")->isVisibleTo(&w));
+        Button("bbVis")->click();
+        QVERIFY(SolutionGrid()->isVisibleTo(&w));
         QCOMPARE(game->Solution(), QStringLiteral("FFF/FFF/TFF"));
         game->SetBoard(QStringLiteral("FFF/FFF/TFF"));
-        w.bbCheck->click();
+        Button("bbCheck")->click();
         QCOMPARE(Shown().GameState, gsIdle);
         QCOMPARE(Shown().SizeStats[3], SizeStat());
     }

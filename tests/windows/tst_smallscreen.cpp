@@ -95,7 +95,7 @@ private slots:
             QTest::mouseClick(close, Qt::LeftButton);
             closedByLuk = dialog->isHidden();
         });
-        game.window->Vejledning1Click();
+        Trigger("Vejledning1");
         answers.Settle();
         QVERIFY(!answers.Unanswered());
         QVERIFY2(Available().contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
@@ -133,7 +133,7 @@ private slots:
             close = OnScreen(fmStatistik->bbClose);
             Answer::Click(QStringLiteral("Luk"))(dialog);
         });
-        game.window->bbStatistik->click();
+        Button("bbStatistik")->click();
         answers.Settle();
         QVERIFY(!answers.Unanswered());
         QVERIFY(Available().contains(frame));

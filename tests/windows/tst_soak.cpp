@@ -200,8 +200,8 @@ private slots:
         const int topLevels = int(QApplication::topLevelWidgets().size());
         std::uint32_t randomState = Shown().Random.RandomState;
 
-        const QList<PictureButton *> buttons = {w.bbBegynd, w.bbBegyndIgen, w.bbLavOpgave, w.bbCheck, w.bbVis,
-                                                w.bbIndstil, w.bbStatistik, w.bbPrint, w.bbHelp, w.bbAfslut};
+        const QList<PictureButton *> buttons = {Button("bbBegynd"), Button("bbBegyndIgen"), Button("bbLavOpgave"), Button("bbCheck"), Button("bbVis"),
+                                                Button("bbIndstil"), Button("bbStatistik"), Button("bbPrint"), Button("bbHelp"), Button("bbAfslut")};
         QString failure;
         auto check = [&](bool condition, const char *what) {
             if (!condition && failure.isEmpty())
@@ -242,34 +242,34 @@ private slots:
             } else if (kind == 39) {
                 // Play the shown solution in with the mouse, so that checks also find solved boards.
                 log << QStringLiteral("%1: play the solution in").arg(e);
-                const int n = w.sgNet->ColCount() - 2;
+                const int n = BoardGrid()->ColCount() - 2;
                 for (int c = 1; c <= n; ++c)
                     for (int r = 1; r <= n; ++r)
-                        if ((w.sgNet->Cell(c, r) == QLatin1String("T")) != (w.sgLoesning->Cell(c - 1, r - 1) == QLatin1String("T")))
-                            QTest::mouseClick(w.sgNet, Qt::LeftButton, {}, game->CellCentre(c, r));
-                w.bbCheck->click();
+                        if ((BoardGrid()->Cell(c, r) == QLatin1String("T")) != (SolutionGrid()->Cell(c - 1, r - 1) == QLatin1String("T")))
+                            QTest::mouseClick(BoardGrid(), Qt::LeftButton, {}, game->CellCentre(c, r));
+                Button("bbCheck")->click();
             } else if (kind < 12) {
                 PictureButton *button = buttons[below(int(buttons.size()))];
                 log << QStringLiteral("%1: click %2").arg(e).arg(button->toolTip());
                 button->click();
-                if (button == w.bbHelp) {
+                if (button == Button("bbHelp")) {
                     const int item = below(3);
                     log << QStringLiteral("  popup item %1").arg(item);
-                    w.Popup->close();
+                    Part<QMenu>("Popup")->close();
                     if (item == 0)
-                        w.OmRundfang1->trigger();
+                        Command("OmRundfang1")->trigger();
                     else if (item == 1)
-                        w.Vejledning1->trigger();
+                        Command("Vejledning1")->trigger();
                 }
             } else if (kind < 32) {
-                const QPoint press(below(w.sgNet->width() + 20) - 10, below(w.sgNet->height() + 20) - 10);
-                const QPoint release = below(4) ? press : QPoint(below(w.sgNet->width() + 20) - 10,
-                                                                 below(w.sgNet->height() + 20) - 10);
+                const QPoint press(below(BoardGrid()->width() + 20) - 10, below(BoardGrid()->height() + 20) - 10);
+                const QPoint release = below(4) ? press : QPoint(below(BoardGrid()->width() + 20) - 10,
+                                                                 below(BoardGrid()->height() + 20) - 10);
                 const Qt::MouseButton mouse = below(5) ? Qt::LeftButton : Qt::RightButton;
                 log << QStringLiteral("%1: mouse %2,%3 -> %4,%5").arg(e).arg(press.x()).arg(press.y())
                            .arg(release.x()).arg(release.y());
-                QTest::mousePress(w.sgNet, mouse, {}, press);
-                QTest::mouseRelease(w.sgNet, mouse, {}, release);
+                QTest::mousePress(BoardGrid(), mouse, {}, press);
+                QTest::mouseRelease(BoardGrid(), mouse, {}, release);
             } else {
                 static const QKeyCombination keys[] = {
                     Qt::Key_Escape, Qt::Key_Return, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
@@ -278,8 +278,8 @@ private slots:
                 const QKeyCombination key = keys[below(int(std::size(keys)))];
                 undoOrRedo = key.keyboardModifiers() != Qt::NoModifier;
                 log << QStringLiteral("%1: key %2").arg(e).arg(key.toCombined(), 0, 16);
-                w.sgNet->setFocus();
-                QTest::keyClick(w.sgNet, key.key(), key.keyboardModifiers());
+                BoardGrid()->setFocus();
+                QTest::keyClick(BoardGrid(), key.key(), key.keyboardModifiers());
             }
             Settle();
 
@@ -287,19 +287,19 @@ private slots:
             const int n = Shown().N;
             check(n >= MinNetSize && n <= MaxNetSize, "net size out of range");
             check(Shown().GameState <= gsPlayingOwn, "unknown game state");
-            check(w.sgNet->ColCount() == n + 2 && w.sgNet->RowCount() == n + 2, "board not sized for the net size");
-            check(w.sgLoesning->ColCount() == n && w.sgLoesning->RowCount() == n, "solution not sized for the net size");
-            check(w.sgNet->size() == QSize((n + 2) * 30, (n + 2) * 30), "board's pixel size");
-            check(w.bbOK->isVisibleTo(&w) == (Shown().GameState == gsDesigning), "design button shown outside design");
-            check(Shown().GameState != gsDesigning || w.bbOK->isEnabled() == Rules::DesignHasBall(Shown()),
+            check(BoardGrid()->ColCount() == n + 2 && BoardGrid()->RowCount() == n + 2, "board not sized for the net size");
+            check(SolutionGrid()->ColCount() == n && SolutionGrid()->RowCount() == n, "solution not sized for the net size");
+            check(BoardGrid()->size() == QSize((n + 2) * 30, (n + 2) * 30), "board's pixel size");
+            check(Button("bbOK")->isVisibleTo(&w) == (Shown().GameState == gsDesigning), "design button shown outside design");
+            check(Shown().GameState != gsDesigning || Button("bbOK")->isEnabled() == Rules::DesignHasBall(Shown()),
                   "design button enabled without a ball, or disabled with one");
             for (int c = 1; c <= n; ++c) {
                 for (int r = 1; r <= n; ++r) {
-                    const QString cell = w.sgNet->Cell(c, r);
+                    const QString cell = BoardGrid()->Cell(c, r);
                     check(cell == QLatin1String("T") || cell == QLatin1String("F") || cell == QLatin1String("V")
                               || cell.isEmpty(), "inner cell code");
                 }
-                for (const QString &mark : {w.sgNet->Cell(n + 1, c), w.sgNet->Cell(c, n + 1)})
+                for (const QString &mark : {BoardGrid()->Cell(n + 1, c), BoardGrid()->Cell(c, n + 1)})
                     check(mark == QLatin1String("H") || mark == QLatin1String("F") || mark.isEmpty(), "mark cell code");
             }
             if (Shown().GameState == gsDesigning) {
@@ -321,8 +321,8 @@ private slots:
                     int rowBalls = 0;
                     int colBalls = 0;
                     for (int j = 1; j <= n; ++j) {
-                        rowBalls += w.sgLoesning->Cell(j - 1, i - 1) == QLatin1String("T");
-                        colBalls += w.sgLoesning->Cell(i - 1, j - 1) == QLatin1String("T");
+                        rowBalls += SolutionGrid()->Cell(j - 1, i - 1) == QLatin1String("T");
+                        colBalls += SolutionGrid()->Cell(i - 1, j - 1) == QLatin1String("T");
                     }
                     check(rowBalls == Shown().RowTargets[i] && colBalls == Shown().ColTargets[i], "solution misses the targets");
                 }

@@ -235,20 +235,20 @@ private slots:
             });
         }
         if (command == QLatin1String("settings"))
-            w.bbIndstil->click();
+            Button("bbIndstil")->click();
         else if (command == QLatin1String("print"))
-            w.bbPrint->click();
+            Button("bbPrint")->click();
         else if (command == QLatin1String("statistics"))
-            w.bbStatistik->click();
+            Button("bbStatistik")->click();
         else
-            w.bbHelp->click();
+            Button("bbHelp")->click();
         answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Pending(), 0);
         if (answer.isEmpty()) {
-            QTRY_VERIFY(w.Popup->isVisible());
+            QTRY_VERIFY(Part<QMenu>("Popup")->isVisible());
             QVERIFY(fmSplash->isVisible());
-            w.Popup->close();
+            Part<QMenu>("Popup")->close();
             return;
         }
         QVERIFY(!splashUp);

@@ -85,7 +85,7 @@ private slots:
         GameFixture game(GameFixture::Start::Created);
         qApp->removeEventFilter(&watcher);
         QCOMPARE(watcher.buttonsAtSplash, 0);
-        QVERIFY(game.window->bbBegynd);
+        QVERIFY(Button("bbBegynd"));
     }
 
     void bitmapsReadAsQtReadsThem()

@@ -68,7 +68,8 @@ private slots:
         Seen seen;
         ModalAnswers answers;
         answers.Then(Look(seen));
-        answers.Await(game->window->ShowStatistics());
+        Trigger("acStatistik");
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(seen.title, QStringLiteral("Spil statistik"));
         QCOMPARE(seen.lines, StatReport::Lines(Shown().SizeStats));
@@ -90,16 +91,18 @@ private slots:
         {
             ModalAnswers answers;
             answers.Then(Look(first));
-            answers.Await(game->window->ShowStatistics());
+            Trigger("acStatistik");
+            answers.Settle();
             QVERIFY(!answers.Unanswered());
         }
         // Counters that changed in between show up; the report never doubles.
-        game->window->BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
         ChangeGame([&](Game &g) { g.SizeStats[3].Given = 10; });
         {
             ModalAnswers answers;
             answers.Then(Look(second));
-            answers.Await(game->window->ShowStatistics());
+            Trigger("acStatistik");
+            answers.Settle();
             QVERIFY(!answers.Unanswered());
         }
         QCOMPARE(first.lines.size(), 12);
@@ -119,7 +122,8 @@ private slots:
             openAfterEscape = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
             qobject_cast<TfmStatistik *>(dialog)->bbClose->click();
         }}));
-        answers.Await(game->window->ShowStatistics());
+        Trigger("acStatistik");
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QVERIFY(openAfterEscape);
         QVERIFY(!fmStatistik->isVisible());
@@ -131,7 +135,8 @@ private slots:
         Seen seen;
         ModalAnswers answers;
         answers.Then(Look(seen));
-        answers.Await(game->window->ShowStatistics());
+        Trigger("acStatistik");
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(seen.size, QSize(52 * 9 + 8, 360));
         QCOMPARE(seen.closeLeft, 52 * 9 + 8 - 88);
@@ -153,7 +158,8 @@ private slots:
             QCOMPARE(f->meStat->geometry(), QRect(0, 37, 700, 463));
             f->bbClose->click();
         }));
-        answers.Await(game->window->ShowStatistics());
+        Trigger("acStatistik");
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(enlarged, QSize(700, 500));
         QCOMPARE(closeLeft, 612);
@@ -181,7 +187,8 @@ private slots:
                 openAfterPrint = dialog == fmStatistik && QFile::exists(printer.outputFileName());
                 fmStatistik->bbClose->click();
             });
-        answers.Await(game->window->ShowStatistics());
+        Trigger("acStatistik");
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Answered(), 5);
         QVERIFY(openAfterCancel);
@@ -210,7 +217,8 @@ private slots:
                 stillOpen = dialog == fmStatistik;
                 fmStatistik->bbClose->click();
             });
-        answers.Await(game->window->ShowStatistics());
+        Trigger("acStatistik");
+        answers.Settle();
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Answered(), 4);
         QVERIFY2(message.contains(QStringLiteral("Udskriften kunne ikke")), qPrintable(message));

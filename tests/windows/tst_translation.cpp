@@ -105,16 +105,15 @@ private slots:
         QCOMPARE(CurrentLanguage(), language);
         // The windows take their texts when they are made, as at start-up.
         GameFixture game;
-        TfmBraet &w = *game.window;
 
-        const QList<PictureButton *> tools {w.bbBegynd, w.bbBegyndIgen, w.bbLavOpgave, w.bbCheck, w.bbVis,
-                                            w.bbPrint, w.bbIndstil, w.bbStatistik, w.bbHelp, w.bbAfslut};
+        const QList<PictureButton *> tools {Button("bbBegynd"), Button("bbBegyndIgen"), Button("bbLavOpgave"), Button("bbCheck"), Button("bbVis"),
+                                            Button("bbPrint"), Button("bbIndstil"), Button("bbStatistik"), Button("bbHelp"), Button("bbAfslut")};
         QStringList seenTips;
         for (const PictureButton *button : tools)
             seenTips << button->toolTip();
         QCOMPARE(seenTips, toolTips);
 
-        w.BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
         game.SetBoard(QStringLiteral("FTT/FFT/TTF"));
         QStringList asked;
         {
@@ -125,16 +124,16 @@ private slots:
                     asked << button->text();
                 Answer::Click(no)(dialog);
             });
-            w.bbStartClick();
+            Trigger("acBegynd");
             answers.Settle();
             QVERIFY(!answers.Unanswered());
         }
         QCOMPARE(asked, question);
         QCOMPARE(Shown().GameState, gsPlaying);     // the translated No still declines
 
-        QCOMPARE(w.sgNet->accessibleName(), board[0]);
-        QCOMPARE(w.sgNetDescribeCell(2, 1), board[1]);
-        QCOMPARE(w.sgNetDescribeCell(4, 1), board[2]);
+        QCOMPARE(BoardGrid()->accessibleName(), board[0]);
+        QCOMPARE(BoardGrid()->CellDescription(2, 1), board[1]);
+        QCOMPARE(BoardGrid()->CellDescription(4, 1), board[2]);
 
         QString title;
         QStringList lines;
@@ -145,7 +144,7 @@ private slots:
                 lines = fmStatistik->meStat->toPlainText().split(u'\n');
                 dialog->close();
             });
-            w.ShowStatistics();
+            Trigger("acStatistik");
             answers.Settle();
             QVERIFY(!answers.Unanswered());
         }

@@ -78,22 +78,22 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QString, board);
         TfmBraet &w = *game->window;
-        w.BeginPuzzle(true);
+        Apply(Rules::BeginPuzzle, true);
         game->Click(1, 1);
         game->Click(2, 2);
-        w.UndoToggle();
+        Trigger("acFortryd");
         QCOMPARE(game->Board(), QStringLiteral("TFF/FFF/FFF"));
-        QWidget *target = focus == QLatin1String("board") ? static_cast<QWidget *>(w.sgNet) : w.bbCheck;
+        QWidget *target = focus == QLatin1String("board") ? static_cast<QWidget *>(BoardGrid()) : Button("bbCheck");
         target->setFocus();
         QCOMPARE(w.focusWidget(), target);
         // The keyboard cursor stays where the arrows put it.
-        QTest::keyClick(w.sgNet, Qt::Key_Down);
-        const QPoint cursor = w.sgNet->CursorCell();
+        QTest::keyClick(BoardGrid(), Qt::Key_Down);
+        const QPoint cursor = BoardGrid()->CursorCell();
         QCOMPARE(cursor, QPoint(1, 1));
 
         Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(game->Board(), board);
-        QCOMPARE(w.sgNet->CursorCell(), cursor);
+        QCOMPARE(BoardGrid()->CursorCell(), cursor);
         QCOMPARE(Shown().GameState, gsPlaying);
     }
 
@@ -120,25 +120,25 @@ private slots:
         QFETCH(bool, redo);
         QFETCH(QString, board);
         TfmBraet &w = *game->window;
-        w.sgNet->setFocus();
+        BoardGrid()->setFocus();
         switch (start) {
         case Start::Playing:
-            w.BeginPuzzle(true);    // targets 212|122
+            Apply(Rules::BeginPuzzle, true);    // targets 212|122
             break;
         case Start::PlayingOwn:
-            w.BeginDesign();
+            Apply(Rules::BeginDesign);
             for (const QPoint cell : {QPoint(2, 1), QPoint(3, 1), QPoint(3, 2), QPoint(1, 3), QPoint(2, 3)})
                 game->Click(cell.x(), cell.y());
-            w.bbOKClick();
+            Trigger("acOK");
             break;
         case Start::NothingToTakeBack:
-            w.BeginPuzzle(true);
+            Apply(Rules::BeginPuzzle, true);
             break;
         case Start::Solved:
-            w.BeginPuzzle(true);
+            Apply(Rules::BeginPuzzle, true);
             for (const QPoint cell : {QPoint(2, 1), QPoint(3, 1), QPoint(3, 2), QPoint(1, 3), QPoint(2, 3)})
                 game->Click(cell.x(), cell.y());
-            w.bbCheckClick();
+            Trigger("acCheck");
             QCOMPARE(Shown().GameState, gsIdle);
             break;
         }
@@ -149,11 +149,11 @@ private slots:
             if (redo)
                 Key(Qt::Key_Z, Qt::ControlModifier);
         }
-        w.bbCheckClick();
+        Trigger("acCheck");
         SetBoardCell(4, 1, CellCode::Satisfied);   // a mark on every board, to be cleared or kept
-        w.bbVisClick();
+        Trigger("acVis");
         const QString marks = game->Marks();
-        const bool shown = w.sgLoesning->isVisibleTo(&w);
+        const bool shown = SolutionGrid()->isVisibleTo(&w);
         QVERIFY(start == Start::Solved || (marks != QLatin1String("...|...") && shown));
         const QString solution = game->Solution();
         SizeStat stats[MaxNetSize + 1];
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(game->Board(), board);
         const bool acts = start == Start::Playing || start == Start::PlayingOwn;
         QCOMPARE(game->Marks(), acts ? QStringLiteral("...|...") : marks);
-        QCOMPARE(w.sgLoesning->isVisibleTo(&w), acts ? false : shown);
+        QCOMPARE(SolutionGrid()->isVisibleTo(&w), acts ? false : shown);
         QCOMPARE(Shown().GameState, state);
         QCOMPARE(game->Solution(), solution);
         QCOMPARE(Shown().SolutionSeen, seen);
@@ -176,46 +176,44 @@ private slots:
     // the board, the targets following the balls back; Enter hands over what the undo left.
     void designButtonFollowsTheBalls()
     {
-        TfmBraet &w = *game->window;
-        w.BeginDesign();
-        w.sgNet->setFocus();
+        Apply(Rules::BeginDesign);
+        BoardGrid()->setFocus();
         game->Click(2, 2);
         game->Click(3, 1);
-        QVERIFY(w.bbOK->isVisible() && w.bbOK->isEnabled());
+        QVERIFY(Button("bbOK")->isVisible() && Button("bbOK")->isEnabled());
         Key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Notation::Targets(Shown()), QStringLiteral("010|010"));
-        QVERIFY(w.bbOK->isVisible() && w.bbOK->isEnabled());
+        QVERIFY(Button("bbOK")->isVisible() && Button("bbOK")->isEnabled());
         Key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Notation::Targets(Shown()), QStringLiteral("000|000"));
-        QVERIFY(w.bbOK->isVisible() && !w.bbOK->isEnabled());
+        QVERIFY(Button("bbOK")->isVisible() && !Button("bbOK")->isEnabled());
         Key(Qt::Key_Return, Qt::NoModifier);        // an empty design is not handed over
         QCOMPARE(Shown().GameState, gsDesigning);
         Key(Qt::Key_Y, Qt::ControlModifier);
-        QVERIFY(w.bbOK->isVisible() && w.bbOK->isEnabled());
+        QVERIFY(Button("bbOK")->isVisible() && Button("bbOK")->isEnabled());
         QCOMPARE(Notation::Targets(Shown()), QStringLiteral("010|010"));
         game->Click(2, 2);
-        QVERIFY(!w.bbOK->isEnabled());
+        QVERIFY(!Button("bbOK")->isEnabled());
         Key(Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(w.bbOK->isEnabled());
+        QVERIFY(Button("bbOK")->isEnabled());
 
         Key(Qt::Key_Return, Qt::NoModifier);
         QCOMPARE(Shown().GameState, gsPlayingOwn);
-        QVERIFY(!w.bbOK->isVisible());
+        QVERIFY(!Button("bbOK")->isVisible());
         QCOMPARE(game->Solution(), QStringLiteral("FFF/FTF/FFF"));
         // The design's moves are not the own puzzle's.
         Key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(game->Board(), QStringLiteral("FFF/FFF/FFF"));
         QCOMPARE(Notation::Targets(Shown()), QStringLiteral("010|010"));
-        QVERIFY(!w.bbOK->isVisible());
+        QVERIFY(!Button("bbOK")->isVisible());
     }
 
     // A question blocks the main window: undo and redo sent to it, or pressed in the question,
     // do nothing; once it is answered they work again.
     void keysWaitWhileAQuestionIsOpen()
     {
-        TfmBraet &w = *game->window;
-        w.BeginPuzzle(true);
-        w.sgNet->setFocus();
+        Apply(Rules::BeginPuzzle, true);
+        BoardGrid()->setFocus();
         game->Click(1, 1);
         game->Click(2, 2);
         Key(Qt::Key_Z, Qt::ControlModifier);
@@ -230,7 +228,7 @@ private slots:
             during = game->Board();
             Answer::Click(QStringLiteral("Nej"))(dialog);
         });
-        w.bbStartClick();
+        Trigger("acBegynd");
         answers.Settle();
         QCOMPARE(answers.Answered(), 1);
         QCOMPARE(during, QStringLiteral("TFF/FFF/FFF"));

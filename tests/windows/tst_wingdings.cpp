@@ -40,7 +40,7 @@ private slots:
         ChangeGame([&](Game &g) { g.GameState = gsPlaying; });
         SetBoardCell(4, 2, CellCode::Satisfied);
         const QImage board = game.PaintedBoard();
-        const QImage cell = board.copy(game.window->sgNet->CellRect(4, 2));
+        const QImage cell = board.copy(BoardGrid()->CellRect(4, 2));
         const QRect tick = InkExtent(cell, QRect(1, 1, 27, 27), IsYellowInk);
         QVERIFY(tick.width() >= 8 && tick.height() >= 8);
         // A tick's top is the end of its long stroke, on the right.
@@ -49,7 +49,7 @@ private slots:
                 QVERIFY2(!IsYellowInk(cell.pixel(x, y)), qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
 
         // It is character 0xFC of Wingdings itself, where a centred "8" of that font stands.
-        QFont wingdings = game.window->sgNet->font();
+        QFont wingdings = BoardGrid()->font();
         wingdings.setFamily(QStringLiteral("Wingdings"));
         QImage expected(29, 29, QImage::Format_RGB32);
         expected.fill(qRgb(0xC0, 0xC0, 0xC0));
