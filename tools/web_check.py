@@ -1003,7 +1003,7 @@ def play_phone(driver, url, out, downloads, layout_tool, puzzles, orientation):
         check_solution_shown(page, picture, layout, second, f"turned to {turned}")
     tools = layout["tools"]
     play_in(page, layout, second, balls[len(balls) // 2:], "08-nine-solved")
-    print(f"    puzzle 2 of size 9 turned over and back mid-puzzle, solved by taps, beside its solution")
+    print("    puzzle 2 of size 9 turned over and back mid-puzzle, solved by taps, beside its solution")
 
     # 5. The statistics, closed by a tap on Luk.
     before, _, box = page.open(tools[7], "09-statistics", layout)
@@ -1065,16 +1065,23 @@ def play_phone(driver, url, out, downloads, layout_tool, puzzles, orientation):
     print(f"    help scrolled by a swipe and closed by a tap; About at {box} closed by a tap")
 
 
+def phone_browser(work, name, orientation):
+    """A browser of its own (profile and downloads in work/name) emulating the phone held in
+    orientation; returns it and its downloads folder."""
+    width, height = PHONES[orientation]
+    folder = os.path.join(work, name)
+    downloads = os.path.join(folder, "downloads")
+    os.makedirs(downloads)
+    mobile = {"deviceMetrics": {"width": width, "height": height, "pixelRatio": PHONE_RATIO, "touch": True},
+              "userAgent": PHONE_AGENT}
+    return browser(downloads, os.path.join(folder, "profile"), mobile=mobile), downloads
+
+
 def phone_installed_offline(site, out, work, layout_tool):
     """On the phone, in portrait: Chromium finds the page installable, and after one visit a
     reload with the server stopped starts the game, laid out for the phone."""
-    width, height = PHONES["portrait"]
-    folder = os.path.join(work, "phone-offline")
-    os.makedirs(folder)
-    mobile = {"deviceMetrics": {"width": width, "height": height, "pixelRatio": PHONE_RATIO, "touch": True},
-              "userAgent": PHONE_AGENT}
     server, url = serve(site)
-    driver = browser(folder, os.path.join(folder, "profile"), mobile=mobile)
+    driver, _ = phone_browser(work, "phone-offline", "portrait")
     page = PhonePage(driver, out, layout_tool, "portrait")
     try:
         driver.get(url)
@@ -1105,13 +1112,8 @@ def phone(site, url, out, work, sequence):
     installed and started offline."""
     layout_tool = os.path.join(os.path.dirname(os.path.abspath(sequence)), "page_layout")
     puzzles = json.loads(subprocess.run([sequence, "3", "9"], capture_output=True, text=True, check=True).stdout)
-    for orientation, (width, height) in PHONES.items():
-        folder = os.path.join(work, "phone-" + orientation)
-        downloads = os.path.join(folder, "downloads")
-        os.makedirs(downloads)
-        mobile = {"deviceMetrics": {"width": width, "height": height, "pixelRatio": PHONE_RATIO, "touch": True},
-                  "userAgent": PHONE_AGENT}
-        driver = browser(downloads, os.path.join(folder, "profile"), mobile=mobile)
+    for orientation in PHONES:
+        driver, downloads = phone_browser(work, "phone-" + orientation, orientation)
         try:
             play_phone(driver, url, out, downloads, layout_tool, puzzles, orientation)
         except CheckFailed:

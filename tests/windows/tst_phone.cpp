@@ -68,6 +68,12 @@ void Tap(QWidget *widget, QPoint point)
     QTest::touchEvent(widget, Finger()).release(0, point, widget);
 }
 
+// A tap on the middle of control, sent to the window it is part of.
+void TapOn(QWidget *window, const QWidget *control)
+{
+    Tap(window, control->mapTo(window, control->rect().center()));
+}
+
 // The game filling the page of the phone's screen, as a browser shows it.
 struct Phone : GameFixture
 {
@@ -323,12 +329,12 @@ private slots:
                 QVERIFY2(tabs->tabRect(i).height() >= Arrangement::TouchTarget, qPrintable(Text(tabs->tabRect(i))));
             // The size set to 9 by taps alone: six on the right-hand step button, one too many.
             for (int i = 0; i < 7; ++i)
-                Tap(dialog, size->StepUpButton()->mapTo(dialog, size->StepUpButton()->rect().center()));
+                TapOn(dialog, size->StepUpButton());
             QCOMPARE(size->text(), QStringLiteral("9"));
-            Tap(dialog, size->StepDownButton()->mapTo(dialog, size->StepDownButton()->rect().center()));
-            Tap(dialog, size->StepUpButton()->mapTo(dialog, size->StepUpButton()->rect().center()));
+            TapOn(dialog, size->StepDownButton());
+            TapOn(dialog, size->StepUpButton());
             auto *ok = dialog->findChild<QAbstractButton *>(QStringLiteral("OKBtn"));
-            Tap(dialog, ok->mapTo(dialog, ok->rect().center()));
+            TapOn(dialog, ok);
         });
         Button("bbIndstil")->click();
         answers.Settle();
@@ -352,7 +358,7 @@ private slots:
             QVERIFY(dialog->frameGeometry().bottom() < available.center().y());
             QTest::keyClicks(box, QStringLiteral("Telefon"));
             auto *ok = dialog->findChild<QAbstractButton *>(QStringLiteral("OKBtn"));
-            Tap(dialog, ok->mapTo(dialog, ok->rect().center()));
+            TapOn(dialog, ok);
         });
         QVERIFY(answers.Await(AskPlayerName(phone.window)));
         QVERIFY(!answers.Unanswered());
