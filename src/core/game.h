@@ -28,7 +28,7 @@ struct Game
     bool SolutionVisible = false;
     Matrix SolutionMatrix {};           // the generator's working matrix
     SizeStatArray SizeStats {};
-    MoveHistory Moves;                  // the toggles of the puzzle or design in progress
+    History Moves;                      // the positions of the puzzle or design in progress to go back to
     CellGrid Board;                     // N + 2 columns and rows: targets, inner cells, marks
     CellGrid Solution;                  // N columns and rows
     // Starts at 0 and is never reseeded: every run offers the same puzzles.

@@ -1,41 +1,58 @@
-// The toggles of the puzzle or design in progress, to take back and do again. The rules record
-// every toggle here and start the history afresh wherever a puzzle or a design begins or ends
-// (core/rules.h); the history itself knows nothing of states or boards.
+// The earlier positions of the puzzle or design in progress, to go back to and forward again: a
+// bounded history of values. The rules record a position before every toggle and start the history
+// afresh wherever a puzzle or a design begins or ends (core/rules.h).
 #pragma once
-#include "core/toggle.h"
-
-#include <QString>
+#include "core/cellgrid.h"
+#include "core/spildef.h"
 
 #include <cstddef>
 #include <optional>
 #include <vector>
 
-class MoveHistory
+// What a toggle changes and an undo gives back: the inner cells and the targets. The margins'
+// marks, the states and the counters are no part of it.
+struct Position
+{
+    CellGrid Inner;     // N columns and rows: the board's inner cells [1..N][1..N]
+    TargetArray RowTargets {};
+    TargetArray ColTargets {};
+    bool operator==(const Position &) const = default;
+};
+
+class History
 {
 public:
-    // A toggle and the text it left in its cell.
-    struct Move
-    {
-        Rules::Toggle toggle;
-        QString after;
-        bool operator==(const Move &) const = default;
-    };
+    // The oldest positions are forgotten beyond this many: more toggles than a puzzle of the
+    // largest size ever needs, a few kilobytes each.
+    static constexpr std::size_t Limit = 500;
 
-    // A toggle just done becomes the last one to take back; whatever had been taken back is gone.
-    void Record(const Rules::Toggle &toggle, const QString &after);
+    History() = default;
+    // A history as it was kept: the earlier positions and the later ones (taken back, to do
+    // again), each list nearest last. Beyond Limit in all the farthest are dropped.
+    History(std::vector<Position> earlier, std::vector<Position> later);
+
+    // The position a toggle is about to leave: it becomes the one an undo goes back to, and what
+    // had been taken back is gone.
+    void Record(Position before);
     void Clear();
 
-    bool CanUndo() const { return m_done > 0; }
-    bool CanRedo() const { return m_done < m_moves.size(); }
+    bool CanUndo() const { return !m_earlier.empty(); }
+    bool CanRedo() const { return !m_later.empty(); }
 
-    // The move to take back, or to do again, and the history steps over it; nothing when there
-    // is none.
-    std::optional<Move> TakeUndo();
-    std::optional<Move> TakeRedo();
+    // The position to go back to, or forward to again, from current, which the history keeps for
+    // the way back; nothing, with nothing kept, when there is none.
+    std::optional<Position> Undo(Position current);
+    std::optional<Position> Redo(Position current);
 
-    bool operator==(const MoveHistory &) const = default;
+    // Nearest last, both.
+    const std::vector<Position> &Earlier() const { return m_earlier; }
+    const std::vector<Position> &Later() const { return m_later; }
+
+    bool operator==(const History &) const = default;
 
 private:
-    std::vector<Move> m_moves;
-    std::size_t m_done = 0;     // m_moves[0, m_done) are done, the rest taken back
+    // Both nearest last, so that a step back or forward moves one position from one end to the
+    // other; together never more than Limit.
+    std::vector<Position> m_earlier;
+    std::vector<Position> m_later;
 };

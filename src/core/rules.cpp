@@ -13,13 +13,22 @@ void StepTargets(Game &game, int col, int row, int step)
     game.ColTargets[col] = static_cast<std::uint8_t>(game.ColTargets[col] + step);
 }
 
-// A move taken back (the cell's text before it, its target step reversed) or made again.
-Toggle Replay(Game &game, const MoveHistory::Move &move, bool again)
+Position Now(const Game &game)
 {
-    const Toggle &toggle = move.toggle;
-    game.Board.SetCell(toggle.col, toggle.row, again ? move.after : toggle.before);
-    StepTargets(game, toggle.col, toggle.row, again ? toggle.targetStep : -toggle.targetStep);
-    return toggle;
+    Position now {CellGrid(game.N, game.N), game.RowTargets, game.ColTargets};
+    for (int c = 1; c <= game.N; ++c)
+        for (int r = 1; r <= game.N; ++r)
+            now.Inner.SetCell(c - 1, r - 1, game.Board.Cell(c, r));
+    return now;
+}
+
+void GoTo(Game &game, const Position &position)
+{
+    for (int c = 1; c <= game.N; ++c)
+        for (int r = 1; r <= game.N; ++r)
+            game.Board.SetCell(c, r, position.Inner.Cell(c - 1, r - 1));
+    game.RowTargets = position.RowTargets;
+    game.ColTargets = position.ColTargets;
 }
 
 } // namespace
@@ -220,24 +229,21 @@ void PressBoard(Game &game)
     ClearMarks(game);
 }
 
-std::optional<Toggle> ToggleCell(Game &game, int col, int row)
+bool ToggleCell(Game &game, int col, int row)
 {
     if (!InPuzzle(game))
-        return std::nullopt;
+        return false;
     CellGrid &board = game.Board;
     if (board.Kind(col, row) != CellKind::Inner)
-        return std::nullopt;
-    Toggle toggle {col, row, board.Cell(col, row), 0};
-    const bool ball = toggle.before != CellCode::Ball;
+        return false;
+    game.Moves.Record(Now(game));
+    const bool ball = board.Cell(col, row) != CellCode::Ball;
     board.SetCell(col, row, ball ? CellCode::Ball : CellCode::NoBall);
-    if (game.GameState == gsDesigning) {
-        // Only the toggle, its undo and its redo write inner cells during a design, so a target
-        // never leaves 0..N.
-        toggle.targetStep = ball ? 1 : -1;
-        StepTargets(game, col, row, toggle.targetStep);
-    }
-    game.Moves.Record(toggle, board.Cell(col, row));
-    return toggle;
+    // Only a toggle and the way back and forth write inner cells during a design, so a target
+    // never leaves 0..N.
+    if (game.GameState == gsDesigning)
+        StepTargets(game, col, row, ball ? 1 : -1);
+    return true;
 }
 
 bool CanUndo(const Game &game)
@@ -250,18 +256,22 @@ bool CanRedo(const Game &game)
     return InPuzzle(game) && game.Moves.CanRedo();
 }
 
-std::optional<Toggle> UndoToggle(Game &game)
+bool Undo(Game &game)
 {
     if (!CanUndo(game))
-        return std::nullopt;
-    return Replay(game, *game.Moves.TakeUndo(), false);
+        return false;
+    PressBoard(game);
+    GoTo(game, *game.Moves.Undo(Now(game)));
+    return true;
 }
 
-std::optional<Toggle> RedoToggle(Game &game)
+bool Redo(Game &game)
 {
     if (!CanRedo(game))
-        return std::nullopt;
-    return Replay(game, *game.Moves.TakeRedo(), true);
+        return false;
+    PressBoard(game);
+    GoTo(game, *game.Moves.Redo(Now(game)));
+    return true;
 }
 
 bool DesignHasBall(const Game &game)

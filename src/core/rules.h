@@ -1,5 +1,5 @@
 // The rules of the puzzle, each turning a Game into the next: beginning, generating, checking,
-// toggling and taking toggles back, designing, handing over, showing the solution, changing the
+// toggling and going back and forth over the toggles, designing, handing over, showing the solution, changing the
 // size and counting. No windows: the main window calls these on its game and shows the result.
 // N is the game's net size, 3..9; the board has N + 2 columns and rows, the solution N of each.
 #pragma once
@@ -7,7 +7,6 @@
 #include "core/cellgrid.h"
 #include "core/construction.h"
 #include "core/game.h"
-#include "core/toggle.h"
 
 #include <optional>
 
@@ -87,22 +86,21 @@ bool CheckSolution(Game &game);
 void PressBoard(Game &game);
 
 // Toggles inner cell [col, row] between "T" and "F" (any other text becomes "T") while a puzzle
-// or a design is in progress; in a design the targets follow the ball. The toggle becomes the
-// last move to take back. Nothing happens, and nothing is returned, in gsIdle or for a cell that
-// is not inner.
-std::optional<Toggle> ToggleCell(Game &game, int col, int row);
+// or a design is in progress; in a design the targets follow the ball. The position it leaves
+// becomes the one to go back to. False, with nothing changed, in gsIdle or for a cell that is not
+// inner.
+bool ToggleCell(Game &game, int col, int row);
 
-// Moves of the puzzle or design in progress taken back and done again (core/history.h): the cell
-// gets back the text it held, in a design the targets step back with it; a redo writes what the
-// toggle wrote and steps the targets again. A new toggle forgets what was taken back. The history
+// Going back to the position before the last toggle of the puzzle or design in progress, and
+// forward again (core/history.h): the inner cells and the targets become what they were. While a
+// puzzle is being solved each acts on the board as a press does first (PressBoard). The history
 // starts empty with every puzzle, restart and design, at the hand-over and when the puzzle is
-// abandoned or solved, so a solved board is never taken back into play. Nothing is counted, no
-// mark is touched (the undo command presses the board first, PressBoard), and in gsIdle or with
-// nothing to take back or do again nothing happens and nothing is returned.
+// abandoned or solved, so a solved board is never taken back into play. Nothing is counted, and in
+// gsIdle or with nothing to go back or forward to nothing happens and false is returned.
 bool CanUndo(const Game &game);
 bool CanRedo(const Game &game);
-std::optional<Toggle> UndoToggle(Game &game);
-std::optional<Toggle> RedoToggle(Game &game);
+bool Undo(Game &game);
+bool Redo(Game &game);
 
 // A design that may be handed over: some inner cell holds a text other than "F".
 bool DesignHasBall(const Game &game);

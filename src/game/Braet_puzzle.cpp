@@ -1,5 +1,5 @@
 // The puzzle operations of the main window: each calls its rule in core/rules.h on the window's
-// game and shows the result. Undo and redo of a toggle press the board first, as a click does.
+// game and shows the result.
 #include "game/Braet.h"
 
 #include "core/rules.h"
@@ -89,20 +89,15 @@ void TfmBraet::sgNetMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, const QPoi
 
 void TfmBraet::UndoToggle()
 {
-    if (!Rules::CanUndo(m_game))
-        return;     // a trigger that comes before the command's state has followed
-    Rules::PressBoard(m_game);
-    Rules::UndoToggle(m_game);
-    ShowGame();
+    // A trigger that comes before the command's state has followed does nothing.
+    if (Rules::Undo(m_game))
+        ShowGame();
 }
 
 void TfmBraet::RedoToggle()
 {
-    if (!Rules::CanRedo(m_game))
-        return;
-    Rules::PressBoard(m_game);
-    Rules::RedoToggle(m_game);
-    ShowGame();
+    if (Rules::Redo(m_game))
+        ShowGame();
 }
 
 void TfmBraet::BeginDesign()

@@ -11,7 +11,8 @@
 
 namespace {
 
-// Everything an undo or a redo must leave alone besides the cell and its targets.
+// Everything an undo or a redo must leave alone besides the cells and the targets, and, while a
+// puzzle is being solved, the marks and the solution grid, which it clears and hides as a press does.
 struct Untouched
 {
     SizeStat stats;
@@ -19,10 +20,13 @@ struct Untouched
     TGameState state;
     QString solution;
     QString marks;
+    bool solutionVisible;
 
     static Untouched Of(const Game &game)
     {
-        return {game.SizeStats[3], game.SolutionSeen, game.GameState, Notation::Whole(game.Solution), Notation::Marks(game.Board)};
+        const bool pressed = Rules::InPlay(game);
+        return {game.SizeStats[3], game.SolutionSeen, game.GameState, Notation::Whole(game.Solution),
+                pressed ? QString() : Notation::Marks(game.Board), !pressed && game.SolutionVisible};
     }
     bool operator==(const Untouched &) const = default;
 };
@@ -63,12 +67,17 @@ class TestHistory : public QObject
                 const bool possible = undo ? Rules::CanUndo(game) : Rules::CanRedo(game);
                 const Untouched before = Untouched::Of(game);
                 const QString board = Notation::Whole(game.Board);
-                const std::optional<Rules::Toggle> toggle = undo ? Rules::UndoToggle(game)
-                                                                 : Rules::RedoToggle(game);
-                QCOMPARE(toggle.has_value(), possible);
-                QVERIFY(Untouched::Of(game) == before);
-                if (!toggle)
+                const bool done = undo ? Rules::Undo(game) : Rules::Redo(game);
+                QCOMPARE(done, possible);
+                if (!done) {
                     QCOMPARE(Notation::Whole(game.Board), board);
+                    continue;
+                }
+                QVERIFY(Untouched::Of(game) == before);
+                if (Rules::InPlay(game)) {
+                    QVERIFY(!game.SolutionVisible);
+                    QCOMPARE(Notation::Marks(game.Board), QStringLiteral("...|..."));
+                }
             }
             if (game.GameState == gsDesigning) {
                 for (int i = 1; i <= 3; ++i) {
@@ -194,6 +203,39 @@ private slots:
         QCOMPARE(Notation::Inner(game.Board), QStringLiteral("V.F/FFF/FFF"));
         Run(game, QStringLiteral("r r"));
         QCOMPARE(Notation::Inner(game.Board), QStringLiteral("TTF/FFF/FFF"));
+    }
+
+    // The history keeps the last Limit positions: a long game goes back that far and no farther,
+    // and forward again all the way.
+    void boundedToTheLastPositions()
+    {
+        Game game = NewGame();
+        Rules::BeginDesign(game);
+        const int extra = 7;
+        for (int i = 0; i < int(History::Limit) + extra; ++i)
+            QVERIFY(Rules::ToggleCell(game, 1 + i % 3, 1));
+        const QString end = Notation::Inner(game.Board);
+        int back = 0;
+        while (Rules::Undo(game))
+            ++back;
+        QCOMPARE(back, int(History::Limit));
+        // The oldest position kept is the one after the first `extra` toggles of column 1..3.
+        Game replay = NewGame();
+        Rules::BeginDesign(replay);
+        for (int i = 0; i < extra; ++i)
+            Rules::ToggleCell(replay, 1 + i % 3, 1);
+        QCOMPARE(Notation::Inner(game.Board), Notation::Inner(replay.Board));
+        QCOMPARE(Notation::Targets(game), Notation::Targets(replay));
+        while (Rules::Redo(game))
+            --back;
+        QCOMPARE(back, 0);
+        QCOMPARE(Notation::Inner(game.Board), end);
+
+        // A history handed in whole is bounded the same way, the farthest dropped.
+        const Position one {CellGrid(3, 3), {}, {}};
+        const History kept(std::vector<Position>(History::Limit, one), std::vector<Position>(3, one));
+        QCOMPARE(kept.Earlier().size() + kept.Later().size(), History::Limit);
+        QCOMPARE(kept.Later().size(), std::size_t(3));
     }
 
     // A long random walk of toggles, undos and redos in a design of size 3 keeps the targets equal

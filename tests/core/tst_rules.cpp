@@ -407,21 +407,19 @@ private slots:
         const QString frame = Notation::Whole(game.Board);
         const QString cell = game.Board.Cell(col, row);
 
-        const std::optional<Rules::Toggle> toggle = Rules::ToggleCell(game, col, row);
+        const bool toggled = Rules::ToggleCell(game, col, row);
         QCOMPARE(Notation::Inner(game.Board), after);
         QCOMPARE(Notation::Targets(game), targets);
         QCOMPARE(int(game.GameState), state);
-        QCOMPARE(toggle.has_value(), after != QLatin1String("TFV/.FF/FFF"));
-        if (!toggle) {
+        QCOMPARE(toggled, after != QLatin1String("TFV/.FF/FFF"));
+        if (!toggled) {
             QCOMPARE(Notation::Whole(game.Board), frame);
             return;
         }
-        // What a toggle tells is enough to take it back.
-        QCOMPARE(toggle->before, cell);
-        game.Board.SetCell(toggle->col, toggle->row, toggle->before);
-        game.RowTargets[toggle->row] = std::uint8_t(game.RowTargets[toggle->row] - toggle->targetStep);
-        game.ColTargets[toggle->col] = std::uint8_t(game.ColTargets[toggle->col] - toggle->targetStep);
-        QCOMPARE(Notation::Whole(game.Board), frame);
+        // The way back gives the cell its text again, whatever it was, and the targets theirs.
+        QVERIFY(Rules::Undo(game));
+        QCOMPARE(game.Board.Cell(col, row), cell);
+        QCOMPARE(Notation::Inner(game.Board), QStringLiteral("TFV/.FF/FFF"));
         QCOMPARE(Notation::Targets(game), QStringLiteral("212|122"));
     }
 
