@@ -255,8 +255,7 @@ private slots:
         QFETCH(QString, focus);
         GameFixture game;
         TfmBraet *w = game.window;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        game.ShowActive();
         QWidget *target = focus == "bbCheck" ? static_cast<QWidget *>(Button("bbCheck"))
                         : focus == "sgNet" ? static_cast<QWidget *>(BoardGrid()) : static_cast<QWidget *>(w);
         target->setFocus();
@@ -270,9 +269,7 @@ private slots:
     void enterRunsOkFromTheBoardButNotFromAToolButton()
     {
         GameFixture game;
-        TfmBraet *w = game.window;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        game.ShowActive();
         Trigger("acLavOpgave");
         QCOMPARE(Shown().GameState, gsDesigning);
         QTest::mouseClick(BoardGrid(), Qt::LeftButton, {}, game.CellCentre(1, 1));
