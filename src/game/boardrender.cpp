@@ -4,15 +4,12 @@
 #include "core/arrangement.h"
 #include "core/printgeometry.h"
 #include "core/titlelines.h"
+#include "platform/bitmap.h"
 #include "platform/currentprinter.h"
 #include "platform/margintext.h"
 
 #include <QPainter>
 #include <QPrinter>
-
-QImage BallBitmap;
-QImage SolutionBitmap;
-QImage WinnerBitmap;
 
 namespace BoardRender {
 
@@ -31,15 +28,15 @@ Look ScreenLook(const QFont &boardFont)
     board.markInk = Colours::Yellow;
     board.ballInset = Arrangement::BallInset;  // the 25-pixel ball leaves one white pixel inside the outline
     board.wholePixels = true;
-    board.ball = &BallBitmap;
-    board.winner = &WinnerBitmap;
+    board.ball = LoadBitmap(QStringLiteral(":/images/REDBALL.bmp"));
+    board.winner = LoadBitmap(QStringLiteral(":/images/WINNERBALL.bmp"));
     // Every solution cell is drawn as an inner cell on grey, with the green ball.
     CellLook &solution = look.solution;
     solution.innerFill = Colours::Grey;
     solution.outline = Colours::Silver;
     solution.ballInset = Arrangement::BallInset;
     solution.wholePixels = true;
-    solution.ball = &SolutionBitmap;
+    solution.ball = LoadBitmap(QStringLiteral(":/images/GREENBALL.bmp"));
     return look;
 }
 
