@@ -16,7 +16,7 @@ namespace BoardRender {
 Look ScreenLook(const QFont &boardFont)
 {
     Look look;
-    look.surface = Rules::Surface::Screen;
+    look.surface = Margins::Surface::Screen;
     CellLook &board = look.board;
     board.innerFill = Colours::White;
     board.marginFill = Colours::Grey;
@@ -45,7 +45,7 @@ Look PaperLook(const QFont &boardFont, double digitPoints, int ballInset)
     // The screen's cells in black outlines, with black marks, the targets in bold Courier New,
     // and the balls stretched to the square.
     Look look = ScreenLook(boardFont);
-    look.surface = Rules::Surface::Paper;
+    look.surface = Margins::Surface::Paper;
     CellLook &board = look.board;
     board.outline = Colours::Black;
     board.targetFont.setFamily(QStringLiteral("Courier New"));
@@ -68,7 +68,7 @@ void PaintCell(QPainter &canvas, const Game &game, Grid grid, int col, int row, 
         ::PaintCell(canvas, rect, kind, game.Board.Cell(col, row), false, look.board);
         return;
     }
-    const Rules::MarginShows shows = Rules::MarginText(game, col, row, look.surface);
+    const Margins::MarginShows shows = Margins::MarginText(game, col, row, look.surface);
     ::PaintCell(canvas, rect, kind, shows.digits, shows.checkMark, look.board);
 }
 

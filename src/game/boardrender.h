@@ -3,7 +3,7 @@
 // one table of colours.
 #pragma once
 #include "core/game.h"
-#include "core/rules.h"
+#include "core/margins.h"
 #include "game/cellpainter.h"
 
 #include <QColor>
@@ -31,7 +31,7 @@ enum class Grid { Board, Solution };
 // How one surface shows the board and the solution grid.
 struct Look
 {
-    Rules::Surface surface = Rules::Surface::Screen;
+    Margins::Surface surface = Margins::Surface::Screen;
     CellLook board;
     CellLook solution;
 };
