@@ -99,7 +99,7 @@ TfmIndstil::TfmIndstil(QWidget *parent)
     blackText.setColor(QPalette::ButtonText, Qt::black);
     bbPrinterSetup->setPalette(blackText);
     connect(bbPrinterSetup, &QAbstractButton::clicked, this,
-            [this] { RunCommand([this] { return bbPrinterSetupClick(); }); });
+            [this] { RunCommand([this] { bbPrinterSetupClick(); }); });
     if constexpr (Browser::InBrowser) {
         // A browser has no printers to set up: a print is handed over as a PDF file.
         bbPrinterSetup->hide();
@@ -137,17 +137,17 @@ TfmIndstil::TfmIndstil(QWidget *parent)
     SetClientSize(281, 110);
 }
 
-Task<> TfmIndstil::bbPrinterSetupClick()
+void TfmIndstil::bbPrinterSetupClick()
 {
-    co_await CurrentPrinter::Setup(this);
+    CurrentPrinter::Setup(this);
 }
 
-Task<std::optional<int>> TfmIndstil::AskNetSize(int current)
+void TfmIndstil::AskNetSize(QWidget *window, int current, std::function<void(std::optional<int>)> answered)
 {
     SetNetSizeValue(current);
-    if (const int result = co_await ShowModal(); result != mrOk)
-        co_return std::nullopt;
-    co_return NetSizeValue();
+    Ask(this, window, [this, answered](int result) {
+        answered(result == mrOk ? std::optional<int>(NetSizeValue()) : std::nullopt);
+    });
 }
 
 int TfmIndstil::NetSizeValue() const

@@ -3,6 +3,7 @@
 #include "platform/modalform.h"
 #include "platform/touchlayout.h"
 
+#include <functional>
 #include <optional>
 
 class PictureButton;
@@ -26,11 +27,11 @@ public:
     PictureButton *bbPrinterSetup = nullptr;
 
     // Opens the printer setup; a choice there takes effect at once and Fortryd keeps it.
-    Task<> bbPrinterSetupClick();
+    void bbPrinterSetupClick();
 
-    // Shows the dialog with the size in force in the box; the size chosen, 3..9, once OK closes
-    // it, and nothing for any other ending.
-    Task<std::optional<int>> AskNetSize(int current);
+    // Asks the dialog over window with the size in force in the box; answered gets the size
+    // chosen, 3..9, once OK closes it, and nothing for any other ending.
+    void AskNetSize(QWidget *window, int current, std::function<void(std::optional<int>)> answered);
 
     // The size the dialog holds: 3..9 at every moment. While the dialog is open it is the size
     // noted at opening, so a typed value that still stands in the box is never read.

@@ -52,7 +52,7 @@ TfmStatistik::TfmStatistik(QWidget *parent)
     BitBtn1->setFont(SansFont());
     BitBtn1->SetGlyph(QStringLiteral(":/images/glyph_udskriv.bmp"), 2);
     BitBtn1->setGeometry(9, 2, 80, 33);
-    connect(BitBtn1, &QAbstractButton::clicked, this, [this] { RunCommand([this] { return BitBtn1Click(); }); });
+    connect(BitBtn1, &QAbstractButton::clicked, this, [this] { RunCommand([this] { BitBtn1Click(); }); });
 
     bbClose = new PictureButton(Panel1);
     bbClose->setText(tr("Luk"));
@@ -145,9 +145,9 @@ void TfmStatistik::bbCloseClick()
     close();
 }
 
-Task<> TfmStatistik::BitBtn1Click()
+void TfmStatistik::BitBtn1Click()
 {
-    co_await PrintForPlayer(this, [this](QPrinter &printer) { return PrintPage(printer); });
+    PrintForPlayer(this, [this](QPrinter &printer) { return PrintPage(printer); });
 }
 
 bool TfmStatistik::PrintPage(QPrinter &printer)

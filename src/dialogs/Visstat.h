@@ -41,7 +41,7 @@ public:
     void bbCloseClick();
     // Prints the report on the current printer after the name prompt; a printer failure is
     // reported in a message and leaves everything as it was.
-    Task<> BitBtn1Click();
+    void BitBtn1Click();
 
     // The page of the report on printer, titled with GameTitle and PlayerName; false when the job
     // could not start or failed. Asks nothing.

@@ -22,7 +22,6 @@
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
-#include <type_traits>
 #include <utility>
 
 TfmBraet *fmBraet = nullptr;
@@ -60,12 +59,7 @@ TfmBraet::~TfmBraet()
 template <typename Handler>
 void TfmBraet::RunCommand(Handler handler)
 {
-    if constexpr (std::is_void_v<std::invoke_result_t<Handler, TfmBraet *>>) {
-        if (!m_running.Waiting())
-            (this->*handler)();
-    } else {
-        m_running.Run([this, handler] { return (this->*handler)(); });
-    }
+    m_running.Run([this, handler] { (this->*handler)(); });
 }
 
 template <typename Handler>
@@ -360,13 +354,5 @@ void TfmBraet::closeEvent(QCloseEvent *event)
         return;
     }
     event->ignore();
-    m_closing.Run([this] { return CloseOnJa(); });
-}
-
-Task<> TfmBraet::CloseOnJa()
-{
-    if (const bool yes = co_await FormCloseQuery(); !yes)
-        co_return;
-    m_closeConfirmed = true;
-    close();
+    m_closing.Run([this] { CloseOnJa(); });
 }

@@ -6,42 +6,46 @@
 #include "dialogs/Faelles.h"
 #include "dialogs/Indstil.h"
 #include "dialogs/Visstat.h"
+#include "core/statreport.h"
+#include "game/boardrender.h"
 #include "platform/picturebutton.h"
 #include "platform/stringgrid.h"
 
 #include <QMenu>
+#include <QPrinter>
 
-Task<bool> TfmBraet::ConfirmAbandon(QString question)
+void TfmBraet::ConfirmAbandon(const QString &question, const std::function<void()> &goOn)
 {
     if (!Rules::InPuzzle(m_game))
-        co_return true;
-    if (const bool yes = co_await AskYesNo(question); !yes)
-        co_return false;
-    AbandonPuzzle();
-    co_return true;
+        return goOn();
+    AskYesNo(this, question, [this, goOn](bool yes) {
+        if (!yes)
+            return;
+        AbandonPuzzle();
+        goOn();
+    });
 }
 
-Task<> TfmBraet::bbStartClick()
+void TfmBraet::bbStartClick()
 {
-    if (const bool goOn = co_await ConfirmAbandon(tr("Ny opgave?")); goOn)
-        BeginPuzzle(true);
+    ConfirmAbandon(tr("Ny opgave?"), [this] { BeginPuzzle(true); });
 }
 
-Task<> TfmBraet::bbBegyndIgenClick()
+void TfmBraet::bbBegyndIgenClick()
 {
-    if (Rules::InPuzzle(m_game)) {
-        if (const bool yes = co_await AskYesNo(tr("Genstart opgaven?")); !yes)
-            co_return;
-    }
-    RestartPuzzle();
+    if (!Rules::InPuzzle(m_game))
+        return RestartPuzzle();
+    AskYesNo(this, tr("Genstart opgaven?"), [this](bool yes) {
+        if (yes)
+            RestartPuzzle();
+    });
 }
 
-Task<> TfmBraet::bbLavOpgaveClick()
+void TfmBraet::bbLavOpgaveClick()
 {
     Rules::HideSolution(m_game);
     ShowGame();
-    if (const bool goOn = co_await ConfirmAbandon(tr("Lav opgave?")); goOn)
-        BeginDesign();
+    ConfirmAbandon(tr("Lav opgave?"), [this] { BeginDesign(); });
 }
 
 void TfmBraet::bbCheckClick()
@@ -56,32 +60,36 @@ void TfmBraet::bbVisClick()
     ShowGame();
 }
 
-Task<> TfmBraet::bbIndstilClick()
+void TfmBraet::bbIndstilClick()
 {
-    if (const bool goOn = co_await ConfirmAbandon(tr("Indstillinger?")); goOn)
-        co_await EditSettings();
+    ConfirmAbandon(tr("Indstillinger?"), [this] { EditSettings(); });
 }
 
-Task<> TfmBraet::EditSettings()
+void TfmBraet::EditSettings()
 {
     if (!fmIndstil)
-        co_return;
-    const std::optional<int> size = co_await fmIndstil->AskNetSize(m_game.N);
-    if (!size)
-        co_return;
-    Rules::SetSize(m_game, *size);
-    SizeGrids();
-    ShowGame();
+        return;
+    fmIndstil->AskNetSize(this, m_game.N, [this](std::optional<int> size) {
+        if (!size)
+            return;
+        Rules::SetSize(m_game, *size);
+        SizeGrids();
+        ShowGame();
+    });
 }
 
-Task<> TfmBraet::bbStatistikClick()
+void TfmBraet::bbStatistikClick()
 {
-    co_await ShowStatistics();
+    if (!fmStatistik)
+        return;
+    // The report is rebuilt from the counters at every showing, so it is never stale.
+    fmStatistik->SetReport(StatReport::Lines(m_game.SizeStats));
+    Ask(fmStatistik, this, [](int) {});
 }
 
-Task<> TfmBraet::bbPrintClick()
+void TfmBraet::bbPrintClick()
 {
-    co_await PrintPuzzle();
+    PrintForPlayer(this, [this](QPrinter &printer) { return BoardRender::PrintPuzzlePage(printer, m_game, PlayerName); });
 }
 
 void TfmBraet::bbHelpClick()
@@ -94,15 +102,15 @@ void TfmBraet::bbHelpClick()
     Popup->popup(mapToGlobal(corner));
 }
 
-Task<> TfmBraet::Vejledning1Click()
+void TfmBraet::Vejledning1Click()
 {
-    co_await ShowHelp(this, 0);
+    ShowHelp(this, 0);
 }
 
-Task<> TfmBraet::OmRundfang1Click()
+void TfmBraet::OmRundfang1Click()
 {
     if (fmAbout)
-        co_await fmAbout->ShowModal();
+        Ask(fmAbout, this, [](int) {});
 }
 
 void TfmBraet::bbAfslutClick()
@@ -110,8 +118,12 @@ void TfmBraet::bbAfslutClick()
     close();
 }
 
-Task<bool> TfmBraet::FormCloseQuery()
+void TfmBraet::CloseOnJa()
 {
-    co_return co_await ShowMsgDialog(tr("Ønsker du at lukke Rundfang?"), dtQuestion, YES | NO, 0)
-              == ModalForm::mrYes;
+    AskYesNo(this, tr("Ønsker du at lukke Rundfang?"), [this](bool yes) {
+        if (!yes)
+            return;
+        m_closeConfirmed = true;
+        close();
+    });
 }

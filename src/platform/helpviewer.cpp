@@ -91,13 +91,18 @@ private:
     bool m_dragged = false;
 };
 
-Task<bool> Show(QWidget *parent, QString helpFile, QString anchor)
+void Show(QWidget *parent, const QString &helpFile, const QString &anchor, const std::function<void(bool)> &closed)
 {
-    const Owned<HelpWindow> window(new HelpWindow(parent));
-    if (!window->Open(HelpViewer::ContentResource(helpFile), anchor))
-        co_return false;
-    co_await AnswerOf(*window);
-    co_return true;
+    auto *window = new HelpWindow(parent);
+    if (!window->Open(HelpViewer::ContentResource(helpFile), anchor)) {
+        delete window;
+        closed(false);
+        return;
+    }
+    Ask(window, parent, [window, closed](int) {
+        delete window;
+        closed(true);
+    });
 }
 
 // The help text as it holds where the game runs: the desktop's passages, or the browser's.
@@ -137,14 +142,14 @@ QString TopicAnchor(int topic)
     return QStringLiteral("emne%1").arg(topic);
 }
 
-Task<bool> ShowContents(QWidget *parent, QString helpFile)
+void ShowContents(QWidget *parent, const QString &helpFile, std::function<void(bool)> closed)
 {
-    return Show(parent, helpFile, QString());
+    Show(parent, helpFile, QString(), closed);
 }
 
-Task<bool> ShowTopic(QWidget *parent, QString helpFile, int topic)
+void ShowTopic(QWidget *parent, const QString &helpFile, int topic, std::function<void(bool)> closed)
 {
-    return Show(parent, helpFile, TopicAnchor(topic));
+    Show(parent, helpFile, TopicAnchor(topic), closed);
 }
 
 } // namespace HelpViewer

@@ -3,9 +3,10 @@
 // in English), whose topic n is the anchor "emne<n>". A missing help text shows nothing; the caller is told and reports it.
 #pragma once
 #include "platform/modalform.h"
-#include "platform/task.h"
 
 #include <QString>
+
+#include <functional>
 
 class QPushButton;
 class QTextBrowser;
@@ -15,10 +16,10 @@ class QWidget;
 extern QString HelpFileName;
 
 namespace HelpViewer {
-// Both show the help text modally until it is closed, then give true; false at once, with nothing
-// shown, when helpFile has no help text.
-[[nodiscard]] Task<bool> ShowContents(QWidget *parent, QString helpFile);
-[[nodiscard]] Task<bool> ShowTopic(QWidget *parent, QString helpFile, int topic);
+// Both ask the help text over parent (Ask) and run closed(true) once it is closed; closed(false) at
+// once, with nothing shown, when helpFile has no help text.
+void ShowContents(QWidget *parent, const QString &helpFile, std::function<void(bool)> closed);
+void ShowTopic(QWidget *parent, const QString &helpFile, int topic, std::function<void(bool)> closed);
 
 // The resource that holds the help text of helpFile in the language in force (CurrentLanguage()).
 QString ContentResource(const QString &helpFile);

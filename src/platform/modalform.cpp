@@ -28,14 +28,6 @@ void ModalForm::FitAndCentre()
     Centring::CentreOnScreen(this);
 }
 
-Task<int> ModalForm::ShowModal()
-{
-    // Buttons created after construction are bound late; bind every one now as well.
-    for (PictureButton *button : Buttons())
-        Bind(button);
-    co_return co_await AnswerOf(*this);
-}
-
 void ModalForm::SetClientSize(int width, int height)
 {
     setFixedSize(width, height);
@@ -59,9 +51,13 @@ bool ModalForm::event(QEvent *event)
 
 void ModalForm::showEvent(QShowEvent *event)
 {
-    // Before the window is mapped: the window system first shows it where it belongs.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        // Buttons created after construction are bound late; bind every one now as well.
+        for (PictureButton *button : Buttons())
+            Bind(button);
+        // Before the window is mapped: the window system first shows it where it belongs.
         FitAndCentre();
+    }
     QDialog::showEvent(event);
 }
 

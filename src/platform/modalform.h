@@ -3,7 +3,7 @@
 // button, a plain accelerator letter its button; the close box ends it with 2. An empty title
 // stays empty on the screen too. Every showing fits the form to the screen and centres it there.
 #pragma once
-#include "platform/task.h"
+#include "platform/asking.h"
 
 #include <QDialog>
 
@@ -19,15 +19,11 @@ public:
 
     explicit ModalForm(QWidget *parent = nullptr);
 
-    // Shows the form modally and gives the modal result that closed it, once it is closed.
-    Task<int> ShowModal();
-
-    // Runs a command of the form's own buttons, one at a time; start() begins it and returns its
-    // task.
-    template <typename Start>
-    void RunCommand(Start &&start)
+    // Runs a command of the form's own buttons, one at a time (CommandSlot).
+    template <typename Command>
+    void RunCommand(Command &&command)
     {
-        m_commands.Run(std::forward<Start>(start));
+        m_commands.Run(std::forward<Command>(command));
     }
 
     // Sets the client area; the form is not resizable by the user.

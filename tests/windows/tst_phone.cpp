@@ -360,7 +360,7 @@ private slots:
             auto *ok = dialog->findChild<QAbstractButton *>(QStringLiteral("OKBtn"));
             TapOn(dialog, ok);
         });
-        QVERIFY(answers.Await(AskPlayerName(phone.window)));
+        QVERIFY(answers.Await<bool>([&](auto reply) { AskPlayerName(phone.window, reply); }));
         QVERIFY(!answers.Unanswered());
         QCOMPARE(PlayerName, QStringLiteral("Telefon"));
     }
