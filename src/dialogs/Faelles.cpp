@@ -6,7 +6,7 @@
 #include "platform/helpviewer.h"
 #include "platform/modalform.h"
 #include "platform/picturebutton.h"
-#include "platform/centring.h"
+#include "platform/windowplacement.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -126,23 +126,36 @@ void ScaleFont(QWidget *widget, double factor)
     widget->setFont(font);
 }
 
-// On a phone the whole dialog grows, text and all, until its buttons are a fingertip high, as far as
-// it fits the screen, and stands centred again.
-void GrowForTouch(ModalForm *form)
+// The message dialog. On a phone it grows as a whole, text and all, until its buttons are a
+// fingertip high, as far as it fits the screen; elsewhere it has the size it was built with.
+class MsgForm : public ModalForm
 {
-    const auto buttons = form->findChildren<PictureButton *>();
-    if (buttons.isEmpty())
-        return;
-    constexpr int Steps = 1000;
-    const double factor = Centring::TouchScale(form, form->size(), buttons.first()->height());
-    ScaleForm(form, Steps, int(std::lround(Steps * factor)));
-    // The message's font is given in points, which the scaling leaves alone.
-    if (auto *message = form->findChild<QLabel *>(QStringLiteral("Message"))) {
-        QFont font = message->font();
-        font.setPointSizeF(font.pointSizeF() * factor);
-        message->setFont(font);
+public:
+    using ModalForm::ModalForm;
+
+protected:
+    void Arrange(bool compact) override
+    {
+        const auto buttons = findChildren<PictureButton *>();
+        if (buttons.isEmpty())
+            return;
+        const QSize built(int(std::lround(width() / m_grown)), int(std::lround(height() / m_grown)));
+        const int buttonHeight = int(std::lround(buttons.first()->height() / m_grown));
+        const double factor = compact ? Placement::CompactScale(this, built, buttonHeight) : 1.0;
+        constexpr int Steps = 1000;
+        ScaleForm(this, Steps, int(std::lround(Steps * factor / m_grown)));
+        // The message's font is given in points, which the scaling leaves alone.
+        if (auto *message = findChild<QLabel *>(QStringLiteral("Message"))) {
+            QFont font = message->font();
+            font.setPointSizeF(font.pointSizeF() * factor / m_grown);
+            message->setFont(font);
+        }
+        m_grown = factor;
     }
-}
+
+private:
+    double m_grown = 1.0;   // the factor the form has grown by
+};
 
 } // namespace
 
@@ -162,7 +175,7 @@ QSize MeasureMessage(const QString &Msg, const QWidget *surface, int maxWidth)
 
 ModalForm *CreateMsgForm(const QString &Msg, DialogType DlgType, MsgButtons Buttons, QWidget *parent)
 {
-    auto form = std::make_unique<ModalForm>(parent);
+    auto form = std::make_unique<MsgForm>(parent);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     font.setBold(true);
@@ -225,7 +238,7 @@ ModalForm *CreateMsgForm(const QString &Msg, DialogType DlgType, MsgButtons Butt
         });
     }
 
-    const MsgLayout layout = LayoutMsgDialog(textSize, iconSize, int(buttons.size()));
+    const MsgArrangement layout = ArrangeMsgDialog(textSize, iconSize, int(buttons.size()));
     message->setGeometry(layout.text);
     if (image)
         image->setGeometry(layout.icon);
@@ -269,8 +282,6 @@ void ShowMsgDialog(QWidget *window, const QString &Msg, DialogType DlgType, MsgB
     font.setBold(false);
     form->setFont(font);
     ScaleForm(form, DesignPpi, form->logicalDpiX());
-    if (Centring::TouchArrangement())
-        GrowForTouch(form);
     Ask(form, window, [form, answered](int result) {
         delete form;
         if (answered)

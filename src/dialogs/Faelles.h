@@ -2,7 +2,7 @@
 // reported, the player's name with its prompt, and the painter that stretches a bitmap into a
 // rectangle of a page.
 #pragma once
-#include "core/msglayout.h"
+#include "core/msgarrangement.h"
 
 #include <QFont>
 #include <QSize>

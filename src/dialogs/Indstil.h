@@ -1,7 +1,6 @@
 // Indstil: the settings dialog, where the net size is chosen, with access to the printer setup.
 #pragma once
 #include "platform/modalform.h"
-#include "platform/touchlayout.h"
 
 #include <functional>
 #include <optional>
@@ -46,12 +45,11 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-
-private:
     // On a phone: tabs, the size's step buttons, OK and Fortryd as high as a fingertip, the
     // buttons below the notebook; elsewhere the dialog's own layout.
-    void ArrangeForTouch();
-    TouchLayout m_touch;
+    void Arrange(bool compact) override;
+
+private:
     QStyle *m_fingerTabs = nullptr;
     bool m_open = false;
     int m_notedValue = 3;

@@ -9,7 +9,7 @@
 #include "dialogs/Splash.h"
 #include "dialogs/Visstat.h"
 #include "platform/bitmap.h"
-#include "platform/centring.h"
+#include "platform/windowplacement.h"
 #include "platform/picturebutton.h"
 #include "platform/stringgrid.h"
 #include "platform/translation.h"
@@ -90,7 +90,7 @@ void TfmBraet::CreateControls()
 
     // Restored size 640 x 480, centred; the frame is added once the window manager has one.
     resize(MinOuterWidth, MinOuterHeight);
-    Centring::CentreOnScreen(this);
+    Placement::PlaceWindow(this);
 
     // The desktop's layout at the floor; the layout rule places everything again at every resize.
     const Arrangement::Layout start = Arrangement::Arrange(Arrangement::DesktopFloor, MinNetSize, false);
@@ -316,7 +316,7 @@ void TfmBraet::FitRestoredSize()
     m_restoredSizeFitted = true;
     m_fitOnRestore = false;
     resize(MinOuterWidth - frame.width(), MinOuterHeight - frame.height());
-    Centring::CentreOnScreen(this);
+    Placement::PlaceWindow(this);
 }
 
 void TfmBraet::changeEvent(QEvent *event)

@@ -4,7 +4,7 @@
 #include "core/printgeometry.h"
 #include "platform/asking.h"
 #include "platform/browser.h"
-#include "platform/centring.h"
+#include "platform/windowplacement.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -165,7 +165,7 @@ void Setup(QWidget *parent, std::function<void()> closed)
         if (QPushButton *ok = box->button(QDialogButtonBox::Ok))
             ok->setText(QCoreApplication::translate("CurrentPrinter", "OK"));
     }
-    Centring::KeepOnScreen(dialog);
+    Placement::KeepPlaced(dialog);
     Ask(dialog, parent, [dialog, closed](int) {
         delete dialog;
         if (closed)

@@ -4,7 +4,7 @@
 #include "core/arrangement.h"
 #include "core/helptext.h"
 #include "platform/browser.h"
-#include "platform/centring.h"
+#include "platform/windowplacement.h"
 #include "platform/translation.h"
 
 #include <QCoreApplication>
@@ -175,11 +175,12 @@ HelpWindow::HelpWindow(QWidget *parent)
     resize(DesignSize);
 }
 
-void HelpWindow::FitScreen()
+void HelpWindow::Arrange(bool compact)
 {
-    // Grown again to its own size where the turned screen has room for it.
+    // Its own size wherever the screen has room for it, placing makes it smaller where not; on a
+    // phone "Luk" is a fingertip high.
+    m_close->setMinimumHeight(compact ? Arrangement::TouchTarget : 0);
     resize(DesignSize);
-    ModalForm::FitScreen();
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent *event)
@@ -202,10 +203,7 @@ bool HelpWindow::Open(const QString &resource, const QString &anchor)
 
 void HelpWindow::showEvent(QShowEvent *event)
 {
-    // Centred, and on a small screen made smaller, so that "Luk" and the text's end stay in reach;
-    // on a phone "Luk" is as high as a fingertip.
-    if (!event->spontaneous())
-        m_close->setMinimumHeight(Centring::TouchArrangement() ? Arrangement::TouchTarget : 0);
+    // Placed, and on a small screen made smaller, so that "Luk" and the text's end stay in reach.
     ModalForm::showEvent(event);
     // Only a laid-out text can be scrolled to an anchor.
     if (m_anchor.isEmpty())

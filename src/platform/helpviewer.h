@@ -29,8 +29,8 @@ QString TopicAnchor(int topic);
 QString ForThisPlatform(const QString &html);
 }
 
-// The window that shows one help text, scrolled to an anchor or to the top. Fitted and centred
-// as every form is; its keys are the plain dialog's, as it has no picture buttons: Escape closes.
+// The window that shows one help text, scrolled to an anchor or to the top. Placed as every form
+// is; its keys are the plain dialog's, as it has no picture buttons: Escape closes.
 class HelpWindow : public ModalForm
 {
     Q_OBJECT
@@ -47,7 +47,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void FitScreen() override;
+    void Arrange(bool compact) override;
 
 private:
     QString m_anchor;

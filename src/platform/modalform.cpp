@@ -1,7 +1,7 @@
 // A modal dialog window with the keyboard rules of our picture buttons.
 #include "platform/modalform.h"
 
-#include "platform/centring.h"
+#include "platform/windowplacement.h"
 #include "platform/picturebutton.h"
 
 #include <QChildEvent>
@@ -14,18 +14,17 @@ ModalForm::ModalForm(QWidget *parent)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    Centring::FollowScreen(this, [this] { FitScreen(); });
+    Placement::FollowScreen(this, [this] { ArrangeAndPlace(); });
 }
 
-void ModalForm::FitScreen()
+void ModalForm::Arrange(bool)
 {
-    FitAndCentre();
 }
 
-void ModalForm::FitAndCentre()
+void ModalForm::ArrangeAndPlace()
 {
-    // The one place where a form is fitted to its screen and centred on it.
-    Centring::CentreOnScreen(this);
+    Arrange(Placement::CompactArrangement());
+    Placement::PlaceWindow(this);
 }
 
 void ModalForm::SetClientSize(int width, int height)
@@ -56,7 +55,7 @@ void ModalForm::showEvent(QShowEvent *event)
         for (PictureButton *button : Buttons())
             Bind(button);
         // Before the window is mapped: the window system first shows it where it belongs.
-        FitAndCentre();
+        ArrangeAndPlace();
     }
     QDialog::showEvent(event);
 }

@@ -41,7 +41,7 @@ private slots:
         const std::unique_ptr<ModalForm> form(CreateMsgForm(question, dtQuestion, YES | NO));
         const QSize text = MeasureMessage(question, form.get(), QGuiApplication::primaryScreen()->size().width() / 2);
         QVERIFY(text.height() > 0 && text.height() < MsgIconSize);
-        const MsgLayout expected = LayoutMsgDialog(text, QSize(32, 32), 2);
+        const MsgArrangement expected = ArrangeMsgDialog(text, QSize(32, 32), 2);
 
         const auto *message = form->findChild<QLabel *>(QStringLiteral("Message"));
         const auto *image = form->findChild<QLabel *>(QStringLiteral("Image"));

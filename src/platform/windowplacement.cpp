@@ -1,6 +1,6 @@
 // Centring a top-level window on the screen by its outer size, with the frame estimated until the
 // window manager has framed the window.
-#include "platform/centring.h"
+#include "platform/windowplacement.h"
 
 #include "core/arrangement.h"
 #include "core/placement.h"
@@ -19,7 +19,7 @@
 
 #include <algorithm>
 
-namespace Centring {
+namespace Placement {
 
 namespace {
 
@@ -109,7 +109,7 @@ QPoint CentredCorner(const QWidget *window, const QSize &client, const QMargins 
 }
 
 // Fits and centres window by the rule, for a frame of the given size.
-void Place(QWidget *window, const QMargins &frame)
+void PlaceBy(QWidget *window, const QMargins &frame)
 {
     const Placement::Placed placed = Placement::Place(ScreenArea(window), AvailableArea(window), window->size(),
                                                       frame, window->minimumSize());
@@ -314,7 +314,7 @@ protected:
             m_placing = true;
             if (type == QEvent::Show)
                 ScrollWhenTooTall(window);
-            CentreOnScreen(window);
+            PlaceWindow(window);
             m_placing = false;
         }
         return false;
@@ -336,13 +336,13 @@ private:
 
 } // namespace
 
-void KeepOnScreen(QWidget *dialog)
+void KeepPlaced(QWidget *dialog)
 {
     if (dialog)
         new ScreenKeeper(dialog);
 }
 
-void CentreOnScreen(QWidget *window)
+void PlaceWindow(QWidget *window)
 {
     if (!window || Maximised(window))
         return;
@@ -350,11 +350,11 @@ void CentreOnScreen(QWidget *window)
     const QMargins known = FrameOf(window);
     if (window->isVisible() && (!known.isNull() || Frameless(window))) {
         Remember(window, known);
-        Place(window, known);
+        PlaceBy(window, known);
         return;
     }
     const QMargins expected = ExpectedFrame(window);
-    Place(window, expected);
+    PlaceBy(window, expected);
     if (!Frameless(window)) {
         auto *watch = new FrameWatch(window, window->size());
         watch->setObjectName(QString::fromLatin1(WatchName));
@@ -369,14 +369,14 @@ constexpr const char *TakesTypingProperty = "rundfang_takes_typing";
 
 QRect TypingArea(const QWidget *window, const QRect &area)
 {
-    if (!window->property(TakesTypingProperty).toBool() || !TouchArrangement())
+    if (!window->property(TakesTypingProperty).toBool() || !CompactArrangement())
         return area;
     return QRect(area.topLeft(), QSize(area.width(), area.height() / 2));
 }
 
 } // namespace
 
-bool TouchArrangement()
+bool CompactArrangement()
 {
     const auto windows = QApplication::topLevelWidgets();
     return std::any_of(windows.begin(), windows.end(), [](const QWidget *window) {
@@ -390,7 +390,7 @@ QSize AvailableClient(const QWidget *window)
     return AvailableArea(window).size().shrunkBy(known.isNull() ? ExpectedFrame(window) : known);
 }
 
-double TouchScale(const QWidget *window, QSize client, int controlHeight)
+double CompactScale(const QWidget *window, QSize client, int controlHeight)
 {
     if (client.isEmpty() || controlHeight <= 0)
         return 1.0;
