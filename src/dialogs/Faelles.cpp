@@ -2,7 +2,6 @@
 #include "dialogs/Faelles.h"
 
 #include "dialogs/Navn.h"
-#include "platform/currentprinter.h"
 #include "platform/helpviewer.h"
 #include "platform/modalform.h"
 #include "platform/picturebutton.h"
@@ -331,13 +330,5 @@ void AskPlayerName(QWidget *parent, std::function<void(bool)> answered)
             PlayerName = form->edNavn->text();
         delete form;
         answered(named);
-    });
-}
-
-void PrintForPlayer(QWidget *parent, std::function<bool(QPrinter &)> printPage)
-{
-    AskPlayerName(parent, [parent, printPage](bool named) {
-        if (named && !printPage(CurrentPrinter::Printer()))
-            ShowMsgDialog(parent, CurrentPrinter::FailureMessage(), dtError, OK, 0);
     });
 }

@@ -61,10 +61,5 @@ extern QString PlayerName;
 // when the player cancels.
 void AskPlayerName(QWidget *parent, std::function<void(bool)> answered);
 
-// A printout as the player asks for it: the name prompt, then printPage on the current printer,
-// and when it fails the printer's failure message with the system's reason. printPage prints on
-// the printer it is given and tells whether the page went.
-void PrintForPlayer(QWidget *parent, std::function<bool(QPrinter &)> printPage);
-
 // Paints the whole bitmap stretched into rect of the canvas.
 void StretchBitmap(QPainter &canvas, const QRect &rect, const QImage &bitmap);

@@ -3,10 +3,10 @@
 
 #include "core/spildef.h"
 #include "platform/browser.h"
-#include "platform/windowplacement.h"
 #include "platform/currentprinter.h"
 #include "platform/picturebutton.h"
 #include "platform/spinedit.h"
+#include "platform/windowplacement.h"
 
 #include "core/arrangement.h"
 

@@ -2,8 +2,8 @@
 #include "dialogs/Navn.h"
 
 #include "core/arrangement.h"
-#include "platform/windowplacement.h"
 #include "platform/picturebutton.h"
+#include "platform/windowplacement.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>

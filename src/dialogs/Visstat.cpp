@@ -6,6 +6,7 @@
 #include "core/statreport.h"
 #include "core/titlelines.h"
 #include "dialogs/Faelles.h"
+#include "dialogs/Udskrift.h"
 #include "platform/currentprinter.h"
 #include "platform/picturebutton.h"
 #include "platform/windowplacement.h"

@@ -1,10 +1,9 @@
 // Braet: the main window, with the tool bar commands, the painters of the board and the solution,
 // and the puzzle printout; the rules it calls live in core/rules.h. One class, split over files by
-// concern: Braet.cpp (creation, layout, commands and keys, closing), Braet_puzzle.cpp (puzzle
-// operations), Braet_commands.cpp (tool bar commands), Braet_keyboard.cpp (keyboard play and how
-// assistive technology reads the grids), Braet_paint.cpp (painters), Braet_print.cpp (printout)
-// and Braet_statistics.cpp (the statistics command). The screen and the page paint each cell
-// through game/cellpainter.h.
+// concern: Braet.cpp (start-up and layout), Braet_commands.cpp (the commands, their keys and
+// questions, closing), Braet_puzzle.cpp (puzzle operations), Braet_keyboard.cpp (keyboard play and
+// how assistive technology reads the grids) and Braet_paint.cpp (painters). How a printout is made:
+// dialogs/Udskrift.h. The screen and the page paint each cell through game/cellpainter.h.
 #pragma once
 #include "core/arrangement.h"
 #include "core/game.h"
@@ -144,6 +143,8 @@ private:
     void sgLoesningDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect);
 
     void CreateControls();
+    // The window's commands, its actions with their keys, and the help button's menu.
+    void CreateCommands();
     // A new command of the window, with its object name and keys, that runs handler when triggered.
     template <typename Handler>
     QAction *NewCommand(const char *name, Handler handler, const QList<QKeySequence> &keys = {});

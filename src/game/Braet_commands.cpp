@@ -1,18 +1,94 @@
-// The tool bar commands of the main window and the state rules that gate them.
+// The main window's commands: actions with their keys, run one at a time, each a rule or a
+// question followed by what each answer does; closing is one of them.
 #include "game/Braet.h"
 
 #include "core/rules.h"
+#include "core/statreport.h"
 #include "dialogs/About.h"
 #include "dialogs/Faelles.h"
 #include "dialogs/Indstil.h"
+#include "dialogs/Udskrift.h"
 #include "dialogs/Visstat.h"
-#include "core/statreport.h"
 #include "game/boardrender.h"
 #include "platform/picturebutton.h"
 #include "platform/stringgrid.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QPrinter>
+
+#include <utility>
+
+template <typename Handler>
+void TfmBraet::RunCommand(Handler handler)
+{
+    m_running.Run([this, handler] { (this->*handler)(); });
+}
+
+template <typename Handler>
+QAction *TfmBraet::NewCommand(const char *name, Handler handler, const QList<QKeySequence> &keys)
+{
+    auto *command = new QAction(this);
+    command->setObjectName(QLatin1String(name));
+    command->setShortcuts(keys);
+    connect(command, &QAction::triggered, this, [this, handler] {
+        // A dialog open over the window keeps its keys from the window's commands.
+        if (!QApplication::activeModalWidget())
+            RunCommand(handler);
+    });
+    addAction(command);
+    return command;
+}
+
+void TfmBraet::CreateCommands()
+{
+    // The tool bar's commands carry the hints their buttons show.
+    const auto toolCommand = [this](const char *name, auto handler, const QString &hint,
+                                    const QList<QKeySequence> &keys = {}) {
+        NewCommand(name, handler, keys)->setToolTip(hint);
+    };
+    toolCommand("acBegynd", &TfmBraet::bbStartClick, tr("Start opgave"));
+    // The restart is the window's cancel: Esc restarts wherever the focus is.
+    toolCommand("acBegyndIgen", &TfmBraet::bbBegyndIgenClick, tr("Genstart opgave"), {QKeySequence(Qt::Key_Escape)});
+    toolCommand("acLavOpgave", &TfmBraet::bbLavOpgaveClick, tr("Lav opgave"));
+    toolCommand("acCheck", &TfmBraet::bbCheckClick, tr("Check løsning"));
+    toolCommand("acVis", &TfmBraet::bbVisClick, tr("Vis løsning"));
+    toolCommand("acPrint", &TfmBraet::bbPrintClick, tr("Udskriv opgave"));
+    toolCommand("acIndstil", &TfmBraet::bbIndstilClick, tr("Indstillinger"));
+    toolCommand("acStatistik", &TfmBraet::bbStatistikClick, tr("Spiller-statistik"));
+    toolCommand("acHelp", &TfmBraet::bbHelpClick, tr("Hjælp & Om Rundfang"));
+    toolCommand("acAfslut", &TfmBraet::bbAfslutClick, tr("Luk Rundfang"));
+
+    // The design's hand-over, shown by bbOK: Enter and the keypad's Enter.
+    acOK = NewCommand("acOK", &TfmBraet::bbOKClick, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    acOK->setText(tr("Løs opgaven"));
+    acOK->setVisible(false);
+
+    // Undo and redo by the platform's keys, and Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z on every platform.
+    const auto keys = [](QKeySequence::StandardKey standard, QList<QKeySequence> wanted) {
+        for (const QKeySequence &key : QKeySequence::keyBindings(standard)) {
+            if (!wanted.contains(key))
+                wanted << key;
+        }
+        return wanted;
+    };
+    acFortryd = NewCommand("acFortryd", &TfmBraet::UndoToggle,
+                           keys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
+    acGentag = NewCommand("acGentag", &TfmBraet::RedoToggle,
+                          keys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+
+    // The help button's menu.
+    Popup = new QMenu(this);
+    Popup->setObjectName(QStringLiteral("Popup"));
+    Vejledning1 = Popup->addAction(tr("Vejledning"), this, [this] { RunCommand(&TfmBraet::Vejledning1Click); });
+    Vejledning1->setObjectName(QStringLiteral("Vejledning1"));
+    N1 = Popup->addSeparator();
+    OmRundfang1 = Popup->addAction(tr("Om Rundfang"), this, [this] { RunCommand(&TfmBraet::OmRundfang1Click); });
+    OmRundfang1->setObjectName(QStringLiteral("OmRundfang1"));
+}
 
 void TfmBraet::ConfirmAbandon(const QString &question, const std::function<void()> &goOn)
 {
@@ -126,4 +202,17 @@ void TfmBraet::CloseOnJa()
         m_closeConfirmed = true;
         close();
     });
+}
+
+void TfmBraet::closeEvent(QCloseEvent *event)
+{
+    // The close event cannot wait for the question: it is refused while the question is asked,
+    // and the window closes again once the answer is Ja. A close while the question is open adds
+    // no second one.
+    if (std::exchange(m_closeConfirmed, false)) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    m_closing.Run([this] { CloseOnJa(); });
 }

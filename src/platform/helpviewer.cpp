@@ -4,8 +4,8 @@
 #include "core/arrangement.h"
 #include "core/helptext.h"
 #include "platform/browser.h"
-#include "platform/windowplacement.h"
 #include "platform/translation.h"
+#include "platform/windowplacement.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

@@ -1,8 +1,8 @@
 // A modal dialog window with the keyboard rules of our picture buttons.
 #include "platform/modalform.h"
 
-#include "platform/windowplacement.h"
 #include "platform/picturebutton.h"
+#include "platform/windowplacement.h"
 
 #include <QChildEvent>
 #include <QKeyEvent>
