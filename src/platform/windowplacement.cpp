@@ -1,4 +1,4 @@
-// Centring a top-level window on the screen by its outer size, with the frame estimated until the
+// Placing a top-level window on its screen by its outer size, with the frame estimated until the
 // window manager has framed the window.
 #include "platform/windowplacement.h"
 
@@ -81,7 +81,7 @@ const QScreen *ScreenOf(const QWidget *window)
     return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
 }
 
-// Where a window that takes typing stands in the touch arrangement: the upper half of area.
+// Where a window that takes typing stands in the compact arrangement: the upper half of area.
 QRect TypingArea(const QWidget *window, const QRect &area);
 
 // The whole screen, which a window is centred on.
@@ -118,7 +118,7 @@ void PlaceBy(QWidget *window, const QMargins &frame)
 }
 
 // Watches a window placed by an estimated frame until its real frame is known, and moves it once
-// if it does not stand centred by that frame. The window's size at centring is kept: a later change
+// if it does not stand centred by that frame. The window's size at placing is kept: a later change
 // of size (a dialog scaled around its corner) is not a reason to move it.
 class FrameWatch : public QObject
 {
@@ -180,7 +180,7 @@ private:
         Finish();
         Remember(m_window, frame);
         // A frame larger than expected may take the window past the available area; a size set
-        // since the centring is left as it is.
+        // since the placing is left as it is.
         const QSize fitted = FittedClient(m_window, m_client, frame);
         if (fitted != m_client && m_window->size() == m_client) {
             m_window->resize(fitted);
@@ -196,7 +196,7 @@ private:
         if (m_done)
             return;
         m_done = true;
-        // No longer the window's watch: a new centring must not delete it while it finishes.
+        // No longer the window's watch: a new placing must not delete it while it finishes.
         setObjectName(QString());
         m_poll.stop();
         m_window->removeEventFilter(this);
@@ -361,7 +361,7 @@ void PlaceWindow(QWidget *window)
     }
 }
 
-// The touch arrangement.
+// The compact arrangement.
 
 namespace {
 
