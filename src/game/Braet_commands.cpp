@@ -160,7 +160,7 @@ void TfmBraet::bbStatistikClick()
         return;
     // The report is rebuilt from the counters at every showing, so it is never stale.
     fmStatistik->SetReport(StatReport::Lines(m_game.SizeStats));
-    Ask(fmStatistik, this, [](int) {});
+    Ask(fmStatistik, this, [](int) {});     // the command ends as the window closes
 }
 
 void TfmBraet::bbPrintClick()
@@ -186,7 +186,7 @@ void TfmBraet::Vejledning1Click()
 void TfmBraet::OmRundfang1Click()
 {
     if (fmAbout)
-        Ask(fmAbout, this, [](int) {});
+        Ask(fmAbout, this, [](int) {});     // the command ends as the box closes
 }
 
 void TfmBraet::bbAfslutClick()
