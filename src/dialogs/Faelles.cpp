@@ -6,6 +6,7 @@
 #include "platform/helpviewer.h"
 #include "platform/modalform.h"
 #include "platform/picturebutton.h"
+#include "platform/browser.h"
 #include "platform/centring.h"
 
 #include <QApplication>
@@ -301,6 +302,7 @@ Task<bool> AskPlayerName(QWidget *parent)
     if (const int result = co_await form->ShowModal(); result != ModalForm::mrOk)
         co_return false;
     PlayerName = form->edNavn->text();
+    Browser::RunChanged();
     co_return true;
 }
 
