@@ -203,7 +203,15 @@ def reload_and_reopen(run):
         picture = page.shot("keep-04-next-puzzle")
         check_board(page, picture, puzzles[2], [], "the next puzzle")
         check_solution(page, picture, puzzles[2], "the next puzzle")
-        print("opened again on the same profile: the same run; the next puzzle is the sequence's")
+        # A name beyond ASCII crosses between the page and the game unchanged.
+        named = kept_entry(driver)
+        named["name"] = "Åse Ærø"
+        plant_entry(driver, json.dumps(named, ensure_ascii=False))
+        driver.refresh()
+        page.wait_for_game()
+        check(not splash_shows(page), "a planted run with a Danish name did not come back")
+        check(kept_entry(driver) == named, f"the name came back as {kept_entry(driver)['name']!r}")
+        print("opened again on the same profile: the same run; the next puzzle is the sequence's; a Danish name kept")
     finally:
         driver.quit()
 

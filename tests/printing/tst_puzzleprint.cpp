@@ -119,7 +119,7 @@ private slots:
         const QRect ballArea = page.Square(1, 1).adjusted(page.e, page.e, -page.e, -page.e);
         QCOMPARE(ballArea.size(), QSize(37, 37));
         QSet<QRgb> colours;
-        const QImage ball = BallBitmap.convertToFormat(QImage::Format_RGB32);
+        const QImage ball = QImage(QStringLiteral(":/images/REDBALL.bmp")).convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < ball.height(); ++y)
             for (int x = 0; x < ball.width(); ++x)
                 colours.insert(ball.pixel(x, y));

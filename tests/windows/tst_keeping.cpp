@@ -44,7 +44,7 @@ KeptRun HalfPlayed()
     KeptRun run;
     Rules::SetSize(run.game, 4);
     Rules::BeginPuzzle(run.game, true);
-    Rules::SolutionShown(run.game);
+    Rules::ToggleSolution(run.game);
     Rules::SetSize(run.game, 6);
     Rules::BeginPuzzle(run.game, true);
     Rules::ToggleCell(run.game, 1, 1);

@@ -266,9 +266,10 @@ private slots:
         const QRect cell = BoardGrid()->CellRect(1, 1);
         // The inside is 40 logical pixels, 120 device pixels; the ball 100 of them, 10 in.
         const QPoint origin(cell.x() * 3 + 3 * 2 + 10, cell.y() * 3 + 3 * 2 + 10);
+        const QImage redBall(QStringLiteral(":/images/REDBALL.bmp"));
         for (int y = 0; y < 25; ++y) {
             for (int x = 0; x < 25; ++x) {
-                const QRgb art = BallBitmap.pixel(x, y);
+                const QRgb art = redBall.pixel(x, y);
                 for (int dy = 0; dy < 4; ++dy) {
                     for (int dx = 0; dx < 4; ++dx)
                         QCOMPARE(grid.pixel(origin.x() + 4 * x + dx, origin.y() + 4 * y + dy), art);
