@@ -303,10 +303,11 @@ private slots:
 
     void realPrinter()
     {
-        // The end-to-end check of tools/cups_print_check.sh: a page in play on the system's
-        // current printer, with balls, a winner ball, targets and marks.
+        // A page in play on the system's current printer, with balls, a winner ball, targets and
+        // marks: printing/tst_puzzleprint_cups runs it on a CUPS queue, and so does
+        // tools/cups_print_check.sh, which measures the page that the queue writes.
         if (qEnvironmentVariableIsEmpty("RUNDFANG_PRINT_CHECK"))
-            QSKIP("only with a real print queue (tools/cups_print_check.sh)");
+            QSKIP("only with a real print queue: printing/tst_puzzleprint_cups runs it");
         Apply(Rules::BeginPuzzle, true);
         game->SetBoard(QStringLiteral("TFT/FTF/FFV"));
         SetBoardCell(4, 2, CellCode::Satisfied);

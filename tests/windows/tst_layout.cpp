@@ -250,8 +250,7 @@ private slots:
         QFETCH(QString, focus);
         GameFixture game;
         TfmBraet *w = game.window;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        game.ShowActive();
         QWidget *target = focus == "bbCheck" ? static_cast<QWidget *>(Button("bbCheck"))
                         : focus == "sgNet" ? static_cast<QWidget *>(BoardGrid()) : static_cast<QWidget *>(w);
         target->setFocus();
@@ -265,9 +264,7 @@ private slots:
     void enterRunsOkFromTheBoardButNotFromAToolButton()
     {
         GameFixture game;
-        TfmBraet *w = game.window;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        game.ShowActive();
         Trigger("acLavOpgave");
         QCOMPARE(Shown().GameState, gsDesigning);
         QTest::mouseClick(BoardGrid(), Qt::LeftButton, {}, game.CellCentre(1, 1));
