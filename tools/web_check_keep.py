@@ -6,8 +6,8 @@ entry (statistics, size, name) the same, no splash and no question on the way; t
 the one the sequence gives; the browser closed and opened again on the same profile, as a
 discarded tab or a closed app comes back: the same; a corrupt entry planted: a fresh start without
 an error, the entry replaced; two pages at once: the page opened last owns the run, the other says
-so and takes it back with its button, nothing lost; a page whose storage is refused (the helper
-refuse_storage, used by the leave-page part too); "Afslut" answered Ja: the entry gone, a fresh
+so and takes it back with its button, nothing lost; storage refused: a fresh start that plays,
+and a question before the page is left mid-puzzle; "Afslut" answered Ja: the entry gone, a fresh
 start at the next visit and from the closing page's button.
 On the phone, in portrait: a 9 x 9 puzzle half played and a ball taken back, then a reload, and the
 browser closed and opened again: the same board, targets and solution, laid out for the phone.
@@ -20,9 +20,10 @@ import time
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from web_check_common import (BALL_GREENS, BALL_REDS, GREEN_BACKGROUND, GREY, HEIGHT, WHITE, WIDTH, CheckFailed, Page, browser,
-                              cell, cell_colours, check, empty_downloads, open_game, own_browser, pdf_text,
-                              solution_cell, tool, wait_download)
+from web_check_common import (BALL_GREENS, BALL_REDS, GREEN_BACKGROUND, GREY, HEIGHT, WHITE, WIDTH, CheckFailed,
+                              browser, cell, cell_colours, check, empty_downloads, open_game, own_browser, pdf_text,
+                              refuse_storage, solution_cell, tool, wait_download)
+from web_check_page import handler_asks
 from web_check_phone import check_balls, check_solution_shown, check_targets, size_nine_by_taps, solution_balls
 from web_check_phone_page import (PHONE_AGENT, PHONE_RATIO, PHONES, PhonePage, check_phone_layout, grid_cell,
                                   layout_tool, phone_browser)
@@ -60,14 +61,6 @@ def plant_entry(driver, text):
         "localStorage.setItem('rundfang-run:' + location.pathname.replace(/[^/]*$/, ''), arguments[0]);", text)
 
 
-def refuse_storage(driver):
-    """Every page this browser opens from now on finds storage blocked, as a private window or a
-    browser that blocks site data does: localStorage throws."""
-    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": (
-        "Object.defineProperty(window, 'localStorage', {configurable: true, get() {"
-        " throw new DOMException('Storage is blocked', 'SecurityError'); }});")})
-
-
 def page_state(driver):
     """What the page shows besides the game: its message, the button under it, and whether the
     canvas is shown."""
@@ -75,12 +68,6 @@ def page_state(driver):
         "const b = document.getElementById('restart');"
         "return [document.getElementById('status').textContent, b ? b.textContent : null,"
         " b ? getComputedStyle(b).display : null, document.getElementById('game').style.display];")
-
-
-def leave_asks(driver):
-    return driver.execute_script(
-        "const e = new Event('beforeunload', {cancelable: true}); window.dispatchEvent(e);"
-        " return e.defaultPrevented;")
 
 
 def splash_shows(page):
@@ -130,7 +117,7 @@ def same_run(page, kept, puzzle, balls, what, shot):
     picture = page.shot(shot)
     check_board(page, picture, puzzle, balls, what)
     check(kept_entry(page.driver) == kept, f"{what}: the kept entry changed")
-    check(leave_asks(page.driver) is False, f"{what}: leaving asks, though the run is kept")
+    check(handler_asks(page.driver) is False, f"{what}: leaving asks, though the run is kept")
 
 
 def half_played(page, downloads, puzzles):
@@ -268,7 +255,7 @@ def two_pages(run):
         state = page_state(driver)
         page.shot("keep-07-first-page-told")
         check(state == [ELSEWHERE, PLAY_HERE, "block", "none"], f"the first page shows {state}")
-        check(leave_asks(driver) is False, "the page whose run went elsewhere asks on leaving")
+        check(handler_asks(driver) is False, "the page whose run went elsewhere asks on leaving")
         check(kept_entry(driver) == taken, "the first page wrote after the second took the run")
         driver.find_element(By.ID, "restart").click()
         page.wait_for_game()
@@ -284,6 +271,12 @@ def two_pages(run):
     print("two pages: the one opened last plays the run on, the other says so; its button takes it back whole")
 
 
+def check_fresh_without_storage(page):
+    check(splash_shows(page), "without storage: no splash")
+    time.sleep(3.5)
+    check(page.pixel(page.shot(), *cell(4, 4)) == GREY, "without storage: the board is not of size 3")
+
+
 def storage_refused_reload(run):
     """Where storage is kept, a reload mid-puzzle asks nothing; where it is refused, the page
     asks, the game runs all the same, and a reload starts afresh."""
@@ -292,7 +285,7 @@ def storage_refused_reload(run):
         page = open_game(driver, run.url, run.out)
         time.sleep(4.2)
         page.click(*tool("begynd"))
-        check(leave_asks(driver) is False, "a kept puzzle asks before the page is left")
+        check(handler_asks(driver) is False, "a kept puzzle asks before the page is left")
         refuse_storage(driver)
         driver.refresh()
         page.wait_for_game()
@@ -301,16 +294,10 @@ def storage_refused_reload(run):
         page.click(*cell(1, 1))
         check(page.pixel(page.shot("keep-09-storage-refused"), *cell(1, 1)) in BALL_REDS,
               "without storage the game does not play")
-        check(leave_asks(driver) is True, "without storage a puzzle does not ask before the page is left")
+        check(handler_asks(driver) is True, "without storage a puzzle does not ask before the page is left")
     finally:
         driver.quit()
     print("storage kept: leaving asks nothing; storage refused: a fresh start that plays, and leaving asks")
-
-
-def check_fresh_without_storage(page):
-    check(splash_shows(page), "without storage: no splash")
-    time.sleep(3.5)
-    check(page.pixel(page.shot(), *cell(4, 4)) == GREY, "without storage: the board is not of size 3")
 
 
 def afslut_ends_the_run(run):
