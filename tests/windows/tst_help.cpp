@@ -231,16 +231,23 @@ private slots:
     }
 
     // The texts mark the passages that hold only on the desktop or only in a browser; every mark
-    // has its partner, and in a browser the help tells of the PDF download, not of a printer.
+    // has its partner, and in a browser the help tells of the PDF download, not of a printer, and
+    // of the run that is kept until the player closes the game, where the desktop keeps nothing.
     void platformPassages_data()
     {
         QTest::addColumn<QString>("resource");
         QTest::addColumn<QString>("printer");       // the name of the printer setup
         QTest::addColumn<QString>("download");      // the settings' Printer page in a browser
+        QTest::addColumn<QString>("nothingKept");   // the desktop's close
+        QTest::addColumn<QString>("forgotten");     // the browser's close
         QTest::newRow("Danish") << ":/help/rundfang.html" << "Printer indstilling"
-                                << "Udskrifter hentes som PDF-filen Rundfang.pdf, som du udskriver fra browseren.";
+                                << "Udskrifter hentes som PDF-filen Rundfang.pdf, som du udskriver fra browseren."
+                                << "Rundfang gemmer intet"
+                                << "Lukker du Rundfang her, glemmes det hele, og næste gang begynder spillet forfra.";
         QTest::newRow("English") << ":/help/rundfang_en.html" << "Printer setup"
-                                 << "Prints are downloaded as the PDF file Rundfang.pdf, which you print from the browser.";
+                                 << "Prints are downloaded as the PDF file Rundfang.pdf, which you print from the browser."
+                                 << "Rundfang saves nothing"
+                                 << "If you close Rundfang here, all of it is forgotten, and the next time the game starts afresh.";
     }
 
     void platformPassages()
@@ -248,6 +255,8 @@ private slots:
         QFETCH(QString, resource);
         QFETCH(QString, printer);
         QFETCH(QString, download);
+        QFETCH(QString, nothingKept);
+        QFETCH(QString, forgotten);
         const QString html = ReadResource(resource);
         QVERIFY(html.contains(QStringLiteral("<!--browser-->")));
         const QString desktop = HelpText::ForPlatform(html, HelpText::Platform::Desktop);
@@ -258,6 +267,10 @@ private slots:
         QVERIFY(!PlainText(desktop).contains(download));
         QVERIFY(!PlainText(browser).contains(printer));
         QVERIFY(PlainText(browser).contains(download));
+        QVERIFY(PlainText(desktop).contains(nothingKept));
+        QVERIFY(!PlainText(desktop).contains(forgotten));
+        QVERIFY(!PlainText(browser).contains(nothingKept));
+        QVERIFY(PlainText(browser).contains(forgotten));
         // The viewer shows this platform's text.
         HelpWindow window;
         QVERIFY(window.Open(resource, QString()));
