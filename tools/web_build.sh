@@ -19,32 +19,41 @@ source tools/lib/qt_source.sh
 # shellcheck source=lib/web_env.sh
 source tools/lib/web_env.sh
 
-JOBS=$(nproc)
+JOBS=${RUNDFANG_WEB_JOBS:-$(nproc)}
 TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 HOST_TOOLS=(-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
 
 PACKAGES=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-l10n-tools emscripten
-          nodejs fonts-liberation2 fonts-dejavu-core python3-fonttools brotli gzip)
+          nodejs fonts-liberation2 fonts-dejavu-core python3-fonttools brotli gzip patch)
 
 build_qt() {
     if [ -f "$WEB_QT_PREFIX/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]; then
         say "Qt $WEB_QT_VERSION for WebAssembly is cached in $WEB_QT_PREFIX"
         return 0
     fi
-    local src
+    local src patched=$WEB_CACHE/src-$WEB_QT_HASH patch
     src=$(fetch_qt_source "$WEB_CACHE" "$WEB_QT_VERSION")
+    if [ ! -f "$patched/.patched" ]; then
+        say "patching a copy of Debian's source in $patched"
+        rm -rf "$patched"
+        cp -a "$src" "$patched"
+        for patch in "${WEB_QT_PATCHES[@]}"; do
+            patch -d "$patched" -p1 -s <"$patch" || fail "$patch does not apply to $src"
+        done
+        touch "$patched/.patched"
+    fi
     web_emsdk
-    say "configuring qtbase for WebAssembly in $WEB_CACHE/qt-build"
-    rm -rf "$WEB_CACHE/qt-build"
-    cmake -S "$src" -B "$WEB_CACHE/qt-build" -G Ninja \
+    say "configuring qtbase for WebAssembly in $WEB_QT_BUILD"
+    rm -rf "$WEB_QT_BUILD"
+    cmake -S "$patched" -B "$WEB_QT_BUILD" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" "${HOST_TOOLS[@]}" \
         -DCMAKE_INSTALL_PREFIX="$WEB_QT_PREFIX" \
-        "${WEB_QT_OPTIONS[@]}" >"$WEB_CACHE/qt-configure.log" 2>&1 ||
-        { tail -n 40 "$WEB_CACHE/qt-configure.log" >&2; fail "qtbase could not be configured"; }
-    say "building qtbase (about 40 minutes on two cores; log in $WEB_CACHE/qt-build.log)"
-    cmake --build "$WEB_CACHE/qt-build" --parallel "$JOBS" >"$WEB_CACHE/qt-build.log" 2>&1 ||
-        { tail -n 40 "$WEB_CACHE/qt-build.log" >&2; fail "qtbase did not build"; }
-    cmake --install "$WEB_CACHE/qt-build" >"$WEB_CACHE/qt-install.log"
+        "${WEB_QT_OPTIONS[@]}" >"$WEB_QT_BUILD.configure.log" 2>&1 ||
+        { tail -n 40 "$WEB_QT_BUILD.configure.log" >&2; fail "qtbase could not be configured"; }
+    say "building qtbase (15 to 25 minutes on 15 cores; log in $WEB_QT_BUILD.log)"
+    cmake --build "$WEB_QT_BUILD" --parallel "$JOBS" >"$WEB_QT_BUILD.log" 2>&1 ||
+        { tail -n 40 "$WEB_QT_BUILD.log" >&2; fail "qtbase did not build"; }
+    cmake --install "$WEB_QT_BUILD" >"$WEB_QT_BUILD.install.log"
 }
 
 # What the page carries besides the program: the metric twins of Arial and Courier New, trimmed
