@@ -1,8 +1,10 @@
 // Rundfang's main routine: creates the four windows that live for the whole run and runs the game.
 #include "core/rules.h"
 #include "dialogs/About.h"
+#include "dialogs/Splash.h"
 #include "game/Braet.h"
 #include "game/Program.h"
+#include "platform/bitmap.h"
 #include "platform/browser.h"
 #include "platform/translation.h"
 
@@ -20,10 +22,20 @@ int main(int argc, char *argv[])
     Browser::RegisterFonts();
     // Nothing is read from the command line or disk; the help text is among the resources.
 
-    CreateWindows();
-    Browser::ShowMainWindow(fmBraet);
-    // The page may ask once the windows have gone, after the main window has closed.
-    Browser::AskBeforeLeaving([] { return fmBraet && Rules::InPuzzle(fmBraet->CurrentGame()); });
+    const auto start = [] {
+        CreateWindows();
+        Browser::ShowMainWindow(fmBraet);
+        // The page may ask once the windows have gone, after the main window has closed.
+        Browser::AskBeforeLeaving([] { return fmBraet && Rules::InPuzzle(fmBraet->CurrentGame()); });
+    };
+    if constexpr (Browser::InBrowser) {
+        // A page draws nothing until main() hands control to the browser: the splash goes first,
+        // alone, and the windows are made once it is on the screen, in a turn of their own.
+        ShowSplash(LoadBitmap(LanguageResource(QStringLiteral(":/images/splash.bmp"))));
+        Browser::AfterFirstFrame(start);
+    } else {
+        start();
+    }
     const int code = app.exec();
     DestroyWindows();
     return code;

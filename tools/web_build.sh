@@ -106,6 +106,7 @@ assemble_site() {
     find "$dest" -mindepth 1 ! -name '*.br' ! -name '*.gz' -delete
     cp -p "$WEB_BUILD/src/rundfang.js" "$WEB_BUILD/src/rundfang.wasm" "$WEB_BUILD/src/qtloader.js" "$dest/"
     cp -p "$ROOT/packaging/web/rundfang-page.js" "$ROOT/packaging/web/manifest.webmanifest" "$dest/"
+    node "$ROOT/tools/web_minify.js" "$dest/qtloader.js" "$dest/rundfang-page.js"
     local bytes
     bytes=$(stat -c %s "$dest/rundfang.wasm")
     sed "s/<html lang=\"da\">/<html lang=\"da\" data-wasm-bytes=\"$bytes\">/" \

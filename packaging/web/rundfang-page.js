@@ -24,6 +24,8 @@
                'Slå hardwareacceleration til, eller brug en anden browser.',
       failed: 'Rundfang kunne ikke hentes. Kontroller forbindelsen, og genindlæs siden.',
       ended: 'Rundfang er lukket. Genindlæs siden for at spille igen.',
+      textEntry: 'Spillets tekstindtastning',
+      description: 'Rundfang: et lille logisk spil. Læg kugler på brættet, så hver række og søjle rummer sit tal.',
     },
     en: {
       loading: 'Loading the game …',
@@ -34,6 +36,8 @@
                'Turn on hardware acceleration, or use another browser.',
       failed: 'Rundfang could not be loaded. Check the connection, and reload the page.',
       ended: 'Rundfang has closed. Reload the page to play again.',
+      textEntry: "The game's text entry",
+      description: 'Rundfang: a small logic puzzle. Place balls on the board so that every row and column holds its number.',
     },
   };
   // A long press (or a right click) opens no menu of the browser's over the game, and Safari's
@@ -61,7 +65,19 @@
   const language = /^en([-_]|$)/i.test(firstLanguage) ? 'en' : 'da';
   const text = TEXTS[language];
   document.documentElement.lang = language;
+  document.querySelector('meta[name="description"]').content = text.description;
   statusLine.textContent = text.loading;
+
+  // Qt takes the keyboard's input through a hidden field of its own, which says nothing to a
+  // screen reader or an audit: it is labelled as the game's text entry once Qt has made it.
+  function labelTextEntry(node) {
+    if (node instanceof HTMLInputElement && !node.hasAttribute('aria-label'))
+      node.setAttribute('aria-label', text.textEntry);
+  }
+  new MutationObserver(function (changes) {
+    for (const change of changes)
+      change.addedNodes.forEach(labelTextEntry);
+  }).observe(document.body, { childList: true, subtree: true });
 
   function message(text) {
     statusLine.textContent = text;
@@ -160,6 +176,11 @@
     }
   });
 
+  window.addEventListener('rundfang-drawn', function () {
+    if (!ended)
+      loading.style.display = 'none';
+  });
+
   // The game has closed its main window ("Afslut", Ja): the program stays loaded but shows
   // nothing more.
   window.addEventListener('rundfang-closed', function () {
@@ -182,8 +203,10 @@
       ended = true;
       message(text.ended);
     },
+    // The canvas takes its place under the loading screen, which stays until the game has drawn
+    // its first frame ("rundfang-drawn").
     showCanvas: function () {
-      loading.style.display = 'none';
+      statusLine.textContent = text.compiling;
       canvas.style.display = 'block';
       running = true;
       window.rundfangStarted = performance.now();

@@ -9,9 +9,11 @@
 
 #ifdef Q_OS_WASM
 #include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
 #include <string>
+#include <utility>
 #endif
 
 namespace Browser {
@@ -71,6 +73,26 @@ void ShowMainWindow(QWidget *window)
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, &TellPageGameClosed);
 #else
     window->showMaximized();
+#endif
+}
+
+void AfterFirstFrame(std::function<void()> work)
+{
+#ifdef Q_OS_WASM
+    // Qt draws its windows in the browser's animation frames: in the frame after the first
+    // window has been shown, the page drops its loading screen, so that both change in one
+    // picture; the work follows in a task of its own, once the browser has shown that frame.
+    static std::function<void()> pending;
+    pending = std::move(work);
+    emscripten_async_call(
+        [](void *) {
+            const emscripten::val event = emscripten::val::global("Event").new_(std::string("rundfang-drawn"));
+            emscripten::val::global("window").call<bool>("dispatchEvent", event);
+            emscripten_async_call([](void *) { std::exchange(pending, nullptr)(); }, nullptr, 0);
+        },
+        nullptr, -1);
+#else
+    work();
 #endif
 }
 
