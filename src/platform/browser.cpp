@@ -52,9 +52,9 @@ void RegisterFonts()
 {
     if constexpr (!InBrowser)
         return;
-    // The web build carries trimmed copies of the metric twins of Arial and Courier New; Qt's
-    // platform for the web carries DejaVu Sans, which holds the check mark and stands in for
-    // MS Sans Serif as it does on Linux desktops.
+    // The web build carries trimmed copies of the metric twins of Arial and Courier New, and of
+    // DejaVu Sans, which holds the check mark and stands in for MS Sans Serif as it does on Linux
+    // desktops.
     const QDir fonts(QStringLiteral(":/webfonts"));
     for (const QString &file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
         QFontDatabase::addApplicationFont(fonts.filePath(file));
