@@ -9,17 +9,25 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
+// Qt for the web is built without the printer and file dialogs, which a page never shows.
+#if QT_CONFIG(printdialog)
+#include <QPrintDialog>
+#endif
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <utility>
+
+#ifdef Q_OS_WASM
+#include <emscripten/val.h>
+
+#include <string>
+#endif
 
 // Qt hands a job on a system printer to CUPS on these systems.
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
@@ -57,6 +65,28 @@ QPrinter &SystemPrinter()
     return *printer;
 }
 
+#ifdef Q_OS_WASM
+// The browser's download of a copy of the content, through a link clicked at once.
+void OfferDownload(const QByteArray &content, const QString &name)
+{
+    using emscripten::val;
+    const val bytes = val::global("Uint8Array").new_(
+        val(emscripten::typed_memory_view(content.size(), reinterpret_cast<const unsigned char *>(content.constData()))));
+    val parts = val::array();
+    parts.call<void>("push", val::global("Uint8Array").new_(bytes));
+    const val url = val::global("URL").call<val>("createObjectURL", val::global("Blob").new_(parts));
+    val link = val::global("document").call<val>("createElement", std::string("a"));
+    link.set("href", url);
+    link.set("download", name.toStdString());
+    link.set("style", std::string("display:none"));
+    const val body = val::global("document")["body"];
+    body.call<void>("appendChild", link);
+    link.call<void>("click");
+    body.call<void>("removeChild", link);
+    val::global("URL").call<void>("revokeObjectURL", url);
+}
+#endif
+
 // Hands the finished file to the player as a download and forgets it.
 bool HandOverPdf(const QString &path)
 {
@@ -68,7 +98,9 @@ bool HandOverPdf(const QString &path)
     QFile::remove(path);
     if (content.isEmpty())
         return false;
-    QFileDialog::saveFileContent(content, BrowserPdfName);
+#ifdef Q_OS_WASM
+    OfferDownload(content, BrowserPdfName);
+#endif
     return true;
 }
 
@@ -149,23 +181,31 @@ QString DefaultPdfFileName()
 
 Task<> Setup(QWidget *parent)
 {
-    QPrinter &printer = Printer();
-    const Owned<QPrintDialog> dialog(new QPrintDialog(&printer, parent));
-    dialog->setWindowTitle(QCoreApplication::translate("CurrentPrinter", "Printer opsætning"));
-    // A setup chooses the printer; which pages and how many copies belong to no printout here.
-    dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    // The dialog's own default file is print.pdf in the working folder; ours is in the documents.
-    if (printer.outputFileName().isEmpty()) {
-        for (QLineEdit *edit : dialog->findChildren<QLineEdit *>(QStringLiteral("filename")))
-            edit->setText(DefaultPdfFileName());
+    // A browser has no printers to set up, and the settings hide the button there.
+#if !QT_CONFIG(printdialog)
+    Q_UNUSED(parent);
+    co_return;
+#else
+    {
+        QPrinter &printer = Printer();
+        const Owned<QPrintDialog> dialog(new QPrintDialog(&printer, parent));
+        dialog->setWindowTitle(QCoreApplication::translate("CurrentPrinter", "Printer opsætning"));
+        // A setup chooses the printer; which pages and how many copies belong to no printout here.
+        dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        // The dialog's own default file is print.pdf in the working folder; ours is in the documents.
+        if (printer.outputFileName().isEmpty()) {
+            for (QLineEdit *edit : dialog->findChildren<QLineEdit *>(QStringLiteral("filename")))
+                edit->setText(DefaultPdfFileName());
+        }
+        // Accepting sets the printer up; nothing is printed, so the button says so.
+        for (QDialogButtonBox *box : dialog->findChildren<QDialogButtonBox *>()) {
+            if (QPushButton *ok = box->button(QDialogButtonBox::Ok))
+                ok->setText(QCoreApplication::translate("CurrentPrinter", "OK"));
+        }
+        Centring::KeepOnScreen(dialog.get());
+        co_await AnswerOf(*dialog);
     }
-    // Accepting sets the printer up; nothing is printed, so the button says so.
-    for (QDialogButtonBox *box : dialog->findChildren<QDialogButtonBox *>()) {
-        if (QPushButton *ok = box->button(QDialogButtonBox::Ok))
-            ok->setText(QCoreApplication::translate("CurrentPrinter", "OK"));
-    }
-    Centring::KeepOnScreen(dialog.get());
-    co_await AnswerOf(*dialog);
+#endif
 }
 
 QString FailureMessage()

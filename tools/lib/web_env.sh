@@ -40,6 +40,12 @@ WEB_QT_OPTIONS=(
     -DFEATURE_concatenatetablesproxymodel=OFF -DFEATURE_transposeproxymodel=OFF
     -DFEATURE_syntaxhighlighter=OFF -DFEATURE_commandlineparser=OFF -DFEATURE_itemmodeltester=OFF
     -DFEATURE_printpreviewwidget=OFF -DFEATURE_printpreviewdialog=OFF
+    # A page sets up no printer and picks no file (a print is a download): no printer or file
+    # dialog, and with them go the views, the combo box and the calendar they were made of.
+    -DFEATURE_printdialog=OFF -DFEATURE_filedialog=OFF -DFEATURE_fscompleter=OFF
+    -DFEATURE_filesystemmodel=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF
+    -DFEATURE_combobox=OFF -DFEATURE_completer=OFF -DFEATURE_listwidget=OFF
+    -DFEATURE_itemviews=OFF -DFEATURE_listview=OFF -DFEATURE_treeview=OFF -DFEATURE_tableview=OFF
 )
 # Small changes to Debian's source, each with a line at its top saying why (applied by web_build.sh
 # to a copy of the source, so the unchanged source stays for other builds).
