@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
         // A page draws nothing until main() hands control to the browser: the splash goes first,
         // alone, and the windows are made once it is on the screen, in a turn of their own.
         ShowSplash(LoadBitmap(LanguageResource(QStringLiteral(":/images/splash.bmp"))));
-        Browser::AfterFirstFrame(start);
+        Browser::AfterFirstFrame(fmSplash, start);
     } else {
         start();
     }

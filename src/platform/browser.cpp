@@ -2,6 +2,7 @@
 #include "platform/browser.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -76,22 +77,63 @@ void ShowMainWindow(QWidget *window)
 #endif
 }
 
-void AfterFirstFrame(std::function<void()> work)
+#ifdef Q_OS_WASM
+namespace {
+
+// Waits for the first paint of a window, then for the browser's frame that shows it.
+class FirstFrameWatch : public QObject
+{
+public:
+    FirstFrameWatch(QWidget *window, std::function<void()> work)
+        : m_window(window)
+    {
+        Pending() = std::move(work);
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        const bool painted = event->type() == QEvent::Paint && widget && widget->window() == m_window;
+        // A window hidden before it was ever drawn draws nothing to wait for.
+        const bool hidden = event->type() == QEvent::Hide && watched == m_window;
+        if (painted || hidden) {
+            qApp->removeEventFilter(this);
+            deleteLater();
+            // Qt hands what it painted to the browser in an animation frame: in that frame the
+            // page drops its loading screen, so that both change in one picture, and the work
+            // follows in a task of its own once the browser has shown the frame.
+            emscripten_async_call(
+                [](void *) {
+                    const emscripten::val drawn = emscripten::val::global("Event").new_(std::string("rundfang-drawn"));
+                    emscripten::val::global("window").call<bool>("dispatchEvent", drawn);
+                    emscripten_async_call([](void *) { std::exchange(Pending(), nullptr)(); }, nullptr, 0);
+                },
+                nullptr, -1);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static std::function<void()> &Pending()
+    {
+        static std::function<void()> work;
+        return work;
+    }
+
+    QWidget *m_window;
+};
+
+}
+#endif
+
+void AfterFirstFrame(QWidget *window, std::function<void()> work)
 {
 #ifdef Q_OS_WASM
-    // Qt draws its windows in the browser's animation frames: in the frame after the first
-    // window has been shown, the page drops its loading screen, so that both change in one
-    // picture; the work follows in a task of its own, once the browser has shown that frame.
-    static std::function<void()> pending;
-    pending = std::move(work);
-    emscripten_async_call(
-        [](void *) {
-            const emscripten::val event = emscripten::val::global("Event").new_(std::string("rundfang-drawn"));
-            emscripten::val::global("window").call<bool>("dispatchEvent", event);
-            emscripten_async_call([](void *) { std::exchange(pending, nullptr)(); }, nullptr, 0);
-        },
-        nullptr, -1);
+    new FirstFrameWatch(window, std::move(work));
 #else
+    Q_UNUSED(window);
     work();
 #endif
 }
