@@ -57,7 +57,7 @@ def audit(lighthouse, url, desktop, work):
 
 
 def line(figures):
-    scores = " ".join(f"{name} {figures[name]}" for name in CATEGORIES)
+    scores = " ".join(f"{name} {figures[name]:g}" for name in CATEGORIES)
     times = ", ".join(f"{label} {figures[label]:.2f} {unit}" if unit != "ms" else f"{label} {figures[label]:.0f} ms"
                       for _, label, unit in AUDITS)
     return f"{scores}; {times}"

@@ -43,7 +43,7 @@ WEB_QT_OPTIONS=(
     # A page sets up no printer and picks no file (a print is a download): no printer or file
     # dialog, and with them go the views, the combo box and the calendar they were made of.
     -DFEATURE_printdialog=OFF -DFEATURE_filedialog=OFF -DFEATURE_fscompleter=OFF
-    -DFEATURE_filesystemmodel=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF
+    -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF
     -DFEATURE_combobox=OFF -DFEATURE_completer=OFF -DFEATURE_listwidget=OFF
     -DFEATURE_itemviews=OFF -DFEATURE_listview=OFF -DFEATURE_treeview=OFF -DFEATURE_tableview=OFF
 )
