@@ -22,19 +22,24 @@ int main(int argc, char *argv[])
     Browser::RegisterFonts();
     // Nothing is read from the command line or disk; the help text is among the resources.
 
-    const auto start = [] {
-        CreateWindows();
+    const auto showMainWindow = [] {
         Browser::ShowMainWindow(fmBraet);
         // The page may ask once the windows have gone, after the main window has closed.
         Browser::AskBeforeLeaving([] { return fmBraet && Rules::InPuzzle(fmBraet->CurrentGame()); });
     };
     if constexpr (Browser::InBrowser) {
         // A page draws nothing until main() hands control to the browser: the splash goes first,
-        // alone, and the windows are made once it is on the screen, in a turn of their own.
+        // alone; the main window is made once the splash is on the screen, and the dialogs once
+        // the main window is, each in a turn of its own, so the browser draws in between.
         ShowSplash(LoadBitmap(LanguageResource(QStringLiteral(":/images/splash.bmp"))));
-        Browser::AfterFirstFrame(fmSplash, start);
+        Browser::AfterFirstFrame(fmSplash, [showMainWindow] {
+            CreateMainWindow();
+            showMainWindow();
+            Browser::AfterFirstFrame(fmBraet, &CreateDialogs);
+        });
     } else {
-        start();
+        CreateWindows();
+        showMainWindow();
     }
     const int code = app.exec();
     DestroyWindows();

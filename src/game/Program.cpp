@@ -9,13 +9,25 @@
 #include "game/Braet.h"
 #include "platform/helpviewer.h"
 
-void CreateWindows()
+void CreateMainWindow()
 {
     HelpFileName = QStringLiteral("RUNDFANG.HLP");
     fmBraet = new TfmBraet;
+}
+
+void CreateDialogs()
+{
     fmIndstil = new TfmIndstil(fmBraet);
     fmAbout = new TfmAbout(fmBraet);
     fmStatistik = new TfmStatistik(fmBraet);
+    // As the main window names it once it is set up, which may have come first.
+    fmStatistik->GameTitle = QStringLiteral("Rundfang");
+}
+
+void CreateWindows()
+{
+    CreateMainWindow();
+    CreateDialogs();
 }
 
 void DestroyWindows()
