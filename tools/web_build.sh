@@ -58,13 +58,13 @@ build_qt() {
 
 # What the page carries besides the program: the metric twins of Arial and Courier New, trimmed
 # to the Latin, Greek and Cyrillic letters and the signs a player's name or the game's texts use,
-# Qt's own DejaVu Sans (MS Sans Serif's stand-in, the check mark, and any other sign), trimmed to
-# those letters and the signs, arrows and symbols, and Qt's own Danish texts.
+# Qt's own DejaVu Sans (MS Sans Serif's stand-in, with the check mark), trimmed to those letters,
+# the punctuation and the check marks, and Qt's own Danish texts.
 web_files() {
     local dir=$WEB_BUILD/webfiles src
     mkdir -p "$dir"
     local keep=U+0020-007E,U+00A0-024F,U+0370-03FF,U+0400-04FF,U+2010-2027,U+2030-203A,U+20AC,U+2122,U+2190-2193,U+2212
-    local signs=U+0020-007E,U+00A0-024F,U+0370-03FF,U+0400-04FF,U+2000-206F,U+20AC,U+2122,U+2190-21FF,U+2200-22FF,U+25A0-25FF,U+2600-26FF,U+2700-27BF,U+FFFD
+    local signs=$keep,U+2000-206F,U+2713-2714,U+FFFD
     local font
     for font in LiberationSans-Regular LiberationSans-Bold LiberationMono-Regular; do
         [ "$dir/$font.ttf" -nt "/usr/share/fonts/truetype/liberation2/$font.ttf" ] && continue
@@ -74,9 +74,10 @@ web_files() {
     done
     # Qt's copy, not Debian's (another release, hinted otherwise): the pixels stay Qt's.
     src=$(fetch_qt_source "$WEB_CACHE" "$WEB_QT_VERSION")/src/3rdparty/wasm
-    if [ ! "$dir/DejaVuSans.ttf" -nt "$src/DejaVuSans.ttf" ]; then
+    if [ ! "$dir/DejaVuSans.ttf" -nt "$src/DejaVuSans.ttf" ] || [ "$(cat "$dir/DejaVuSans.letters" 2>/dev/null)" != "$signs" ]; then
         /usr/bin/python3 -m fontTools.subset "$src/DejaVuSans.ttf" --unicodes="$signs" --layout-features='*' \
             --name-IDs='*' --notdef-outline --output-file="$dir/DejaVuSans.ttf" 2>/dev/null
+        printf '%s' "$signs" >"$dir/DejaVuSans.letters"
     fi
     cp /usr/share/qt6/translations/qtbase_da.qm "$dir/"
 }
@@ -84,6 +85,11 @@ web_files() {
 configure_game() {
     web_emsdk
     web_files
+    # A build made with another Qt (other options) starts afresh: CMake would keep the old one.
+    if [ -f "$WEB_BUILD/CMakeCache.txt" ] && ! grep -q "^Qt6_DIR:PATH=$WEB_QT_PREFIX/" "$WEB_BUILD/CMakeCache.txt"; then
+        say "the build in $WEB_BUILD was made with another Qt: configuring it afresh"
+        rm -rf "$WEB_BUILD/CMakeCache.txt" "$WEB_BUILD/CMakeFiles"
+    fi
     # The core's tests run under node; node 18 and later need fetch off for emscripten's output.
     "$WEB_QT_PREFIX/bin/qt-cmake" -S "$ROOT" -B "$WEB_BUILD" -G Ninja \
         -DCMAKE_BUILD_TYPE=MinSizeRel \
