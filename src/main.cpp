@@ -2,6 +2,7 @@
 #include "core/rules.h"
 #include "dialogs/About.h"
 #include "dialogs/Splash.h"
+#include "dialogs/Visstat.h"
 #include "game/Braet.h"
 #include "game/Program.h"
 #include "platform/bitmap.h"
@@ -35,7 +36,11 @@ int main(int argc, char *argv[])
         Browser::AfterFirstFrame(fmSplash, [showMainWindow] {
             CreateMainWindow();
             showMainWindow();
-            Browser::AfterFirstFrame(fmBraet, &CreateDialogs);
+            Browser::AfterFirstFrame(fmBraet, [] {
+                CreateDialogs();
+                // The main window named the statistics' game when it was set up, before they were.
+                fmStatistik->GameTitle = QStringLiteral("Rundfang");
+            });
         });
     } else {
         CreateWindows();

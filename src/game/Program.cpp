@@ -20,8 +20,6 @@ void CreateDialogs()
     fmIndstil = new TfmIndstil(fmBraet);
     fmAbout = new TfmAbout(fmBraet);
     fmStatistik = new TfmStatistik(fmBraet);
-    // As the main window names it once it is set up, which may have come first.
-    fmStatistik->GameTitle = QStringLiteral("Rundfang");
 }
 
 void CreateWindows()
