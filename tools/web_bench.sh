@@ -60,10 +60,10 @@ wasm_sizes() {   # wasm_sizes <wasm>: raw and brotli
 }
 
 say "size"
-echo "  Rundfang's wasm: $(wasm_sizes "$WEB_SITE/rundfang.wasm")   (with asyncify: 15.8 MB raw, 4.40 MB brotli; aim: at most 10.5 and 3.6)"
+echo "  Rundfang's wasm: $(wasm_sizes "$WEB_SITE/rundfang.wasm")   (before Qt was cut down: 9.80 MB raw, 3.63 MB brotli; aim: at most 6.5 MB raw)"
 echo "  hello's wasm:    $(wasm_sizes "$HELLO_SITE/hello.wasm")"
 [ -z "${RUNDFANG_WEB_HELLO_QT:-}" ] || echo "  other hello's:   $(wasm_sizes "$WEB_BUILD/hello-other-web/hello.wasm")   ($RUNDFANG_WEB_HELLO_QT)"
-echo "  Rundfang's page: $(sizes "$WEB_SITE")   (each file as the server sends it: small ones and pictures uncompressed)"
+echo "  Rundfang's page: $(sizes "$WEB_SITE")   (each file as the server sends it: small ones and pictures uncompressed; aim: at most 2.5 MB brotli)"
 echo "  hello's page:    $(sizes "$HELLO_SITE")"
 say "headless Chromium (software WebGL), served from 127.0.0.1"
 /usr/bin/python3 tools/web_bench.py "$WEB_SITE" "$HELLO_SITES" "$RUNS"
