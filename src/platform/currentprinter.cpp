@@ -2,8 +2,9 @@
 #include "platform/currentprinter.h"
 
 #include "core/printgeometry.h"
+#include "platform/asking.h"
 #include "platform/browser.h"
-#include "platform/centring.h"
+#include "platform/windowplacement.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -179,32 +180,35 @@ QString DefaultPdfFileName()
     return QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("Rundfang.pdf")));
 }
 
-Task<> Setup(QWidget *parent)
+void Setup(QWidget *parent, std::function<void()> closed)
 {
     // A browser has no printers to set up, and the settings hide the button there.
 #if !QT_CONFIG(printdialog)
     Q_UNUSED(parent);
-    co_return;
+    if (closed)
+        closed();
 #else
-    {
-        QPrinter &printer = Printer();
-        const Owned<QPrintDialog> dialog(new QPrintDialog(&printer, parent));
-        dialog->setWindowTitle(QCoreApplication::translate("CurrentPrinter", "Printer opsætning"));
-        // A setup chooses the printer; which pages and how many copies belong to no printout here.
-        dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-        // The dialog's own default file is print.pdf in the working folder; ours is in the documents.
-        if (printer.outputFileName().isEmpty()) {
-            for (QLineEdit *edit : dialog->findChildren<QLineEdit *>(QStringLiteral("filename")))
-                edit->setText(DefaultPdfFileName());
-        }
-        // Accepting sets the printer up; nothing is printed, so the button says so.
-        for (QDialogButtonBox *box : dialog->findChildren<QDialogButtonBox *>()) {
-            if (QPushButton *ok = box->button(QDialogButtonBox::Ok))
-                ok->setText(QCoreApplication::translate("CurrentPrinter", "OK"));
-        }
-        Centring::KeepOnScreen(dialog.get());
-        co_await AnswerOf(*dialog);
+    QPrinter &printer = Printer();
+    auto *dialog = new QPrintDialog(&printer, parent);
+    dialog->setWindowTitle(QCoreApplication::translate("CurrentPrinter", "Printer opsætning"));
+    // A setup chooses the printer; which pages and how many copies belong to no printout here.
+    dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // The dialog's own default file is print.pdf in the working folder; ours is in the documents.
+    if (printer.outputFileName().isEmpty()) {
+        for (QLineEdit *edit : dialog->findChildren<QLineEdit *>(QStringLiteral("filename")))
+            edit->setText(DefaultPdfFileName());
     }
+    // Accepting sets the printer up; nothing is printed, so the button says so.
+    for (QDialogButtonBox *box : dialog->findChildren<QDialogButtonBox *>()) {
+        if (QPushButton *ok = box->button(QDialogButtonBox::Ok))
+            ok->setText(QCoreApplication::translate("CurrentPrinter", "OK"));
+    }
+    Placement::KeepPlaced(dialog);
+    Ask(dialog, parent, [dialog, closed](int) {
+        delete dialog;
+        if (closed)
+            closed();
+    });
 #endif
 }
 

@@ -4,8 +4,8 @@
 #include "core/arrangement.h"
 #include "core/helptext.h"
 #include "platform/browser.h"
-#include "platform/centring.h"
 #include "platform/translation.h"
+#include "platform/windowplacement.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -91,13 +91,18 @@ private:
     bool m_dragged = false;
 };
 
-Task<bool> Show(QWidget *parent, QString helpFile, QString anchor)
+void Show(QWidget *parent, const QString &helpFile, const QString &anchor, const std::function<void(bool)> &closed)
 {
-    const Owned<HelpWindow> window(new HelpWindow(parent));
-    if (!window->Open(HelpViewer::ContentResource(helpFile), anchor))
-        co_return false;
-    co_await AnswerOf(*window);
-    co_return true;
+    auto *window = new HelpWindow(parent);
+    if (!window->Open(HelpViewer::ContentResource(helpFile), anchor)) {
+        delete window;
+        closed(false);
+        return;
+    }
+    Ask(window, parent, [window, closed](int) {
+        delete window;
+        closed(true);
+    });
 }
 
 // The help text as it holds where the game runs: the desktop's passages, or the browser's.
@@ -137,14 +142,14 @@ QString TopicAnchor(int topic)
     return QStringLiteral("emne%1").arg(topic);
 }
 
-Task<bool> ShowContents(QWidget *parent, QString helpFile)
+void ShowContents(QWidget *parent, const QString &helpFile, std::function<void(bool)> closed)
 {
-    return Show(parent, helpFile, QString());
+    Show(parent, helpFile, QString(), closed);
 }
 
-Task<bool> ShowTopic(QWidget *parent, QString helpFile, int topic)
+void ShowTopic(QWidget *parent, const QString &helpFile, int topic, std::function<void(bool)> closed)
 {
-    return Show(parent, helpFile, TopicAnchor(topic));
+    Show(parent, helpFile, TopicAnchor(topic), closed);
 }
 
 } // namespace HelpViewer
@@ -170,11 +175,12 @@ HelpWindow::HelpWindow(QWidget *parent)
     resize(DesignSize);
 }
 
-void HelpWindow::FitScreen()
+void HelpWindow::Arrange(bool compact)
 {
-    // Grown again to its own size where the turned screen has room for it.
+    // Its own size wherever the screen has room for it, placing makes it smaller where not; on a
+    // phone "Luk" is a fingertip high.
+    m_close->setMinimumHeight(compact ? Arrangement::TouchTarget : 0);
     resize(DesignSize);
-    ModalForm::FitScreen();
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent *event)
@@ -197,10 +203,7 @@ bool HelpWindow::Open(const QString &resource, const QString &anchor)
 
 void HelpWindow::showEvent(QShowEvent *event)
 {
-    // Centred, and on a small screen made smaller, so that "Luk" and the text's end stay in reach;
-    // on a phone "Luk" is as high as a fingertip.
-    if (!event->spontaneous())
-        m_close->setMinimumHeight(Centring::TouchArrangement() ? Arrangement::TouchTarget : 0);
+    // Placed, and on a small screen made smaller, so that "Luk" and the text's end stay in reach.
     ModalForm::showEvent(event);
     // Only a laid-out text can be scrolled to an anchor.
     if (m_anchor.isEmpty())

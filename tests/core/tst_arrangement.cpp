@@ -114,6 +114,13 @@ private slots:
         // 374 high beside the two columns of buttons: 44 up to size 6.
         AddSizes("844 x 390", QSize(844, 390), {44, 44, 44, 44, 40, 36, 33});
         AddSizes("568 x 320", QSize(568, 320), {44, 44, 42, 37, 32, 29, 26});
+        // A square page is a portrait one: the buttons in two rows above, the board in 278
+        // pixels of height less what the solution needs below it.
+        AddSizes("400 x 400", QSize(400, 400), {44, 35, 28, 23, 19, 16, 13});
+        AddSizes("400 x 401", QSize(400, 401), {44, 35, 28, 23, 19, 16, 13});
+        // One pixel wider is landscape: 279 across beside the two columns of buttons, less 132
+        // for the design button beside the board.
+        AddSizes("401 x 400", QSize(401, 400), {28, 23, 20, 17, 15, 13, 12});
     }
 
     void phonePages()

@@ -11,7 +11,7 @@
 #include "core/arrangement.h"
 #include "dialogs/About.h"
 #include "dialogs/Navn.h"
-#include "platform/centring.h"
+#include "platform/windowplacement.h"
 #include "platform/picturebutton.h"
 #include "platform/spinedit.h"
 
@@ -157,7 +157,7 @@ private slots:
         QVERIFY(phone.Ready());
         QVERIFY(phone.window->isFullScreen());
         QVERIFY(Arrangement::Arrange(phone.window->size(), Shown().N, true).compact);
-        QVERIFY(Centring::TouchArrangement());
+        QVERIFY(Placement::CompactArrangement());
     }
 
     // All ten buttons, the board and the solution where the rule puts them, for every size.
@@ -266,9 +266,10 @@ private slots:
         const QRect cell = BoardGrid()->CellRect(1, 1);
         // The inside is 40 logical pixels, 120 device pixels; the ball 100 of them, 10 in.
         const QPoint origin(cell.x() * 3 + 3 * 2 + 10, cell.y() * 3 + 3 * 2 + 10);
+        const QImage redBall(QStringLiteral(":/images/REDBALL.bmp"));
         for (int y = 0; y < 25; ++y) {
             for (int x = 0; x < 25; ++x) {
-                const QRgb art = BallBitmap.pixel(x, y);
+                const QRgb art = redBall.pixel(x, y);
                 for (int dy = 0; dy < 4; ++dy) {
                     for (int dx = 0; dx < 4; ++dx)
                         QCOMPARE(grid.pixel(origin.x() + 4 * x + dx, origin.y() + 4 * y + dy), art);
@@ -360,7 +361,7 @@ private slots:
             auto *ok = dialog->findChild<QAbstractButton *>(QStringLiteral("OKBtn"));
             TapOn(dialog, ok);
         });
-        QVERIFY(answers.Await(AskPlayerName(phone.window)));
+        QVERIFY(answers.Await<bool>([&](auto reply) { AskPlayerName(phone.window, reply); }));
         QVERIFY(!answers.Unanswered());
         QCOMPARE(PlayerName, QStringLiteral("Telefon"));
     }
@@ -429,7 +430,7 @@ private slots:
         QCOMPARE(touchOk.height(), Arrangement::TouchTarget);
 
         phone.window->showNormal();
-        QTRY_VERIFY(!Centring::TouchArrangement());
+        QTRY_VERIFY(!Placement::CompactArrangement());
         QSize settingsClient;
         answers.Then([&settingsClient](QWidget *dialog) {
                    settingsClient = dialog->size();
