@@ -1,9 +1,12 @@
 // Rundfang's main routine: creates the four windows that live for the whole run and runs the game.
 #include "core/rules.h"
 #include "dialogs/About.h"
+#include "dialogs/Splash.h"
+#include "dialogs/Visstat.h"
 #include "game/Braet.h"
 #include "game/Program.h"
 #include "game/runkeeper.h"
+#include "platform/bitmap.h"
 #include "platform/browser.h"
 #include "platform/translation.h"
 
@@ -21,14 +24,40 @@ int main(int argc, char *argv[])
     Browser::RegisterFonts();
     // Nothing is read from the command line or disk; the help text is among the resources.
 
-    CreateWindows();
-    Browser::ShowMainWindow(fmBraet);
-    // A browser ends pages on its own, so there the run is kept until the player ends it; a desktop
-    // run lasts until the player quits, and nothing is kept.
-    if constexpr (Browser::InBrowser)
-        KeepRun({&Browser::KeptText, &Browser::KeepText, &Browser::ForgetKeptText});
-    // The page may ask once the windows have gone, after the main window has closed.
-    Browser::AskBeforeLeaving([] { return fmBraet && Rules::InPuzzle(fmBraet->CurrentGame()); });
+    const auto showMainWindow = [] {
+        Browser::ShowMainWindow(fmBraet);
+        // The page may ask once the windows have gone, after the main window has closed.
+        Browser::AskBeforeLeaving([] { return fmBraet && Rules::InPuzzle(fmBraet->CurrentGame()); });
+    };
+    if constexpr (Browser::InBrowser) {
+        // A browser ends pages on its own, so there the run is kept until the player ends it; a
+        // desktop run lasts until the player quits, and nothing is kept.
+        const RunStorage storage {&Browser::KeptText, &Browser::KeepText, &Browser::ForgetKeptText};
+        // A page draws nothing until main() hands control to the browser: the splash goes first,
+        // alone; the main window is made once the splash is on the screen, and the dialogs once
+        // the main window is, each in a turn of its own, so the browser draws in between. A kept
+        // run comes back in the main window before it first draws, without the splash.
+        const auto mainWindow = [showMainWindow, storage] {
+            CreateMainWindow();
+            KeepRun(storage);
+            showMainWindow();
+            Browser::AfterFirstFrame(fmBraet, [] {
+                CreateDialogs();
+                // The main window named the statistics' game when it was set up, before they were.
+                fmStatistik->GameTitle = QStringLiteral("Rundfang");
+                KeepDialogs();
+            });
+        };
+        if (RunKept(storage)) {
+            mainWindow();
+        } else {
+            ShowSplash(LoadBitmap(LanguageResource(QStringLiteral(":/images/splash.bmp"))));
+            Browser::AfterFirstFrame(fmSplash, mainWindow);
+        }
+    } else {
+        CreateWindows();
+        showMainWindow();
+    }
     const int code = app.exec();
     DestroyWindows();
     return code;

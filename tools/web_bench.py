@@ -1,13 +1,13 @@
 #!/usr/bin/python3
 """Figures of the web page in headless Chromium, beside Qt's bare widgets hello.
 
-    web_bench.py SITE HELLO_SITE [RUNS]
+    web_bench.py SITE HELLO_SITE[,HELLO_SITE...] [RUNS]
 
 Prints, never fails on a slow machine:
 - a first visit's bytes over the wire, with the server sending brotli, gzip, or neither: the
   bodies the server sent (the page's and its offline worker's requests) and the page's own count
   (Resource Timing's transferSize, the browser's bytes with their headers);
-- the time from navigation to the first drawn main window, median of RUNS, on a first visit (no
+- the time from navigation to the game's first drawn window (the splash, or the main window), median of RUNS, on a first visit (no
   worker, no cache: the page fetched and compiled) of the game and of the hello, and on a second
   visit of the game (started from its worker), each unthrottled and with the CPU slowed fourfold
   (DevTools' Emulation.setCPUThrottlingRate), as on a phone.
@@ -29,8 +29,14 @@ from web_check_install import worker_caches
 
 
 def game_drawn(picture):
-    """The game's grey tool bar covers the page's green."""
-    return min(picture.getpixel((600, 10))) > 200
+    """The game's first window shows, in place of the page's loading screen: the splash's grey
+    picture in the middle of the page, or the main window's grey tool bar."""
+    def grey(x, y):
+        red, green, blue = picture.getpixel((x, y))
+        return 120 < red < 235 and abs(red - blue) < 20 and abs(red - green) < 20
+    middle = (WIDTH // 2, HEIGHT // 2)
+    return (all(grey(middle[0] + dx, middle[1]) for dx in (-100, 0, 100))
+            or min(picture.getpixel((600, 10))) > 200)
 
 
 def hello_drawn(picture):
@@ -63,10 +69,10 @@ def median_of(runs, measure):
     return f"{statistics.median(times):.2f} s (" + ", ".join(f"{t:.2f}" for t in times) + ")"
 
 
-def start_times(site, hello, runs, work):
-    """Medians of the first drawn window: the game's first and second visits, and the hello's."""
+def start_times(site, hellos, runs, work):
+    """Medians of the first drawn window: the game's first and second visits, and each hello's."""
     server, url = serve(site)
-    hello_server, hello_url = serve(hello)
+    hello_servers = [serve(hello) for hello in hellos]
     folder = tempfile.mkdtemp(dir=work)
     driver = browser(folder, os.path.join(folder, "profile"))
     try:
@@ -82,8 +88,10 @@ def start_times(site, hello, runs, work):
                 return first_drawn(driver, url, game_drawn)
 
             print(f"  {label}, game, first visit:           {median_of(runs, first_visit)}", flush=True)
-            print(f"  {label}, hello, first visit:          "
-                  f"{median_of(runs, lambda: first_drawn(driver, hello_url, hello_drawn))}", flush=True)
+            for hello, (_, hello_url) in zip(hellos, hello_servers):
+                name = os.path.basename(hello.rstrip("/")).removesuffix("-web")
+                print(f"  {label}, {name}, first visit:{' ' * max(1, 10 - len(name))}"
+                      f"{median_of(runs, lambda: first_drawn(driver, hello_url, hello_drawn))}", flush=True)
             driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
             forget(driver, url)
             first_drawn(driver, url, game_drawn)
@@ -94,7 +102,8 @@ def start_times(site, hello, runs, work):
     finally:
         driver.quit()
         server.terminate()
-        hello_server.terminate()
+        for hello_server, _ in hello_servers:
+            hello_server.terminate()
 
 
 def first_visit_bytes(site, encodings, work):
@@ -123,7 +132,7 @@ def first_visit_bytes(site, encodings, work):
 def main():
     if len(sys.argv) not in (3, 4):
         sys.exit(__doc__)
-    site, hello = sys.argv[1:3]
+    site, hellos = sys.argv[1], sys.argv[2].split(",")
     runs = int(sys.argv[3]) if len(sys.argv) == 4 else 5
     work = tempfile.mkdtemp(prefix="rundfang-web-bench.")
     print("first visit, bytes over the wire until the page is kept for offline play:", flush=True)
@@ -131,8 +140,8 @@ def main():
         served, page, requests, caches = first_visit_bytes(site, encodings, work)
         print(f"  {label:12} {served / 1e6:.2f} MB of bodies sent in {requests} responses "
               f"(the page's own requests, with headers: {page / 1e6:.2f} MB); kept: {caches}", flush=True)
-    print(f"navigation to the first drawn main window, median of {runs}:", flush=True)
-    start_times(site, hello, runs, work)
+    print(f"navigation to the first drawn window, median of {runs}:", flush=True)
+    start_times(site, hellos, runs, work)
     shutil.rmtree(work, ignore_errors=True)
 
 

@@ -19,41 +19,52 @@ source tools/lib/qt_source.sh
 # shellcheck source=lib/web_env.sh
 source tools/lib/web_env.sh
 
-JOBS=$(nproc)
+JOBS=${RUNDFANG_WEB_JOBS:-$(nproc)}
 TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 HOST_TOOLS=(-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
 
 PACKAGES=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-l10n-tools emscripten
-          nodejs fonts-liberation2 fonts-dejavu-core python3-fonttools brotli gzip)
+          nodejs fonts-liberation2 fonts-dejavu-core python3-fonttools brotli gzip patch)
 
 build_qt() {
     if [ -f "$WEB_QT_PREFIX/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]; then
         say "Qt $WEB_QT_VERSION for WebAssembly is cached in $WEB_QT_PREFIX"
         return 0
     fi
-    local src
+    local src patched=$WEB_CACHE/src-$WEB_QT_HASH patch
     src=$(fetch_qt_source "$WEB_CACHE" "$WEB_QT_VERSION")
+    if [ ! -f "$patched/.patched" ]; then
+        say "patching a copy of Debian's source in $patched"
+        rm -rf "$patched"
+        cp -a "$src" "$patched"
+        for patch in "${WEB_QT_PATCHES[@]}"; do
+            patch -d "$patched" -p1 -s <"$patch" || fail "$patch does not apply to $src"
+        done
+        touch "$patched/.patched"
+    fi
     web_emsdk
-    say "configuring qtbase for WebAssembly in $WEB_CACHE/qt-build"
-    rm -rf "$WEB_CACHE/qt-build"
-    cmake -S "$src" -B "$WEB_CACHE/qt-build" -G Ninja \
+    say "configuring qtbase for WebAssembly in $WEB_QT_BUILD"
+    rm -rf "$WEB_QT_BUILD"
+    cmake -S "$patched" -B "$WEB_QT_BUILD" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" "${HOST_TOOLS[@]}" \
         -DCMAKE_INSTALL_PREFIX="$WEB_QT_PREFIX" \
-        "${WEB_QT_OPTIONS[@]}" >"$WEB_CACHE/qt-configure.log" 2>&1 ||
-        { tail -n 40 "$WEB_CACHE/qt-configure.log" >&2; fail "qtbase could not be configured"; }
-    say "building qtbase (about 40 minutes on two cores; log in $WEB_CACHE/qt-build.log)"
-    cmake --build "$WEB_CACHE/qt-build" --parallel "$JOBS" >"$WEB_CACHE/qt-build.log" 2>&1 ||
-        { tail -n 40 "$WEB_CACHE/qt-build.log" >&2; fail "qtbase did not build"; }
-    cmake --install "$WEB_CACHE/qt-build" >"$WEB_CACHE/qt-install.log"
+        "${WEB_QT_OPTIONS[@]}" >"$WEB_QT_BUILD.configure.log" 2>&1 ||
+        { tail -n 40 "$WEB_QT_BUILD.configure.log" >&2; fail "qtbase could not be configured"; }
+    say "building qtbase (15 to 25 minutes on 15 cores; log in $WEB_QT_BUILD.log)"
+    cmake --build "$WEB_QT_BUILD" --parallel "$JOBS" >"$WEB_QT_BUILD.log" 2>&1 ||
+        { tail -n 40 "$WEB_QT_BUILD.log" >&2; fail "qtbase did not build"; }
+    cmake --install "$WEB_QT_BUILD" >"$WEB_QT_BUILD.install.log"
 }
 
 # What the page carries besides the program: the metric twins of Arial and Courier New, trimmed
-# to the Latin, Greek and Cyrillic letters and the signs a player's name or the game's texts use
-# (any other letter is drawn from Qt's DejaVu Sans), and Qt's own Danish texts.
+# to the Latin, Greek and Cyrillic letters and the signs a player's name or the game's texts use,
+# Qt's own DejaVu Sans (MS Sans Serif's stand-in, with the check mark), trimmed to those letters,
+# the punctuation and the check marks, and Qt's own Danish texts.
 web_files() {
-    local dir=$WEB_BUILD/webfiles
+    local dir=$WEB_BUILD/webfiles src
     mkdir -p "$dir"
     local keep=U+0020-007E,U+00A0-024F,U+0370-03FF,U+0400-04FF,U+2010-2027,U+2030-203A,U+20AC,U+2122,U+2190-2193,U+2212
+    local signs=$keep,U+2000-206F,U+2713-2714,U+FFFD
     local font
     for font in LiberationSans-Regular LiberationSans-Bold LiberationMono-Regular; do
         [ "$dir/$font.ttf" -nt "/usr/share/fonts/truetype/liberation2/$font.ttf" ] && continue
@@ -61,12 +72,24 @@ web_files() {
             --unicodes="$keep" --layout-features='*' --name-IDs='*' --notdef-outline \
             --output-file="$dir/$font.ttf"
     done
+    # Qt's copy, not Debian's (another release, hinted otherwise): the pixels stay Qt's.
+    src=$(fetch_qt_source "$WEB_CACHE" "$WEB_QT_VERSION")/src/3rdparty/wasm
+    if [ ! "$dir/DejaVuSans.ttf" -nt "$src/DejaVuSans.ttf" ] || [ "$(cat "$dir/DejaVuSans.letters" 2>/dev/null)" != "$signs" ]; then
+        /usr/bin/python3 -m fontTools.subset "$src/DejaVuSans.ttf" --unicodes="$signs" --layout-features='*' \
+            --name-IDs='*' --notdef-outline --output-file="$dir/DejaVuSans.ttf" 2>/dev/null
+        printf '%s' "$signs" >"$dir/DejaVuSans.letters"
+    fi
     cp /usr/share/qt6/translations/qtbase_da.qm "$dir/"
 }
 
 configure_game() {
     web_emsdk
     web_files
+    # A build made with another Qt (other options) starts afresh: CMake would keep the old one.
+    if [ -f "$WEB_BUILD/CMakeCache.txt" ] && ! grep -q "^Qt6_DIR:PATH=$WEB_QT_PREFIX/" "$WEB_BUILD/CMakeCache.txt"; then
+        say "the build in $WEB_BUILD was made with another Qt: configuring it afresh"
+        rm -rf "$WEB_BUILD/CMakeCache.txt" "$WEB_BUILD/CMakeFiles"
+    fi
     # The core's tests run under node; node 18 and later need fetch off for emscripten's output.
     "$WEB_QT_PREFIX/bin/qt-cmake" -S "$ROOT" -B "$WEB_BUILD" -G Ninja \
         -DCMAKE_BUILD_TYPE=MinSizeRel \
@@ -97,6 +120,7 @@ assemble_site() {
     find "$dest" -mindepth 1 ! -name '*.br' ! -name '*.gz' -delete
     cp -p "$WEB_BUILD/src/rundfang.js" "$WEB_BUILD/src/rundfang.wasm" "$WEB_BUILD/src/qtloader.js" "$dest/"
     cp -p "$ROOT/packaging/web/rundfang-page.js" "$ROOT/packaging/web/manifest.webmanifest" "$dest/"
+    node "$ROOT/tools/web_minify.js" "$dest/qtloader.js" "$dest/rundfang-page.js"
     local bytes
     bytes=$(stat -c %s "$dest/rundfang.wasm")
     sed "s/<html lang=\"da\">/<html lang=\"da\" data-wasm-bytes=\"$bytes\">/" \

@@ -27,6 +27,8 @@
       playAgain: 'Spil igen',
       elsewhere: 'Rundfang spilles nu i et andet vindue, hvor spillet fortsætter, som det står.',
       playHere: 'Spil her',
+      textEntry: 'Spillets tekstindtastning',
+      description: 'Rundfang: et lille logisk spil. Læg kugler på brættet, så hver række og søjle rummer sit tal.',
     },
     en: {
       loading: 'Loading the game …',
@@ -40,6 +42,8 @@
       playAgain: 'Play again',
       elsewhere: 'Rundfang is now being played in another window, where the game goes on as it stands.',
       playHere: 'Play here',
+      textEntry: "The game's text entry",
+      description: 'Rundfang: a small logic puzzle. Place balls on the board so that every row and column holds its number.',
     },
   };
   // A long press (or a right click) opens no menu of the browser's over the game, and Safari's
@@ -67,6 +71,7 @@
   const language = /^en([-_]|$)/i.test(firstLanguage) ? 'en' : 'da';
   const text = TEXTS[language];
   document.documentElement.lang = language;
+  document.querySelector('meta[name="description"]').content = text.description;
   statusLine.textContent = text.loading;
 
   let running = false;
@@ -80,6 +85,17 @@
                           'font-size: 17px; color: #004020; background: #fff; border: 0; border-radius: 6px;';
   restart.addEventListener('click', function () { location.reload(); });
   loading.appendChild(restart);
+
+  // Qt takes the keyboard's input through a hidden field of its own, which says nothing to a
+  // screen reader or an audit: it is labelled as the game's text entry once Qt has made it.
+  function labelTextEntry(node) {
+    if (node instanceof HTMLInputElement && !node.hasAttribute('aria-label'))
+      node.setAttribute('aria-label', text.textEntry);
+  }
+  new MutationObserver(function (changes) {
+    for (const change of changes)
+      change.addedNodes.forEach(labelTextEntry);
+  }).observe(document.body, { childList: true, subtree: true });
 
   function message(text, button) {
     statusLine.textContent = text;
@@ -258,6 +274,11 @@
     }
   });
 
+  window.addEventListener('rundfang-drawn', function () {
+    if (!ended)
+      loading.style.display = 'none';
+  });
+
   // The game has closed its main window ("Afslut", Ja) and forgotten the run: the program stays
   // loaded but shows nothing more.
   window.addEventListener('rundfang-closed', function () {
@@ -280,8 +301,10 @@
       ended = true;
       message(text.ended, text.playAgain);
     },
+    // The canvas takes its place under the loading screen, which stays until the game has drawn
+    // its first frame ("rundfang-drawn").
     showCanvas: function () {
-      loading.style.display = 'none';
+      statusLine.textContent = text.compiling;
       canvas.style.display = 'block';
       running = true;
       window.rundfangStarted = performance.now();

@@ -150,7 +150,9 @@ void TfmBraet::CreateControls()
 void TfmBraet::FormCreate()
 {
     Image2 = LoadBitmap(LanguageResource(QStringLiteral(":/images/splash.bmp")));
-    ShowSplash(Image2);
+    // In a page the splash is already up, drawn before this window was made (main.cpp).
+    if (!fmSplash || !fmSplash->isVisible())
+        ShowSplash(Image2);
     // The splash is painted now, before the controls and the remaining windows are created.
     QCoreApplication::processEvents();
 }

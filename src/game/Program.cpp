@@ -9,13 +9,23 @@
 #include "game/Braet.h"
 #include "platform/helpviewer.h"
 
-void CreateWindows()
+void CreateMainWindow()
 {
     HelpFileName = QStringLiteral("RUNDFANG.HLP");
     fmBraet = new TfmBraet;
+}
+
+void CreateDialogs()
+{
     fmIndstil = new TfmIndstil(fmBraet);
     fmAbout = new TfmAbout(fmBraet);
     fmStatistik = new TfmStatistik(fmBraet);
+}
+
+void CreateWindows()
+{
+    CreateMainWindow();
+    CreateDialogs();
 }
 
 void DestroyWindows()

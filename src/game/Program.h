@@ -5,5 +5,10 @@
 // fmIndstil, fmAbout and fmStatistik. The caller shows the main window and runs the event loop.
 void CreateWindows();
 
+// The two halves of CreateWindows, for a start in turns (the browser's): the main window, and
+// then the dialogs, owned by it. Until the dialogs exist, the commands that show them do nothing.
+void CreateMainWindow();
+void CreateDialogs();
+
 // Destroys the windows and the splash.
 void DestroyWindows();

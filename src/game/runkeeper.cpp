@@ -20,6 +20,7 @@ public:
     Keeper(RunStorage storage, QObject *owner)
         : QObject(owner), m_storage(std::move(storage))
     {
+        setObjectName(QStringLiteral("runKeeper"));
     }
     ~Keeper() override { Browser::WhenRunChanges(nullptr); }
 
@@ -27,7 +28,8 @@ public:
     {
         if (m_ended || !fmBraet)
             return;
-        const KeptRun run {fmBraet->CurrentGame(), PlayerName, fmIndstil ? fmIndstil->TabbedNotebook1->currentIndex() : 0};
+        const KeptRun run {fmBraet->CurrentGame(), PlayerName,
+                           fmIndstil ? fmIndstil->TabbedNotebook1->currentIndex() : m_settingsPage.value_or(0)};
         QString text = RunRecord::Write(run);
         // A command that changes nothing visible (a second check) writes nothing again.
         if (text == m_written)
@@ -43,11 +45,25 @@ public:
         m_storage.forget();
     }
 
-    std::optional<KeptRun> Read() const
+    std::optional<KeptRun> Read() const { return ReadFrom(m_storage); }
+
+    static std::optional<KeptRun> ReadFrom(const RunStorage &storage)
     {
-        const std::optional<QString> text = m_storage.read();
+        const std::optional<QString> text = storage.read();
         return text ? RunRecord::Read(*text) : std::nullopt;
     }
+
+    // The settings' page once the settings exist: the kept one shown, and every change written.
+    void KeepSettingsPage()
+    {
+        if (!fmIndstil)
+            return;
+        if (m_settingsPage)
+            fmIndstil->TabbedNotebook1->setCurrentIndex(*m_settingsPage);
+        connect(fmIndstil->TabbedNotebook1, &QTabWidget::currentChanged, this, &Keeper::Write);
+    }
+
+    std::optional<int> m_settingsPage;     // the kept page, while the settings do not exist yet
 
 private:
     RunStorage m_storage;
@@ -56,6 +72,11 @@ private:
 };
 
 } // namespace
+
+bool RunKept(const RunStorage &storage)
+{
+    return Keeper::ReadFrom(storage).has_value();
+}
 
 bool KeepRun(RunStorage storage)
 {
@@ -68,14 +89,18 @@ bool KeepRun(RunStorage storage)
         if (fmSplash)
             fmSplash->Timer1Timer();
         PlayerName = kept->playerName;
-        if (fmIndstil)
-            fmIndstil->TabbedNotebook1->setCurrentIndex(kept->settingsPage);
+        keeper->m_settingsPage = kept->settingsPage;
         fmBraet->LoadGame(kept->game);
     }
+    keeper->KeepSettingsPage();
     Browser::WhenRunChanges([keeper] { keeper->Write(); });
-    if (fmIndstil)
-        QObject::connect(fmIndstil->TabbedNotebook1, &QTabWidget::currentChanged, keeper, &Keeper::Write);
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, keeper, &Keeper::Forget);
     keeper->Write();
     return kept.has_value();
+}
+
+void KeepDialogs()
+{
+    if (auto *keeper = fmBraet ? static_cast<Keeper *>(fmBraet->findChild<QObject *>(QStringLiteral("runKeeper"))) : nullptr)
+        keeper->KeepSettingsPage();
 }

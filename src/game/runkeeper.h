@@ -14,11 +14,16 @@ struct RunStorage
     std::function<void()> forget;
 };
 
-// Keeps the run of the windows that CreateWindows made, once the main window shows its game. A run
-// kept in storage comes back as it stood, the splash closed and no dialog open; an entry that is
+// Whether storage holds a run that would come back (one that is not refused).
+bool RunKept(const RunStorage &storage);
+
+// Keeps the run of the main window, made and not yet shown or already showing its game. A run kept
+// in storage comes back as it stood, the splash closed and no dialog open; an entry that is
 // refused (core/runrecord.h), or none, leaves the fresh start. Either way the run is written at
 // once, so a refused entry is gone, and again after every change: the game shown, the player's
 // name and the settings' page. When the main window closes (the close question answered Ja) the
 // run is forgotten and nothing more is written. The keeping ends with the main window. True when
-// a kept run came back.
+// a kept run came back. The settings' page is kept from here on if the settings exist, else from
+// KeepDialogs, called once they do.
 bool KeepRun(RunStorage storage);
+void KeepDialogs();

@@ -2,6 +2,7 @@
 #include "platform/browser.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -9,9 +10,11 @@
 
 #ifdef Q_OS_WASM
 #include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
 #include <string>
+#include <utility>
 #endif
 
 namespace Browser {
@@ -59,9 +62,9 @@ void RegisterFonts()
 {
     if constexpr (!InBrowser)
         return;
-    // The web build carries trimmed copies of the metric twins of Arial and Courier New; Qt's
-    // platform for the web carries DejaVu Sans, which holds the check mark and stands in for
-    // MS Sans Serif as it does on Linux desktops.
+    // The web build carries trimmed copies of the metric twins of Arial and Courier New, and of
+    // DejaVu Sans, which holds the check mark and stands in for MS Sans Serif as it does on Linux
+    // desktops.
     const QDir fonts(QStringLiteral(":/webfonts"));
     for (const QString &file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
         QFontDatabase::addApplicationFont(fonts.filePath(file));
@@ -80,6 +83,67 @@ void ShowMainWindow(QWidget *window)
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, &TellPageGameClosed);
 #else
     window->showMaximized();
+#endif
+}
+
+#ifdef Q_OS_WASM
+namespace {
+
+// Waits for the first paint of a window, then for the browser's frame that shows it.
+class FirstFrameWatch : public QObject
+{
+public:
+    FirstFrameWatch(QWidget *window, std::function<void()> work)
+        : m_window(window)
+    {
+        Pending() = std::move(work);
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        const bool painted = event->type() == QEvent::Paint && widget && widget->window() == m_window;
+        // A window hidden before it was ever drawn draws nothing to wait for.
+        const bool hidden = event->type() == QEvent::Hide && watched == m_window;
+        if (painted || hidden) {
+            qApp->removeEventFilter(this);
+            deleteLater();
+            // Qt hands what it painted to the browser in an animation frame: in that frame the
+            // page drops its loading screen, so that both change in one picture, and the work
+            // follows in a task of its own once the browser has shown the frame.
+            emscripten_async_call(
+                [](void *) {
+                    const emscripten::val drawn = emscripten::val::global("Event").new_(std::string("rundfang-drawn"));
+                    emscripten::val::global("window").call<bool>("dispatchEvent", drawn);
+                    emscripten_async_call([](void *) { std::exchange(Pending(), nullptr)(); }, nullptr, 0);
+                },
+                nullptr, -1);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static std::function<void()> &Pending()
+    {
+        static std::function<void()> work;
+        return work;
+    }
+
+    QWidget *m_window;
+};
+
+}
+#endif
+
+void AfterFirstFrame(QWidget *window, std::function<void()> work)
+{
+#ifdef Q_OS_WASM
+    new FirstFrameWatch(window, std::move(work));
+#else
+    Q_UNUSED(window);
+    work();
 #endif
 }
 

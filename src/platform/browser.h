@@ -26,6 +26,11 @@ void RegisterFonts();
 // where the page tells the player that the game has ended once the window has closed.
 void ShowMainWindow(QWidget *window);
 
+// In a browser, runs work once the page shows the window's first drawing and the browser has had
+// a turn, and tells the page that the game shows, so that its loading screen goes; on a desktop,
+// at once.
+void AfterFirstFrame(QWidget *window, std::function<void()> work);
+
 // In a browser, a reload, Back or closing the tab asks the browser's own leave-page question while
 // inProgress says that something would be lost; the page calls it as puzzleInProgress(). On a
 // desktop the close question serves, and this does nothing.

@@ -10,17 +10,25 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
+// Qt for the web is built without the printer and file dialogs, which a page never shows.
+#if QT_CONFIG(printdialog)
+#include <QPrintDialog>
+#endif
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <utility>
+
+#ifdef Q_OS_WASM
+#include <emscripten/val.h>
+
+#include <string>
+#endif
 
 // Qt hands a job on a system printer to CUPS on these systems.
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
@@ -58,6 +66,28 @@ QPrinter &SystemPrinter()
     return *printer;
 }
 
+#ifdef Q_OS_WASM
+// The browser's download of a copy of the content, through a link clicked at once.
+void OfferDownload(const QByteArray &content, const QString &name)
+{
+    using emscripten::val;
+    const val bytes = val::global("Uint8Array").new_(
+        val(emscripten::typed_memory_view(content.size(), reinterpret_cast<const unsigned char *>(content.constData()))));
+    val parts = val::array();
+    parts.call<void>("push", val::global("Uint8Array").new_(bytes));
+    const val url = val::global("URL").call<val>("createObjectURL", val::global("Blob").new_(parts));
+    val link = val::global("document").call<val>("createElement", std::string("a"));
+    link.set("href", url);
+    link.set("download", name.toStdString());
+    link.set("style", std::string("display:none"));
+    const val body = val::global("document")["body"];
+    body.call<void>("appendChild", link);
+    link.call<void>("click");
+    body.call<void>("removeChild", link);
+    val::global("URL").call<void>("revokeObjectURL", url);
+}
+#endif
+
 // Hands the finished file to the player as a download and forgets it.
 bool HandOverPdf(const QString &path)
 {
@@ -69,7 +99,9 @@ bool HandOverPdf(const QString &path)
     QFile::remove(path);
     if (content.isEmpty())
         return false;
-    QFileDialog::saveFileContent(content, BrowserPdfName);
+#ifdef Q_OS_WASM
+    OfferDownload(content, BrowserPdfName);
+#endif
     return true;
 }
 
@@ -150,6 +182,12 @@ QString DefaultPdfFileName()
 
 void Setup(QWidget *parent, std::function<void()> closed)
 {
+    // A browser has no printers to set up, and the settings hide the button there.
+#if !QT_CONFIG(printdialog)
+    Q_UNUSED(parent);
+    if (closed)
+        closed();
+#else
     QPrinter &printer = Printer();
     auto *dialog = new QPrintDialog(&printer, parent);
     dialog->setWindowTitle(QCoreApplication::translate("CurrentPrinter", "Printer opsætning"));
@@ -171,6 +209,7 @@ void Setup(QWidget *parent, std::function<void()> closed)
         if (closed)
             closed();
     });
+#endif
 }
 
 QString FailureMessage()

@@ -23,10 +23,40 @@ WEB_QT_OPTIONS=(
     -DFEATURE_system_libpng=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_doubleconversion=OFF
     -DFEATURE_system_freetype=OFF -DFEATURE_system_textmarkdownreader=OFF
     -DFEATURE_system_sqlite=OFF
+    # What the game never shows or calls: the graphics view, the calendars beyond the Gregorian,
+    # the MIME database, the ODF writer, image formats beyond PNG, BMP and XPM (the style draws
+    # XPMs), animated images, and the widgets and dialogs no window of the game uses.
+    -DFEATURE_graphicsview=OFF
+    -DFEATURE_hijricalendar=OFF -DFEATURE_islamiccivilcalendar=OFF -DFEATURE_jalalicalendar=OFF
+    -DFEATURE_mimetype=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_sha3_fast=OFF
+    -DFEATURE_ico=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF -DFEATURE_movie=OFF
+    -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_wizard=OFF -DFEATURE_mdiarea=OFF
+    -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_fontcombobox=OFF
+    -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF -DFEATURE_undoview=OFF
+    -DFEATURE_systemtrayicon=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_columnview=OFF
+    -DFEATURE_tablewidget=OFF -DFEATURE_treewidget=OFF -DFEATURE_dockwidget=OFF -DFEATURE_toolbox=OFF
+    -DFEATURE_splashscreen=OFF -DFEATURE_inputdialog=OFF -DFEATURE_errormessage=OFF
+    -DFEATURE_progressdialog=OFF -DFEATURE_commandlinkbutton=OFF -DFEATURE_datawidgetmapper=OFF
+    -DFEATURE_concatenatetablesproxymodel=OFF -DFEATURE_transposeproxymodel=OFF
+    -DFEATURE_syntaxhighlighter=OFF -DFEATURE_commandlineparser=OFF -DFEATURE_itemmodeltester=OFF
+    -DFEATURE_printpreviewwidget=OFF -DFEATURE_printpreviewdialog=OFF
+    # A page sets up no printer and picks no file (a print is a download): no printer or file
+    # dialog, and with them go the views, the combo box and the calendar they were made of.
+    -DFEATURE_printdialog=OFF -DFEATURE_filedialog=OFF -DFEATURE_fscompleter=OFF
+    -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF
+    -DFEATURE_combobox=OFF -DFEATURE_completer=OFF -DFEATURE_listwidget=OFF
+    -DFEATURE_itemviews=OFF -DFEATURE_listview=OFF -DFEATURE_treeview=OFF -DFEATURE_tableview=OFF
 )
-# The cached Qt is named after its options, so that a change of them builds a Qt of its own.
+# Small changes to Debian's source, each with a line at its top saying why (applied by web_build.sh
+# to a copy of the source, so the unchanged source stays for other builds).
+WEB_QT_PATCHES=("$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"/web_qt_patches/*.patch)
+# The cached Qt is named after its options and patches, so that a change of them builds a Qt of
+# its own, in a build folder of its own.
+WEB_QT_HASH=$( { printf '%s\n' "${WEB_QT_OPTIONS[@]}"; cat "${WEB_QT_PATCHES[@]}"; } | sha256sum | cut -c1-10)
 # shellcheck disable=SC2034
-WEB_QT_PREFIX=$WEB_CACHE/qt-$WEB_QT_VERSION-wasm-$(printf '%s\n' "${WEB_QT_OPTIONS[@]}" | sha256sum | cut -c1-10)
+WEB_QT_PREFIX=$WEB_CACHE/qt-$WEB_QT_VERSION-wasm-$WEB_QT_HASH
+# shellcheck disable=SC2034
+WEB_QT_BUILD=$WEB_CACHE/qt-build-$WEB_QT_HASH
 # shellcheck disable=SC2034
 WEB_SITE=$WEB_BUILD/rundfang-web
 
