@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
 
 namespace {
 
@@ -487,7 +488,9 @@ private slots:
         const QString title = dialog->windowTitle();
         const QString board = game->Board();
         const Game before = Shown();
+        const QPointer<QWidget> gone(dialog);
         delete dialog;
+        QVERIFY(!gone);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QCOMPARE(Shown().GameState, before.GameState);
@@ -499,8 +502,9 @@ private slots:
         // manager would.
         game->window->activateWindow();
         OpenDialog(open);
+        // A new dialog (which may well stand where the old one stood in memory) asks anew.
         QWidget *again = QApplication::activeModalWidget();
-        QVERIFY(again != dialog);
+        QVERIFY(again && again->isVisible());
         QCOMPARE(again->windowTitle(), title);
     }
 
