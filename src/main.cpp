@@ -39,8 +39,9 @@ int main(int argc, char *argv[])
         // run comes back in the main window before it first draws, without the splash.
         const auto mainWindow = [showMainWindow, storage] {
             CreateMainWindow();
-            KeepRun(storage);
             showMainWindow();
+            // After the window's one-time set-up at its first showing, which begins idle.
+            KeepRun(storage);
             Browser::AfterFirstFrame(fmBraet, [] {
                 CreateDialogs();
                 // The main window named the statistics' game when it was set up, before they were.
