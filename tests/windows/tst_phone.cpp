@@ -253,31 +253,49 @@ private slots:
         }
     }
 
-    // A ball in a cell of 44 at ratio 3 is 100 device pixels: four a picture pixel, centred.
+    // A ball at ratio 3 is drawn in whole device pixels, a picture pixel each the same square,
+    // centred in the cell's inside with the cell's ground all round it.
+    void ballsGrowByWholeDevicePixels_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("scale");     // device pixels a picture pixel
+        QTest::addColumn<int>("inset");     // device pixels from the inside's edge to the ball
+        // The inside 50 logical pixels, 150 device pixels: the ball fills it, as on the desktop.
+        QTest::newRow("size 3, the largest cell") << 3 << 54 << 6 << 0;
+        // The inside 29, 87 device pixels: a ball of 75, 6 in.
+        QTest::newRow("size 9") << 9 << 33 << 3 << 6;
+    }
+
     void ballsGrowByWholeDevicePixels()
     {
+        QFETCH(int, n);
+        QFETCH(int, cell);
+        QFETCH(int, scale);
+        QFETCH(int, inset);
         Phone phone;
         QVERIFY(phone.Ready());
+        phone.SetSize(n);
         Button("bbBegynd")->click();
         phone.Click(1, 1);
-        QCOMPARE(BoardGrid()->DefaultColWidth(), 44);
+        QCOMPARE(BoardGrid()->DefaultColWidth(), cell);
         const QImage grid = BoardGrid()->grab().toImage();
         QCOMPARE(grid.devicePixelRatio(), 3.0);
-        const QRect cell = BoardGrid()->CellRect(1, 1);
-        // The inside is 40 logical pixels, 120 device pixels; the ball 100 of them, 10 in.
-        const QPoint origin(cell.x() * 3 + 3 * 2 + 10, cell.y() * 3 + 3 * 2 + 10);
+        const QRect rect = BoardGrid()->CellRect(1, 1);
+        const QPoint origin(rect.x() * 3 + 3 * 2 + inset, rect.y() * 3 + 3 * 2 + inset);
         for (int y = 0; y < 25; ++y) {
             for (int x = 0; x < 25; ++x) {
                 const QRgb art = BallBitmap.pixel(x, y);
-                for (int dy = 0; dy < 4; ++dy) {
-                    for (int dx = 0; dx < 4; ++dx)
-                        QCOMPARE(grid.pixel(origin.x() + 4 * x + dx, origin.y() + 4 * y + dy), art);
+                for (int dy = 0; dy < scale; ++dy) {
+                    for (int dx = 0; dx < scale; ++dx)
+                        QCOMPARE(grid.pixel(origin.x() + scale * x + dx, origin.y() + scale * y + dy), art);
                 }
             }
         }
         // The cell's ground shows all round the ball.
-        QCOMPARE(grid.pixel(origin.x() - 1, origin.y() + 50), QColor(Qt::white).rgb());
-        QCOMPARE(grid.pixel(origin.x() + 100, origin.y() + 50), QColor(Qt::white).rgb());
+        const int ball = 25 * scale;
+        QCOMPARE(grid.pixel(origin.x() - 1, origin.y() + ball / 2), QColor(Qt::white).rgb());
+        QCOMPARE(grid.pixel(origin.x() + ball, origin.y() + ball / 2), QColor(Qt::white).rgb());
     }
 
     void helpMenuItemsFitAFinger()
