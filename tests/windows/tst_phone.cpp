@@ -5,6 +5,7 @@
 // scrolls under a finger. The test makes its own offscreen screens: the phone, and the phone turned
 // over beside it.
 #include "support/gamefixture.h"
+#include "support/inkextent.h"
 #include "support/modalanswers.h"
 #include "support/offscreenscreens.h"
 
@@ -14,11 +15,13 @@
 #include "platform/centring.h"
 #include "platform/picturebutton.h"
 #include "platform/spinedit.h"
+#include "platform/translation.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QPointingDevice>
 #include <QScreen>
 #include <QScrollBar>
@@ -30,6 +33,8 @@
 #include <QTextLayout>
 #include <QToolButton>
 #include <QWindow>
+
+Q_DECLARE_METATYPE(Language)
 
 namespace {
 
@@ -251,6 +256,71 @@ private slots:
             CheckFingerSized(Button("bbOK"), false);
             QCOMPARE(Shown().GameState, gsDesigning);
         }
+    }
+
+    // Regression: the design button under the board read "✓.øs opgaver" for "Løs opgaven", the
+    // glyph over the first letter and the last cut off. Its caption is drawn whole beside the
+    // glyph, in both languages, enabled or not, in both arrangements.
+    void designButtonShowsItsWholeCaption_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("turned");
+        for (const Language language : {Language::Danish, Language::English}) {
+            const char *name = language == Language::Danish ? "Danish" : "English";
+            for (const bool enabled : {false, true}) {
+                for (const bool turned : {false, true})
+                    QTest::addRow("%s, %s%s", name, enabled ? "enabled" : "not yet enabled", turned ? ", turned over" : "")
+                        << language << enabled << turned;
+            }
+        }
+    }
+
+    void designButtonShowsItsWholeCaption()
+    {
+        QFETCH(Language, language);
+        QFETCH(bool, enabled);
+        QFETCH(bool, turned);
+        QVERIFY(InstallTranslation(*QCoreApplication::instance(), language));
+        const auto danish = qScopeGuard([] { InstallTranslation(*QCoreApplication::instance(), Language::Danish); });
+        Phone phone;
+        QVERIFY(phone.Ready());
+        if (turned) {
+            phone.TurnOver(OtherScreen());
+            QTRY_COMPARE(phone.window->size(), OtherScreen()->geometry().size());
+        }
+        Apply(Rules::BeginDesign);
+        if (enabled)
+            phone.Click(2, 2);
+        PictureButton *button = Button("bbOK");
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->isEnabled(), enabled);
+        QCOMPARE(button->geometry(), Arrangement::Arrange(phone.window->size(), Shown().N, true).designButton);
+        QCOMPARE(button->text(), language == Language::Danish ? QStringLiteral("Løs opgaven") : QStringLiteral("Solve puzzle"));
+        button->clearFocus();
+        const QImage image = button->grab().toImage();
+        const double ratio = image.devicePixelRatio();
+        const QColor text = button->palette().color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+        const QColor face = image.pixelColor(image.width() / 2, int(4 * ratio));
+        // The caption's ink: the band of its line, right of the glyph, inside the bevel.
+        const QFontMetrics metrics(button->font());
+        const int glyphEnd = int((2 + button->Glyph().width()) * ratio);
+        const int bevel = int(3 * ratio);
+        const QRect band(glyphEnd, int((button->height() - metrics.height()) / 2 * ratio), image.width() - bevel - glyphEnd,
+                         int(metrics.height() * ratio));
+        const auto distance = [](const QColor &a, const QColor &b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        };
+        // Nearer the caption's colour than the face's.
+        const auto nearText = [&](QRgb pixel) { return 2 * distance(QColor(pixel), text) < distance(face, text); };
+        const QRect ink = InkExtent(image, band, nearText);
+        const QString seen = QStringLiteral("ink %1 in a button of %2 device pixels, the glyph to %3, the caption %4 wide")
+                                 .arg(Text(ink)).arg(image.width()).arg(glyphEnd).arg(metrics.horizontalAdvance(button->text()) * ratio);
+        QVERIFY2(!ink.isEmpty(), qPrintable(seen));
+        // Clear of the glyph and of the bevel on the right, and as wide as the caption written out.
+        QVERIFY2(ink.left() > glyphEnd + ratio, qPrintable(seen));
+        QVERIFY2(ink.right() < band.right() - ratio, qPrintable(seen));
+        QVERIFY2(ink.width() >= (metrics.boundingRect(button->text()).width() - 2) * ratio, qPrintable(seen));
     }
 
     // A ball at ratio 3 is drawn in whole device pixels, a picture pixel each the same square,
