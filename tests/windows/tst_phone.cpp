@@ -323,6 +323,20 @@ private slots:
         QVERIFY2(ink.width() >= (metrics.boundingRect(button->text()).width() - 2) * ratio, qPrintable(seen));
     }
 
+    // A tap on the design button hands the design over, and the board keeps the focus.
+    void tapOnTheDesignButtonLeavesTheFocusOnTheBoard()
+    {
+        Phone phone;
+        QVERIFY(phone.Ready());
+        QVERIFY(QTest::qWaitForWindowActive(phone.window));
+        Apply(Rules::BeginDesign);
+        phone.Click(2, 2);
+        QCOMPARE(QApplication::focusWidget(), BoardGrid());
+        TapOn(phone.window, Button("bbOK"));
+        QCOMPARE(Shown().GameState, gsPlayingOwn);
+        QCOMPARE(QApplication::focusWidget(), BoardGrid());
+    }
+
     // A ball at ratio 3 is drawn in whole device pixels, a picture pixel each the same square,
     // centred in the cell's inside with the cell's ground all round it.
     void ballsGrowByWholeDevicePixels_data()
