@@ -119,6 +119,7 @@ void TfmBraet::CreateControls()
         command->setToolTip(hint);
         button->SetGlyph(QString::fromLatin1(glyph));
         button->SetCommand(command);
+        button->SetNamedByLongPress(true);
         return button;
     };
     using Tool = Arrangement::Tool;

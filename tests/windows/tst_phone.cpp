@@ -25,12 +25,14 @@
 #include <QPointingDevice>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QScroller>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextLayout>
+#include <QToolTip>
 #include <QToolButton>
 #include <QWindow>
 
@@ -321,6 +323,67 @@ private slots:
         QVERIFY2(ink.left() > glyphEnd + ratio, qPrintable(seen));
         QVERIFY2(ink.right() < band.right() - ratio, qPrintable(seen));
         QVERIFY2(ink.width() >= (metrics.boundingRect(button->text()).width() - 2) * ratio, qPrintable(seen));
+    }
+
+    // Regression: a long press on a tool button clicked it, and nothing on a phone told its name.
+    // A finger held on it shows the name below it, clear of the finger, and runs nothing; a tap
+    // runs the command; a finger that slides off does neither. The mouse still gets the tool tip.
+    void longPressNamesAToolButton_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");          // the tool tip shown, empty for none
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("tap") << "tap" << "bbBegynd" << "" << true;
+        QTest::newRow("held") << "hold" << "bbBegynd" << "Start opgave" << false;
+        QTest::newRow("held, another") << "hold" << "bbVis" << "Vis løsning" << false;
+        QTest::newRow("slid off") << "slide" << "bbBegynd" << "" << false;
+        QTest::newRow("the mouse resting on it") << "hover" << "bbBegynd" << "Start opgave" << false;
+    }
+
+    void longPressNamesAToolButton()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        QFETCH(bool, runs);
+        Phone phone;
+        QVERIFY(phone.Ready());
+        TfmBraet *w = phone.window;
+        PictureButton *tool = Button(qPrintable(button));
+        const QPoint on = tool->mapTo(w, tool->rect().center());
+        QSignalSpy ran(tool->Command(), &QAction::triggered);
+        if (gesture == u"hover") {
+            QHelpEvent help(QEvent::ToolTip, tool->rect().center(), tool->mapToGlobal(tool->rect().center()));
+            QCoreApplication::sendEvent(tool, &help);
+        } else {
+            QTest::touchEvent(w, Finger()).press(0, on, w);
+            if (gesture == u"hold") {
+                QTRY_VERIFY(QToolTip::isVisible());
+                QVERIFY(!tool->isDown());
+            } else if (gesture == u"slide") {
+                QTest::touchEvent(w, Finger()).move(0, on + QPoint(0, tool->height() * 2), w);
+                QVERIFY(!tool->isDown());
+            }
+            QTest::touchEvent(w, Finger()).release(0, gesture == u"slide" ? on + QPoint(0, tool->height() * 2) : on, w);
+        }
+        QCOMPARE(QToolTip::isVisible(), !name.isEmpty());
+        if (!name.isEmpty()) {
+            QCOMPARE(QToolTip::text(), name);
+            // On the screen, and not under the finger on the button.
+            QWidget *tip = nullptr;
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (window->windowType() == Qt::ToolTip && window->isVisible())
+                    tip = window;
+            }
+            QVERIFY(tip);
+            QVERIFY2(PhoneScreen()->geometry().contains(tip->geometry()), qPrintable(Text(tip->geometry())));
+            if (gesture != u"hover")
+                QVERIFY2(!tip->geometry().intersects(OnScreen(tool)), qPrintable(Text(tip->geometry())));
+        }
+        QCOMPARE(ran.count(), runs ? 1 : 0);
+        QCOMPARE(Shown().GameState, runs ? gsPlaying : gsIdle);
+        QToolTip::hideText();
     }
 
     // A tap on the design button hands the design over, and the board keeps the focus.
