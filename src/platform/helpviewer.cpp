@@ -123,7 +123,9 @@ namespace HelpViewer {
 
 QString ForThisPlatform(const QString &html)
 {
-    return HelpText::ForPlatform(html, Browser::InBrowser ? HelpText::Platform::Browser : HelpText::Platform::Desktop);
+    if (!Browser::InBrowser)
+        return HelpText::ForPlatform(html, HelpText::Platform::Desktop);
+    return HelpText::ForPlatform(html, Centring::TouchArrangement() ? HelpText::Platform::Phone : HelpText::Platform::Browser);
 }
 
 QString ContentResource(const QString &helpFile)
