@@ -155,8 +155,9 @@ HelpWindow::HelpWindow(QWidget *parent)
     : ModalForm(parent)
 {
     setWindowTitle(tr("Rundfang - Vejledning"));
+    // On a phone the help fills the screen already, and the page could not maximise it further.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMaximizeButtonHint);
+                   | (Centring::TouchArrangement() ? Qt::WindowFlags() : Qt::WindowMaximizeButtonHint));
     Browser = new HelpBrowser(this);
     Browser->setObjectName(QStringLiteral("Browser"));
     Browser->setOpenExternalLinks(true);
@@ -174,8 +175,9 @@ HelpWindow::HelpWindow(QWidget *parent)
 
 void HelpWindow::FitScreen()
 {
-    // Grown again to its own size where the turned screen has room for it.
-    resize(DesignSize);
+    // Grown again to its own size where the turned screen has room for it; on a phone, to the
+    // whole screen.
+    resize(Centring::TouchArrangement() ? Centring::AvailableClient(this) : DesignSize);
     ModalForm::FitScreen();
 }
 
@@ -200,9 +202,12 @@ bool HelpWindow::Open(const QString &resource, const QString &anchor)
 void HelpWindow::showEvent(QShowEvent *event)
 {
     // Centred, and on a small screen made smaller, so that "Luk" and the text's end stay in reach;
-    // on a phone "Luk" is as high as a fingertip.
-    if (!event->spontaneous())
-        m_close->setMinimumHeight(Centring::TouchArrangement() ? Arrangement::TouchTarget : 0);
+    // on a phone the whole screen, with "Luk" as high as a fingertip.
+    if (!event->spontaneous()) {
+        const bool touch = Centring::TouchArrangement();
+        m_close->setMinimumHeight(touch ? Arrangement::TouchTarget : 0);
+        resize(touch ? Centring::AvailableClient(this) : DesignSize);
+    }
     ModalForm::showEvent(event);
     // Only a laid-out text can be scrolled to an anchor.
     if (m_anchor.isEmpty())

@@ -550,13 +550,22 @@ private slots:
         QVERIFY(!answers.Unanswered());
     }
 
+    // Regression: the help left a third of a phone's screen unused below it, and its maximise
+    // button did nothing. It fills the screen, in either orientation (the run with the phone
+    // turned over), and has no maximise button.
     void helpAndAboutFit()
     {
         Phone phone;
         QVERIFY(phone.Ready());
         ModalAnswers answers;
-        answers.Then([](QWidget *dialog) {
+        const auto fillsTheScreen = [](QWidget *dialog) {
+            const QRect available = dialog->screen()->availableGeometry();
+            QVERIFY2(dialog->frameGeometry() == available, qPrintable(Text(dialog->frameGeometry()) + " on " + Text(available)));
+        };
+        answers.Then([fillsTheScreen](QWidget *dialog) {
             CheckDialogFits(dialog);
+            fillsTheScreen(dialog);
+            QVERIFY(!(dialog->windowFlags() & Qt::WindowMaximizeButtonHint));
             Answer::Click(QStringLiteral("Luk"))(dialog);
         });
         Trigger("Vejledning1");
