@@ -67,7 +67,15 @@ PictureButton::PictureButton(QWidget *parent)
     connect(&m_hold, &QTimer::timeout, this, [this] {
         m_held = true;
         setDown(false);
-        ShowName(-1);
+        ShowName();
+    });
+    // A tip shown again with its own text keeps its first time on the screen, so the button
+    // takes it away itself.
+    m_nameShown.setSingleShot(true);
+    m_nameShown.setInterval(NameAfterLift);
+    connect(&m_nameShown, &QTimer::timeout, this, [this] {
+        if (QToolTip::isVisible() && QToolTip::text() == toolTip())
+            QToolTip::hideText();
     });
 }
 
@@ -208,10 +216,10 @@ void PictureButton::SetNamedByLongPress(bool on)
     setAttribute(Qt::WA_AcceptTouchEvents, on);
 }
 
-void PictureButton::ShowName(int msecs)
+void PictureButton::ShowName()
 {
     // Below the button, clear of the finger on it; the tip itself keeps to the screen.
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), toolTip(), this, QRect(), msecs);
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), toolTip(), this);
 }
 
 bool PictureButton::TouchEvent(QEvent *event)
@@ -222,6 +230,7 @@ bool PictureButton::TouchEvent(QEvent *event)
     switch (event->type()) {
     case QEvent::TouchBegin:
         QToolTip::hideText();
+        m_nameShown.stop();
         m_held = false;
         if (focusPolicy() & Qt::ClickFocus)
             setFocus(Qt::MouseFocusReason);
@@ -239,7 +248,7 @@ bool PictureButton::TouchEvent(QEvent *event)
         m_hold.stop();
         setDown(false);
         if (m_held)
-            ShowName(NameAfterLift);
+            m_nameShown.start();
         else if (tapped)
             click();
         break;
@@ -247,6 +256,8 @@ bool PictureButton::TouchEvent(QEvent *event)
     default:    // cancelled
         m_hold.stop();
         setDown(false);
+        if (m_held)
+            m_nameShown.start();
         break;
     }
     event->accept();

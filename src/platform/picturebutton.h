@@ -63,7 +63,7 @@ protected:
 private:
     void ShowCommand();
     bool TouchEvent(QEvent *event);
-    void ShowName(int msecs);
+    void ShowName();
 
     Kind m_kind = Kind::Custom;
     QPixmap m_glyph;
@@ -75,4 +75,5 @@ private:
     bool m_namedByLongPress = false;
     QTimer m_hold;              // runs while a finger is down and has not yet been held
     bool m_held = false;        // the finger down has shown the name
+    QTimer m_nameShown;         // runs from the lift of a finger that showed the name
 };

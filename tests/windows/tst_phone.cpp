@@ -383,6 +383,9 @@ private slots:
         }
         QCOMPARE(ran.count(), runs ? 1 : 0);
         QCOMPARE(Shown().GameState, runs ? gsPlaying : gsIdle);
+        // The name goes a moment after the finger has lifted, sooner than a tip of its own would.
+        if (gesture == u"hold")
+            QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 5000);
         QToolTip::hideText();
     }
 
