@@ -24,7 +24,8 @@ screen where the layout rule (PUZZLE_SEQUENCE's neighbour page_layout) puts them
 rules, a puzzle begun, shown, played in and checked, the size set to 9 in the settings, a 9 x 9
 puzzle turned over and back mid-game and solved beside its solution, the statistics, a question,
 the name prompt typed into through the phone's keyboard, the help scrolled by a swipe, and About;
-then, in portrait, Chromium's installability check and a reload with the server stopped.
+then, in portrait, Chromium's installability check and a reload with the server stopped; then
+what a new player meets on phones of two sizes in both languages (web_phone_player.py).
 --phone runs the phone part alone.
 """
 import io
@@ -45,6 +46,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 
+import web_phone_player
 import web_serve
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -1149,6 +1151,7 @@ def main():
             leave_question(url, out, work)
             closing_message(url, out, work)
         phone(site, url, out, work, sequence)
+        web_phone_player.play(url, out, work, sequence, sys.modules[__name__])
         print(f"PASS: screenshots and printed pages in {out}")
     except CheckFailed as failure:
         try:

@@ -452,8 +452,10 @@ private slots:
     {
         Phone phone;
         QVERIFY(phone.Ready());
-        Trigger("acHelp");
+        TapOn(phone.window, Button("bbHelp"));
         QTRY_VERIFY(Part<QMenu>("Popup")->isVisible());
+        QTest::qWait(200);
+        QVERIFY(Part<QMenu>("Popup")->isVisible());
         QVERIFY(PhoneScreen()->geometry().contains(Part<QMenu>("Popup")->geometry()));
         for (QAction *action : {Command("Vejledning1"), Command("OmRundfang1")})
             QVERIFY2(Part<QMenu>("Popup")->actionGeometry(action).height() >= Arrangement::TouchTarget,
