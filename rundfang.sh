@@ -10,7 +10,8 @@ cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-l10n-tools qt6-translations-l10n desktop-file-utils appstream dpkg-dev
           fonts-liberation2 fonts-dejavu-core fonts-wine poppler-utils xvfb xauth xdotool imagemagick
-          openbox x11-utils dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 weston qt6-wayland)
+          openbox x11-utils dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 weston qt6-wayland
+          cups printer-driver-cups-pdf)
 
 # shellcheck source=tools/lib/install_missing.sh
 source tools/lib/install_missing.sh

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # End-to-end check of both printouts through a real CUPS queue that writes PDF files: installs
-# and starts CUPS with a PDF queue as the default printer, prints a puzzle page and a statistics
+# CUPS and starts a scheduler of its own (in a temporary folder, beside any system scheduler)
+# with a cups-pdf queue as the default printer, prints a puzzle page and a statistics
 # page from the test programs, measures the puzzle's squares and turns the resulting PDFs into
 # PNG pictures to look at. Then both printouts on a queue that refuses jobs and on one deleted
 # while the game runs: each must end with the failure message and CUPS's reason, of which
 # pictures in Danish and English are saved.
-# Run by hand as root on a scratch machine; CI does not depend on it.
+# Run by hand as root. The suite runs the same cases on a scheduler of its own (cups_run.sh); this
+# check adds the pages that cups-pdf writes into ~/PDF, measured, and the pictures.
 # Usage: tools/cups_print_check.sh [build-dir] [output-dir]
 set -euo pipefail
 
@@ -19,9 +21,14 @@ source tools/lib/install_missing.sh
 source tools/lib/cups.sh
 
 install_missing "${CUPS_PACKAGES[@]}" python3
-# A scheduler started here is stopped again at the end.
-trap stop_cups EXIT
-start_cups
+SCHEDULER=$(mktemp -d /tmp/rundfang-print-check-cups.XXXXXX)
+trap 'stop_cups; rm -rf "$SCHEDULER"' EXIT
+start_private_cups "$SCHEDULER" || fail "cupsd did not start"
+add_pdf_queue PDF
+lpadmin -d PDF
+# The default printer is the scheduler's, whatever the caller's environment or options name.
+unset PRINTER
+export LPDEST=PDF
 
 mkdir -p "$PDFDIR" "$OUT"
 rm -f "$PDFDIR"/Rundfang*.pdf "$PDFDIR"/Statistik*.pdf "$OUT"/*.png
@@ -30,21 +37,14 @@ export RUNDFANG_PRINT_CHECK=1 QT_QPA_PLATFORM=offscreen
 "$BUILD/tests/tst_puzzleprint" realPrinter
 "$BUILD/tests/tst_statprint" realPrinter
 
-# Queues of its own, so that a queue other checks print to is never refused.
 REFUSING=RundfangRefuses
 DELETED=RundfangDeleted
-remove_queues() {
-    lpadmin -x "$REFUSING" 2>/dev/null || true
-    lpadmin -x "$DELETED" 2>/dev/null || true
-}
-trap 'remove_queues; stop_cups' EXIT
 add_pdf_queue "$REFUSING"
 add_pdf_queue "$DELETED"
 cupsreject -r "refused by the print check" "$REFUSING"
 RUNDFANG_REFUSING_QUEUE=$REFUSING RUNDFANG_DELETED_QUEUE=$DELETED RUNDFANG_PRINT_CHECK_OUT=$OUT \
     "$BUILD/tests/tst_printrecovery" refusedBySystem
 lpstat -p "$DELETED" >/dev/null 2>&1 && fail "the test did not delete $DELETED"
-remove_queues
 
 # The jobs are done when the queue is empty and both files are there.
 tries=0

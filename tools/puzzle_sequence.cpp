@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
             return 2;
         }
         Rules::SetSize(game, n);
-        Rules::GeneratePuzzle(game);
+        Rules::BeginPuzzle(game, true);
         QStringList rows, rowTargets, colTargets, solutionRows;
         for (int k = 1; k <= n; ++k) {
             rowTargets << QString::number(game.RowTargets[k]);

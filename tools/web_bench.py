@@ -24,8 +24,8 @@ import urllib.parse
 
 from PIL import Image
 
-import web_check
-from web_check import GREEN_BACKGROUND, HEIGHT, WIDTH
+from web_check_common import GREEN_BACKGROUND, HEIGHT, WIDTH, CheckFailed, browser, serve, viewport
+from web_check_install import worker_caches
 
 
 def game_drawn(picture):
@@ -47,7 +47,7 @@ def first_drawn(driver, url, drawn, timeout=180):
         picture = Image.open(io.BytesIO(driver.get_screenshot_as_png())).convert("RGB")
         if drawn(picture):
             return time.perf_counter() - start
-    raise web_check.CheckFailed(f"nothing drawn within {timeout} s")
+    raise CheckFailed(f"nothing drawn within {timeout} s")
 
 
 def forget(driver, url):
@@ -65,12 +65,12 @@ def median_of(runs, measure):
 
 def start_times(site, hello, runs, work):
     """Medians of the first drawn window: the game's first and second visits, and the hello's."""
-    server, url = web_check.serve(site)
-    hello_server, hello_url = web_check.serve(hello)
+    server, url = serve(site)
+    hello_server, hello_url = serve(hello)
     folder = tempfile.mkdtemp(dir=work)
-    driver = web_check.browser(folder, os.path.join(folder, "profile"))
+    driver = browser(folder, os.path.join(folder, "profile"))
     try:
-        web_check.viewport(driver)
+        viewport(driver)
         driver.execute_cdp_cmd("Network.enable", {})
         for rate in (1, 4):
             driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": rate})
@@ -87,7 +87,7 @@ def start_times(site, hello, runs, work):
             driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
             forget(driver, url)
             first_drawn(driver, url, game_drawn)
-            web_check.worker_caches(driver)
+            worker_caches(driver)
             print(f"  {label}, game, second visit (worker): "
                   f"{median_of(runs, lambda: first_drawn(driver, url, game_drawn))}", flush=True)
         driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
@@ -100,13 +100,13 @@ def start_times(site, hello, runs, work):
 def first_visit_bytes(site, encodings, work):
     """Bytes over the wire on a first visit, until the worker keeps the page for offline play."""
     log = os.path.join(work, f"requests-{encodings or 'identity'}.log")
-    server, url = web_check.serve(site, "--encodings", encodings, "--log", log)
+    server, url = serve(site, "--encodings", encodings, "--log", log)
     folder = tempfile.mkdtemp(dir=work)
-    driver = web_check.browser(folder, os.path.join(folder, "profile"))
+    driver = browser(folder, os.path.join(folder, "profile"))
     try:
-        web_check.viewport(driver)
+        viewport(driver)
         first_drawn(driver, url, game_drawn)
-        caches = web_check.worker_caches(driver)
+        caches = worker_caches(driver)
         page = driver.execute_script(
             "return performance.getEntriesByType('navigation').concat("
             " performance.getEntriesByType('resource')).reduce((n, e) => n + e.transferSize, 0)")

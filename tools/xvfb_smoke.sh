@@ -6,8 +6,9 @@
 # a puzzle in progress. --update-docs copies the last one to docs/screenshot.png. Then, where openbox
 # is installed, the game runs again under that window manager: every question shows an empty title,
 # and the question, the settings, the name prompt, the statistics and About stand centred on the
-# screen by their outer size, frame included. Last, the same program is started with the offscreen
-# platform, where it must come up and wait without a crash.
+# screen by their outer size, frame included, and Enter while the splash shows closes it and begins
+# no puzzle behind it. Last, the same program is started with the offscreen platform, where it
+# must come up and wait without a crash.
 # Needs Xvfb, xdpyinfo, xdotool, ImageMagick (import, convert) and dbus (dbus-run-session), and for
 # the second run openbox, xwininfo and xprop.
 set -euo pipefail
@@ -255,11 +256,24 @@ if command -v openbox >/dev/null && command -v xwininfo >/dev/null && command -v
     [ -n "$SPLASH" ] || fail "window manager: no splash"
     centred "$SPLASH" "splash"
     [ "${OW}x${OH}" = 270x220 ] || fail "the splash has a frame"
-    sleep 3.5      # the splash closes by its timer
+    # Enter while the splash shows, where the window manager has given the main window the focus:
+    # it closes the splash and goes no further; on the main window it would begin a puzzle.
+    echo "focus while the splash shows: $(xdotool getwindowfocus getwindowname 2>/dev/null || true)"
+    xdotool key Return
+    for _ in $(seq 20); do
+        xwininfo -id "$SPLASH" 2>/dev/null | grep -q IsViewable || break
+        sleep 0.1
+    done
+    xwininfo -id "$SPLASH" 2>/dev/null | grep -q IsViewable && fail "Enter did not close the splash"
+    sleep 0.5
     xprop -id "$MAIN" _NET_WM_STATE | grep -q MAXIMIZED_HORZ || fail "the main window is not maximised"
     client "$MAIN"
     MX=$CX MY=$CY MW=$CW
     echo "window manager: main window ${CW}x${CH} at $CX,$CY, maximised"
+    shot 12-wm-after-enter
+    cell_has "$OUT/12-wm-after-enter.png" "$MX" "$MY" 0 1 ffffff && fail "Enter on the splash began a puzzle behind it"
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$MAIN" ] || fail "a window opened after Enter on the splash"
+    echo "Enter on the splash: closed it, the board still empty"
     press() {   # press <client x> <client y> of the main window
         xdotool mousemove --sync $((MX + $1)) $((MY + $2)) click 1
     }

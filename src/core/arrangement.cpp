@@ -140,14 +140,23 @@ Layout Compact(QSize client, int n)
         PlaceGroup(layout, 0, QPoint(Pad, y), side, false);
         PlaceGroup(layout, LeftGroupCount, QPoint(2 * Pad + side, y), side, false);
         const QRect area(strip + Edge, Edge, w - strip - 2 * Edge, h - 2 * Edge);
-        // Beside the board: the solution, or the design button in its place.
-        const int pitch = TwinPitch(area.width(), area.height(), n, button.width());
+        // Beside the board: the solution, and the design button in its place; or, on a page
+        // nearly square, where that leaves the board larger, the design button under the board.
+        const int besidePitch = TwinPitch(area.width(), area.height(), n, button.width());
+        const int underPitch = std::min(TwinPitch(area.width(), area.height(), n, 0),
+                                        PitchFitting(area.height() - Edge - button.height(), boardCells));
+        const bool under = underPitch > besidePitch;
+        const int pitch = under ? underPitch : besidePitch;
         const int boardSide = boardCells * pitch;
-        const int beside = CompactGap + std::max(n * pitch, button.width());
+        const int beside = CompactGap + std::max(n * pitch, under ? 0 : button.width());
+        const int high = boardSide + (under ? Edge + button.height() : 0);
         layout.board = QPoint(area.x() + std::max(0, (area.width() - boardSide - beside) / 2),
-                              area.y() + (area.height() - boardSide) / 2);
+                              area.y() + std::max(0, (area.height() - high) / 2));
         layout.solution = QPoint(layout.board.x() + boardSide + CompactGap, layout.board.y() + pitch);
-        layout.designButton = QRect(layout.solution, button);
+        const int underX = std::clamp(layout.board.x() + (boardSide - button.width()) / 2, area.x(),
+                                      std::max(area.x(), w - Edge - button.width()));
+        layout.designButton = under ? QRect(QPoint(underX, layout.board.y() + boardSide + Edge), button)
+                                    : QRect(layout.solution, button);
         layout.cell = pitch - 1;
     }
     layout.solutionCell = layout.cell;

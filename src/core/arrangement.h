@@ -64,7 +64,8 @@ bool IsCompact(QSize client, bool fillsPage);
 // fit) and in two columns left of it in landscape, the left-hand group first; the board as large
 // as fits up to cells of MaxCell, with the solution, its twin in the same cells, below its inner
 // columns in portrait and level with its inner rows in landscape; the design button, a fingertip
-// high and as wide as the desktop's grown to that height, where the solution goes. The board and
+// high and as wide as the desktop's grown to that height, where the solution goes (under the board
+// on a landscape page nearly square, where that leaves the board larger). The board and
 // the solution stand in the middle of the room beside the tool bar.
 Layout Arrange(QSize client, int netSize, bool fillsPage);
 

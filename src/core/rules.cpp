@@ -1,5 +1,7 @@
-// The rules of the puzzle, each acting on one Game.
+// The rules of the puzzle, each acting on one Game, and the helpers only they use.
 #include "core/rules.h"
+
+#include "core/construction.h"
 
 #include <algorithm>
 
@@ -31,6 +33,79 @@ void GoTo(Game &game, const Position &position)
     game.ColTargets = position.ColTargets;
 }
 
+// A puzzle waits on the board to play again: a generated puzzle has every target at least 1, and
+// at start and after a change of size all are 0.
+bool CanRestart(const Game &game)
+{
+    return game.RowTargets[std::min(game.N, MaxNetSize)] != 0;
+}
+
+// Both target arrays 0, all nine entries.
+void ZeroTargets(Game &game)
+{
+    game.RowTargets.fill(0);
+    game.ColTargets.fill(0);
+}
+
+// Every cell of the board "F", target, mark and corner cells included, and the solution grid
+// hidden; with zeroTargets all nine entries of both target arrays 0.
+void ClearBoard(Game &game, bool zeroTargets)
+{
+    for (int c = 0; c < game.Board.ColCount(); ++c)
+        for (int r = 0; r < game.Board.RowCount(); ++r)
+            game.Board.SetCell(c, r, CellCode::NoBall);
+    if (zeroTargets)
+        ZeroTargets(game);
+    game.SolutionVisible = false;
+}
+
+// New targets and a solution for them, into the targets, SolutionMatrix and the solution; draws
+// again until a construction succeeds.
+void GeneratePuzzle(Game &game)
+{
+    const int n = game.N;
+    GenerateSolved(game.Random, n, game.RowTargets, game.ColTargets, game.SolutionMatrix);
+    game.ConstructionOk = true;
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c)
+            game.Solution.SetCell(c - 1, r - 1, game.SolutionMatrix[r][c] == 1 ? CellCode::Ball : CellCode::NoBall);
+}
+
+// Blanks the row and column marks.
+void ClearMarks(Game &game)
+{
+    const int n = game.N;
+    for (int r = 1; r <= n; ++r)
+        game.Board.SetCell(n + 1, r, QString());
+    for (int c = 1; c <= n; ++c)
+        game.Board.SetCell(c, n + 1, QString());
+}
+
+// Balls ("T" only) in row 1..n, in column 1..n.
+int CountRowBalls(const CellGrid &board, int n, int row)
+{
+    int count = 0;
+    for (int c = 1; c <= n; ++c)
+        count += board.Cell(c, row) == CellCode::Ball ? 1 : 0;
+    return count;
+}
+
+int CountColBalls(const CellGrid &board, int n, int column)
+{
+    int count = 0;
+    for (int r = 1; r <= n; ++r)
+        count += board.Cell(column, r) == CellCode::Ball ? 1 : 0;
+    return count;
+}
+
+// The solution has just been shown: a generated puzzle counts as seen, once.
+void SolutionShown(Game &game)
+{
+    if (!game.SolutionSeen && game.GameState == gsPlaying)
+        game.SizeStats[game.N].Seen += 1;
+    game.SolutionSeen = true;
+}
+
 } // namespace
 
 bool InPuzzle(const Game &game)
@@ -43,64 +118,6 @@ bool InPlay(const Game &game)
     return game.GameState == gsPlaying || game.GameState == gsPlayingOwn;
 }
 
-bool CanRestart(const Game &game)
-{
-    // A generated puzzle has every target at least 1; at start and after a change of size all are 0.
-    return game.RowTargets[std::min(game.N, MaxNetSize)] != 0;
-}
-
-bool TargetShown(const Game &game, int target)
-{
-    return target > 0 || game.GameState == gsDesigning;
-}
-
-std::optional<int> MarginTarget(const Game &game, CellKind kind, int col, int row)
-{
-    const int n = std::min(game.N, MaxNetSize);
-    if (kind == CellKind::RowTarget && row <= n)
-        return game.RowTargets[row];
-    if (kind == CellKind::ColTarget && col <= n)
-        return game.ColTargets[col];
-    return std::nullopt;
-}
-
-MarginShows MarginText(const Game &game, CellKind kind, int col, int row, bool satisfied, Surface surface)
-{
-    // A page keeps no half-finished look of a solved board: while idle its margins stay empty.
-    if (surface == Surface::Paper && game.GameState == gsIdle)
-        return {};
-    if (const std::optional<int> target = MarginTarget(game, kind, col, row)) {
-        if (surface == Surface::Paper || TargetShown(game, *target))
-            return {QString::number(*target), false};
-        return {};
-    }
-    if (kind == CellKind::RowMark || kind == CellKind::ColMark)
-        return {QString(), satisfied};
-    return {};
-}
-
-MarginShows MarginText(const Game &game, int col, int row, Surface surface)
-{
-    return MarginText(game, game.Board.Kind(col, row), col, row, game.Board.Cell(col, row) == CellCode::Satisfied,
-                      surface);
-}
-
-void ZeroTargets(Game &game)
-{
-    game.RowTargets.fill(0);
-    game.ColTargets.fill(0);
-}
-
-void ClearBoard(Game &game, bool zeroTargets)
-{
-    for (int c = 0; c < game.Board.ColCount(); ++c)
-        for (int r = 0; r < game.Board.RowCount(); ++r)
-            game.Board.SetCell(c, r, CellCode::NoBall);
-    if (zeroTargets)
-        ZeroTargets(game);
-    game.SolutionVisible = false;
-}
-
 void SetSize(Game &game, int n)
 {
     // Cleared at the old size: cells the new size adds start empty, as the grids add them.
@@ -108,17 +125,6 @@ void SetSize(Game &game, int n)
     game.N = std::clamp(n, MinNetSize, MaxNetSize);
     game.Board.Resize(game.N + 2, game.N + 2);
     game.Solution.Resize(game.N, game.N);
-}
-
-int GeneratePuzzle(Game &game)
-{
-    const int n = game.N;
-    const int attempts = GenerateSolved(game.Random, n, game.RowTargets, game.ColTargets, game.SolutionMatrix);
-    game.ConstructionOk = true;
-    for (int r = 1; r <= n; ++r)
-        for (int c = 1; c <= n; ++c)
-            game.Solution.SetCell(c - 1, r - 1, game.SolutionMatrix[r][c] == 1 ? CellCode::Ball : CellCode::NoBall);
-    return attempts;
 }
 
 void BeginPuzzle(Game &game, bool generate)
@@ -162,31 +168,6 @@ bool RestartPuzzle(Game &game)
     }
     game.SolutionVisible = false;
     return true;
-}
-
-void ClearMarks(Game &game)
-{
-    const int n = game.N;
-    for (int r = 1; r <= n; ++r)
-        game.Board.SetCell(n + 1, r, QString());
-    for (int c = 1; c <= n; ++c)
-        game.Board.SetCell(c, n + 1, QString());
-}
-
-int CountRowBalls(const CellGrid &board, int n, int row)
-{
-    int count = 0;
-    for (int c = 1; c <= n; ++c)
-        count += board.Cell(c, row) == CellCode::Ball ? 1 : 0;
-    return count;
-}
-
-int CountColBalls(const CellGrid &board, int n, int column)
-{
-    int count = 0;
-    for (int r = 1; r <= n; ++r)
-        count += board.Cell(column, r) == CellCode::Ball ? 1 : 0;
-    return count;
 }
 
 bool CheckSolution(Game &game)
@@ -321,13 +302,6 @@ void ToggleSolution(Game &game)
     game.SolutionVisible = !game.SolutionVisible;
     if (game.SolutionVisible)
         SolutionShown(game);
-}
-
-void SolutionShown(Game &game)
-{
-    if (!game.SolutionSeen && game.GameState == gsPlaying)
-        game.SizeStats[game.N].Seen += 1;
-    game.SolutionSeen = true;
 }
 
 }

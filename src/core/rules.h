@@ -1,59 +1,24 @@
-// The rules of the puzzle, each turning a Game into the next: beginning, generating, checking,
-// toggling and going back and forth over the toggles, designing, handing over, showing the solution, changing the
-// size and counting. No windows: the main window calls these on its game and shows the result.
+// The rules of the puzzle that the main window calls, each turning a Game into the next: beginning
+// (and generating), checking, toggling and going back and forth over the toggles, designing,
+// handing over, showing the solution and changing the size; the counting happens inside them. No
+// windows: the window calls these on its game and shows the result. What the margins show is in
+// core/margins.h.
 // N is the game's net size, 3..9; the board has N + 2 columns and rows, the solution N of each.
 #pragma once
 #include "core/cellcodes.h"
 #include "core/cellgrid.h"
-#include "core/construction.h"
 #include "core/game.h"
-
-#include <optional>
 
 namespace Rules {
 
 // Which commands the state lets act.
 bool InPuzzle(const Game &game);    // a puzzle or design is in progress: commands that discard it ask first
 bool InPlay(const Game &game);      // a puzzle is being solved: check, show solution, a press clears the marks
-bool CanRestart(const Game &game);  // from gsIdle: a puzzle is on the board to play again
-// A target is shown in the margin when above 0, and every target while designing.
-bool TargetShown(const Game &game, int target);
-// The target a row-target or column-target cell of the board stands for; nothing for other cells
-// and for rows and columns beyond the game's N, which the target arrays do not hold.
-std::optional<int> MarginTarget(const Game &game, CellKind kind, int col, int row);
-
-// Where the board is shown: the main window, or the printed page.
-enum class Surface { Screen, Paper };
-// What a margin cell shows: a target's digits, the check mark of a satisfied row or column, or
-// neither (empty digits, no mark).
-struct MarginShows
-{
-    QString digits;
-    bool checkMark = false;
-    bool operator==(const MarginShows &) const = default;
-};
-// The one rule of the margins for every surface. The screen shows a target by TargetShown and the
-// mark of a satisfied cell (one holding "H") in every state; the paper shows nothing in the
-// margins while idle, and otherwise every target, 0 included, and the marks. Inner cells and
-// corners show nothing here.
-MarginShows MarginText(const Game &game, CellKind kind, int col, int row, bool satisfied, Surface surface);
-// The same for board cell [col, row] of the game's board, satisfied when it holds "H".
-MarginShows MarginText(const Game &game, int col, int row, Surface surface);
-
-// Every cell of the board "F", target, mark and corner cells included, and the solution grid
-// hidden; with zeroTargets all nine entries of both target arrays 0.
-void ClearBoard(Game &game, bool zeroTargets);
-// Both target arrays 0, all nine entries.
-void ZeroTargets(Game &game);
 
 // The settings' new net size n (brought into MinNetSize..MaxNetSize): the board and the solution
 // take its size, the board is cleared with zero targets. Whatever was in progress has been
 // abandoned first.
 void SetSize(Game &game, int n);
-
-// New targets and a solution for them, into the targets, SolutionMatrix and the solution; draws
-// again until a construction succeeds. Returns the number of attempts.
-int GeneratePuzzle(Game &game);
 
 // A new puzzle (generate) or the same one again on an empty board: gsPlaying, Given counted,
 // SolutionSeen cleared, the solution hidden; a generated puzzle from now on.
@@ -68,14 +33,9 @@ void AbandonPuzzle(Game &game);
 // targets and its solution, counting nothing (gsPlayingOwn); a design from an empty board with
 // zero targets (gsDesigning). So the solution shown always solves the targets on the board, and
 // neither a design nor an own puzzle ever counts. The solution is hidden. From gsIdle only when
-// CanRestart; false, with nothing changed, when it does not act.
+// a puzzle waits on the board (its last row's target is not 0); false, with nothing changed, when
+// it does not act.
 bool RestartPuzzle(Game &game);
-
-// Blanks the row and column marks.
-void ClearMarks(Game &game);
-// Balls ("T" only) in row 1..n, in column 1..n.
-int CountRowBalls(const CellGrid &board, int n, int row);
-int CountColBalls(const CellGrid &board, int n, int column);
 
 // Marks every row and column whose balls meet its target. When all do, the balls become winner
 // balls, a generated puzzle counts as solved and the puzzle ends; returns true then.
@@ -119,8 +79,5 @@ void HideSolution(Game &game);
 // was hidden and hidden when it was shown; a generated puzzle counts as seen the first time it
 // is shown. Nothing happens otherwise.
 void ToggleSolution(Game &game);
-
-// The solution has just been shown: a generated puzzle counts as seen, once.
-void SolutionShown(Game &game);
 
 }

@@ -1,6 +1,5 @@
 // Faelles: the Danish message dialog with its yes/no question, the help file shown or its absence
-// reported, the player's name with its prompt, and the painter that stretches a bitmap into a
-// rectangle of a page.
+// reported, and the player's name with its prompt.
 #pragma once
 #include "core/msglayout.h"
 #include "platform/task.h"
@@ -12,10 +11,7 @@
 #include <functional>
 
 class ModalForm;
-class QImage;
-class QPainter;
 class QPrinter;
-class QRect;
 class QWidget;
 
 enum DialogType : std::uint8_t { dtWarning = 0, dtError = 1, dtInformation = 2, dtQuestion = 3, dtPlain = 4 };
@@ -64,6 +60,3 @@ Task<bool> AskPlayerName(QWidget *parent);
 // and when it fails the printer's failure message with the system's reason. printPage prints on
 // the printer it is given and tells whether the page went.
 Task<> PrintForPlayer(QWidget *parent, std::function<bool(QPrinter &)> printPage);
-
-// Paints the whole bitmap stretched into rect of the canvas.
-void StretchBitmap(QPainter &canvas, const QRect &rect, const QImage &bitmap);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
+#include <QWindow>
 
 TfmSplash *fmSplash = nullptr;
 
@@ -66,8 +67,26 @@ void TfmSplash::resizeEvent(QResizeEvent *event)
     Image1->setGeometry(rect());
 }
 
+bool TfmSplash::IsOwnPart(const QObject *object) const
+{
+    if (const auto *widget = qobject_cast<const QWidget *>(object))
+        return widget->window() == this;
+    return object == windowHandle();
+}
+
 bool TfmSplash::eventFilter(QObject *watched, QEvent *event)
 {
+    // Start-up shows the main window after the splash, so the window system gives the main window
+    // the keyboard focus, and no platform lets a splash take it back for sure. While the splash
+    // shows, a key is its own wherever it is sent: the window behind sees neither the key nor a
+    // shortcut of it.
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) && isVisible()
+        && !IsOwnPart(watched)) {
+        if (event->type() == QEvent::KeyPress)
+            FormKeyPress(static_cast<QKeyEvent *>(event));
+        event->accept();
+        return true;
+    }
     if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (Image1->rect().contains(mouse->position().toPoint())) {

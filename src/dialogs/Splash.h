@@ -27,6 +27,8 @@ protected:
 private:
     // A key that produces a character closes the splash.
     void FormKeyPress(QKeyEvent *event);
+    // The splash's own window or a widget in it.
+    bool IsOwnPart(const QObject *object) const;
 };
 
 // The splash window, created by ShowSplash; it stays hidden once it has closed.

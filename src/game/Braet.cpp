@@ -227,7 +227,6 @@ void TfmBraet::FormActivate()
     if (m_setUpDone)
         return;
     m_setUpDone = true;
-    LoadBallBitmaps();
     FormResize();
     Rules::AbandonPuzzle(m_game);   // the game begins idle
     SizeGrids();

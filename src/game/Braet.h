@@ -141,7 +141,6 @@ private:
 
     // Painting.
     void SizeGrids();
-    static void LoadBallBitmaps();
     void sgNetDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect);
     void sgLoesningDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect);
 
@@ -173,7 +172,7 @@ private:
     } m_marginsShown;
     void PlaceDesignButton(const Arrangement::Layout &layout);
     bool m_setUpDone = false;
-    // How the grids paint their cells; made at the first paint.
+    // How the grids paint their cells, with the ball pictures; made at the first paint.
     const BoardRender::Look &ScreenLook();
     std::optional<BoardRender::Look> m_screenLook;
     // The restored size is an outer size, known only once the window has a frame.

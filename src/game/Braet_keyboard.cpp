@@ -1,6 +1,7 @@
 // Keyboard play on the board and how assistive technology reads the board and the solution.
 #include "game/Braet.h"
 
+#include "core/margins.h"
 #include "core/rules.h"
 #include "platform/stringgrid.h"
 
@@ -53,12 +54,12 @@ QString TfmBraet::sgNetDescribeCell(int ACol, int ARow) const
     const QString text = m_game.Board.Cell(ACol, ARow);
     const auto target = [this](const QString &line, int index, int value) {
         //: %1 is "Række" or "Søjle", %2 its number, %3 the target.
-        return Rules::TargetShown(m_game, value) ? tr("%1 %2: mål %3").arg(line).arg(index).arg(value)
+        return Margins::TargetShown(m_game, value) ? tr("%1 %2: mål %3").arg(line).arg(index).arg(value)
                                          : tr("%1 %2: intet mål").arg(line).arg(index);
     };
     const QString state = text == CellCode::Satisfied ? tr("opfyldt") : tr("ikke opfyldt");
     const CellKind kind = m_game.Board.Kind(ACol, ARow);
-    const int marginTarget = Rules::MarginTarget(m_game, kind, ACol, ARow).value_or(0);
+    const int marginTarget = Margins::MarginTarget(m_game, kind, ACol, ARow).value_or(0);
     switch (kind) {
     case CellKind::Inner: {
         const QString content = text == CellCode::Ball ? tr("kugle")

@@ -1,16 +1,8 @@
-// The board and the solution grid as the main window paints them, through the board renderer, the
-// ball pictures, and the grids' sizes.
+// The board and the solution grid as the main window paints them, through the board renderer, and
+// the grids' sizes.
 #include "game/Braet.h"
 
-#include "platform/bitmap.h"
 #include "platform/stringgrid.h"
-
-void TfmBraet::LoadBallBitmaps()
-{
-    SolutionBitmap = LoadBitmap(QStringLiteral(":/images/GREENBALL.bmp"));
-    BallBitmap = LoadBitmap(QStringLiteral(":/images/REDBALL.bmp"));
-    WinnerBitmap = LoadBitmap(QStringLiteral(":/images/WINNERBALL.bmp"));
-}
 
 void TfmBraet::SizeGrids()
 {

@@ -28,8 +28,6 @@ void DestroyWindows()
     fmStatistik = nullptr;
     delete fmSplash;
     fmSplash = nullptr;
-    // What the run's windows gathered goes with them: the player's name and the ball pictures
-    // that the main window loaded.
+    // What the run's windows gathered goes with them: the player's name.
     PlayerName.clear();
-    BallBitmap = SolutionBitmap = WinnerBitmap = QImage();
 }

@@ -4,22 +4,19 @@
 #include "core/arrangement.h"
 #include "core/printgeometry.h"
 #include "core/titlelines.h"
+#include "platform/bitmap.h"
 #include "platform/currentprinter.h"
 #include "platform/margintext.h"
 
 #include <QPainter>
 #include <QPrinter>
 
-QImage BallBitmap;
-QImage SolutionBitmap;
-QImage WinnerBitmap;
-
 namespace BoardRender {
 
 Look ScreenLook(const QFont &boardFont)
 {
     Look look;
-    look.surface = Rules::Surface::Screen;
+    look.surface = Margins::Surface::Screen;
     CellLook &board = look.board;
     board.innerFill = Colours::White;
     board.marginFill = Colours::Grey;
@@ -31,15 +28,15 @@ Look ScreenLook(const QFont &boardFont)
     board.markInk = Colours::Yellow;
     board.ballInset = Arrangement::BallInset;  // the 25-pixel ball leaves one white pixel inside the outline
     board.wholePixels = true;
-    board.ball = &BallBitmap;
-    board.winner = &WinnerBitmap;
+    board.ball = LoadBitmap(QStringLiteral(":/images/REDBALL.bmp"));
+    board.winner = LoadBitmap(QStringLiteral(":/images/WINNERBALL.bmp"));
     // Every solution cell is drawn as an inner cell on grey, with the green ball.
     CellLook &solution = look.solution;
     solution.innerFill = Colours::Grey;
     solution.outline = Colours::Silver;
     solution.ballInset = Arrangement::BallInset;
     solution.wholePixels = true;
-    solution.ball = &SolutionBitmap;
+    solution.ball = LoadBitmap(QStringLiteral(":/images/GREENBALL.bmp"));
     return look;
 }
 
@@ -48,7 +45,7 @@ Look PaperLook(const QFont &boardFont, double digitPoints, int ballInset)
     // The screen's cells in black outlines, with black marks, the targets in bold Courier New,
     // and the balls stretched to the square.
     Look look = ScreenLook(boardFont);
-    look.surface = Rules::Surface::Paper;
+    look.surface = Margins::Surface::Paper;
     CellLook &board = look.board;
     board.outline = Colours::Black;
     board.targetFont.setFamily(QStringLiteral("Courier New"));
@@ -71,7 +68,7 @@ void PaintCell(QPainter &canvas, const Game &game, Grid grid, int col, int row, 
         ::PaintCell(canvas, rect, kind, game.Board.Cell(col, row), false, look.board);
         return;
     }
-    const Rules::MarginShows shows = Rules::MarginText(game, col, row, look.surface);
+    const Margins::MarginShows shows = Margins::MarginText(game, col, row, look.surface);
     ::PaintCell(canvas, rect, kind, shows.digits, shows.checkMark, look.board);
 }
 

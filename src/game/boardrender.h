@@ -3,22 +3,16 @@
 // one table of colours.
 #pragma once
 #include "core/game.h"
-#include "core/rules.h"
+#include "core/margins.h"
 #include "game/cellpainter.h"
 
 #include <QColor>
-#include <QImage>
 
 #include <functional>
 
 class QPainter;
 class QPrinter;
 class QRect;
-
-// The ball pictures, loaded once at the main window's first activation.
-extern QImage BallBitmap;       // "REDBALL": red balls on the board
-extern QImage SolutionBitmap;   // "GREENBALL": green balls on grey in the solution grid
-extern QImage WinnerBitmap;     // "WINNERBALL": green balls of a solved board
 
 namespace BoardRender {
 
@@ -37,16 +31,18 @@ enum class Grid { Board, Solution };
 // How one surface shows the board and the solution grid.
 struct Look
 {
-    Rules::Surface surface = Rules::Surface::Screen;
+    Margins::Surface surface = Margins::Surface::Screen;
     CellLook board;
     CellLook solution;
 };
 
 // The screen's cells: silver outlines, yellow marks, the board's font for the targets, balls with
-// a one-pixel white ring inside the outline.
+// a one-pixel white ring inside the outline. The look carries its ball pictures, read from the
+// resources: "REDBALL" on the board, "WINNERBALL" on a solved board, "GREENBALL" on grey in the
+// solution grid.
 Look ScreenLook(const QFont &boardFont);
 // The paper's cells: black outlines and marks, the targets in bold Courier New, both at
-// digitPoints, and the balls stretched to the square less ballInset.
+// digitPoints, and the screen's balls stretched to the square less ballInset.
 Look PaperLook(const QFont &boardFont, double digitPoints, int ballInset);
 
 // Paints cell [col, row] of the grid of game, as the look's surface shows it, in rect.

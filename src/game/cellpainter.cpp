@@ -3,7 +3,7 @@
 
 #include "core/arrangement.h"
 #include "core/cellcodes.h"
-#include "dialogs/Faelles.h"
+#include "platform/bitmap.h"
 #include "platform/margintext.h"
 
 #include <QPaintDevice>
@@ -48,8 +48,8 @@ void PaintCell(QPainter &canvas, const QRect &rect, CellKind kind, const QString
     canvas.restore();
 
     if (inner) {
-        const QImage *ball = text == CellCode::Ball ? look.ball : text == CellCode::Winner ? look.winner : nullptr;
-        if (ball) {
+        const QImage *ball = text == CellCode::Ball ? &look.ball : text == CellCode::Winner ? &look.winner : nullptr;
+        if (ball && !ball->isNull()) {
             const QRect inside = rect.adjusted(look.ballInset, look.ballInset, -look.ballInset, -look.ballInset);
             // A picture that fits is copied as it is, which is what stretching it would give.
             if (inside.size() == ball->size())

@@ -5,12 +5,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 
-class QImage;
 class QPainter;
 class QRect;
 
-// What tells one surface's cells from another's: colours, fonts, the balls and their inset.
+// What tells one surface's cells from another's: colours, fonts, the ball pictures and their inset.
 struct CellLook
 {
     QColor innerFill;           // the ground of an inner cell, around its ball
@@ -24,9 +24,8 @@ struct CellLook
     // A ball that is not drawn at its own size grows by whole device pixels, every picture pixel
     // alike, and stands centred (the screen); otherwise it is stretched into the cell (the page).
     bool wholePixels = false;
-    // The pictures are the program's own, which stay loaded for the whole run.
-    const QImage *ball = nullptr;       // an inner cell holding "T"
-    const QImage *winner = nullptr;     // an inner cell holding "V"; none in the solution grid
+    QImage ball;                // an inner cell holding "T"
+    QImage winner;              // an inner cell holding "V"; none (null) in the solution grid
 };
 
 // Paints the cell of kind in rect. An inner cell: its ground and, for the text "T" or "V", the

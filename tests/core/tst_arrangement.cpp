@@ -118,6 +118,13 @@ private slots:
         // 446 across beside the tool bar; at size 3 the design button (171) beside the board
         // is wider than the solution.
         AddSizes("568 x 320", QSize(568, 320), {51, 42, 35, 30, 26, 23, 20});
+        // A square page is a portrait one: the buttons in two rows above, the board and the
+        // solution in 278 pixels of height: (278 - 12) / (2n + 2) less the grid line.
+        AddSizes("400 x 400", QSize(400, 400), {32, 25, 21, 18, 15, 13, 12});
+        AddSizes("400 x 401", QSize(400, 401), {32, 25, 21, 18, 15, 13, 12});
+        // One pixel wider is landscape: 279 across beside the two columns of buttons, the design
+        // button under the board, where beside it (171 wide) it would leave the board smaller.
+        AddSizes("401 x 400", QSize(401, 400), {32, 25, 21, 18, 15, 13, 12});
     }
 
     void phonePages()
@@ -179,7 +186,9 @@ private slots:
             const int before = board.left() - layout.toolBar.right();
             const int after = screen.right() - std::max(solution.right(), design.right());
             QVERIFY2(std::abs(before - after) <= 1, qPrintable(QStringLiteral("%1 before, %2 after").arg(before).arg(after)));
-            QVERIFY(std::abs(board.top() - (screen.bottom() - board.bottom())) <= 1);
+            // The design button may stand under the board on a page nearly square.
+            const int bottom = std::max(board.bottom(), design.bottom());
+            QVERIFY(std::abs(board.top() - (screen.bottom() - bottom)) <= 1);
         }
 
         // The design button, where the solution goes, large enough for a finger.

@@ -54,7 +54,9 @@ class TestHistory : public QObject
             } else if (step == QLatin1String("check")) {
                 Rules::CheckSolution(game);
             } else if (step == QLatin1String("seen")) {
-                Rules::SolutionShown(game);
+                if (!game.SolutionVisible)
+                    Rules::ToggleSolution(game);
+                QVERIFY(game.SolutionVisible);
             } else if (step == QLatin1String("abandon")) {
                 Rules::AbandonPuzzle(game);
             } else if (step == QLatin1String("idle")) {
@@ -81,8 +83,8 @@ class TestHistory : public QObject
             }
             if (game.GameState == gsDesigning) {
                 for (int i = 1; i <= 3; ++i) {
-                    QCOMPARE(int(game.RowTargets[i]), Rules::CountRowBalls(game.Board, 3, i));
-                    QCOMPARE(int(game.ColTargets[i]), Rules::CountColBalls(game.Board, 3, i));
+                    QCOMPARE(int(game.RowTargets[i]), Notation::RowBalls(game.Board, 3, i));
+                    QCOMPARE(int(game.ColTargets[i]), Notation::ColBalls(game.Board, 3, i));
                 }
             }
         }

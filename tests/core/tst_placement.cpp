@@ -48,6 +48,27 @@ private slots:
         QTest::newRow("second screen, right of the first, panel at its top")
             << QRect(640, 0, 800, 600) << QRect(640, 30, 800, 570) << QSize(400, 560) << frame << noMinimum
             << QSize(400, 542) << QPoint(836, 30);
+        // Screens beside and above one another: the bounds are the area's own, wherever it lies.
+        // Below a first screen: centred at 1080 + 540 - (300 + 28) / 2.
+        const QRect lower(0, 1080, 1920, 1080);
+        QTest::newRow("screen below another: centred on it")
+            << lower << lower << QSize(400, 300) << frame << noMinimum << QSize(400, 300) << QPoint(756, 1456);
+        QTest::newRow("screen below another, dock at its bottom: moved up above it")
+            << lower << QRect(0, 1080, 1920, 1040) << QSize(400, 1000) << frame << noMinimum
+            << QSize(400, 1000) << QPoint(756, 1092);
+        QTest::newRow("screen above another: centred on it")
+            << QRect(0, -768, 1024, 768) << QRect(0, -768, 1024, 768) << QSize(300, 200) << frame << noMinimum
+            << QSize(300, 200) << QPoint(358, -498);
+        // Left of the first screen: centred at -1280 + 640 - 401 / 2.
+        const QRect left(-1280, 0, 1280, 1024);
+        QTest::newRow("screen left of another: centred on it")
+            << left << left << QSize(401, 301) << none << noMinimum << QSize(401, 301) << QPoint(-840, 362);
+        QTest::newRow("screen left of another, panel at its right: moved left of it")
+            << left << QRect(-1280, 0, 1230, 1024) << QSize(1200, 300) << none << noMinimum
+            << QSize(1200, 300) << QPoint(-1250, 362);
+        QTest::newRow("screen left of another, panel at its left: moved right of it")
+            << left << QRect(-1230, 0, 1230, 1024) << QSize(1200, 300) << none << noMinimum
+            << QSize(1200, 300) << QPoint(-1230, 362);
     }
 
     void place()

@@ -2,26 +2,19 @@
 // boardnotation.h ("FTT/FFT/TTF", targets "212|122", marks "HH.|..H").
 #include "support/coregame.h"
 
+#include "core/construction.h"
+#include "core/margins.h"
 #include "core/rules.h"
 
 #include <QTest>
-
-Q_DECLARE_METATYPE(Rules::Surface)
-
-// A margin's contents as a failed comparison shows them; found by argument lookup.
-namespace Rules {
-static char *toString(const MarginShows &shows)
-{
-    return QTest::toString(QStringLiteral("digits \"%1\", %2").arg(shows.digits, shows.checkMark ? "mark" : "no mark"));
-}
-}
 
 class TestRules : public QObject
 {
     Q_OBJECT
 
     // Runs the steps: "new" a generated puzzle, "design", "tCR" a toggle of column C, row R,
-    // "handover", "seen" the solution shown, "solve" the solution put on the board and checked,
+    // "handover", "seen" the solution shown by its command, "solve" the solution put on the board
+    // and checked,
     // "abandon".
     static void Play(Game &game, const QString &script)
     {
@@ -35,7 +28,9 @@ class TestRules : public QObject
             } else if (step == QLatin1String("handover")) {
                 Rules::HandOver(game);
             } else if (step == QLatin1String("seen")) {
-                Rules::SolutionShown(game);
+                if (!game.SolutionVisible)
+                    Rules::ToggleSolution(game);
+                QVERIFY(game.SolutionVisible);
             } else if (step == QLatin1String("solve")) {
                 Notation::SetInner(game.Board, Notation::Whole(game.Solution));
                 QVERIFY2(Rules::CheckSolution(game), qPrintable(Notation::Whole(game.Solution)));
@@ -83,95 +78,6 @@ private slots:
         QCOMPARE(int(game.Board.Kind(col, row)), kind);
     }
 
-    // The target behind a margin cell: its row's or column's, none beyond the net or elsewhere.
-    void marginTarget_data()
-    {
-        QTest::addColumn<int>("col");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("cells");      // the board's columns and rows
-        QTest::addColumn<int>("n");
-        QTest::addColumn<int>("target");     // -1: none
-        QTest::newRow("row target") << 0 << 2 << 5 << 3 << 5;
-        QTest::newRow("column target") << 3 << 0 << 5 << 3 << 7;
-        QTest::newRow("row beyond the net") << 0 << 4 << 7 << 3 << -1;
-        QTest::newRow("column beyond the arrays") << 10 << 0 << 14 << 12 << -1;
-        QTest::newRow("inner cell") << 2 << 2 << 5 << 3 << -1;
-        QTest::newRow("row mark") << 4 << 2 << 5 << 3 << -1;
-        QTest::newRow("corner") << 0 << 0 << 5 << 3 << -1;
-    }
-
-    void marginTarget()
-    {
-        QFETCH(int, col);
-        QFETCH(int, row);
-        QFETCH(int, cells);
-        QFETCH(int, n);
-        QFETCH(int, target);
-        Game game = NewGame();
-        game.RowTargets[2] = 5;
-        game.ColTargets[3] = 7;
-        game.RowTargets[9] = game.ColTargets[9] = 1;
-        game.N = n;
-        const CellKind kind = ClassifyCell(col, row, cells, cells);
-        QCOMPARE(Rules::MarginTarget(game, kind, col, row).value_or(-1), target);
-    }
-
-    // What a margin cell shows, by surface and state: the screen hides a target of 0 except in a
-    // design and shows the marks always; the paper shows nothing while idle, and otherwise every
-    // target, 0 included.
-    void marginText_data()
-    {
-        QTest::addColumn<Rules::Surface>("surface");
-        QTest::addColumn<int>("state");
-        QTest::addColumn<QPoint>("cell");
-        QTest::addColumn<int>("cells");         // the board's columns and rows, for net size 3
-        QTest::addColumn<int>("target");        // every row's and column's
-        QTest::addColumn<bool>("satisfied");    // the cell holds "H"
-        QTest::addColumn<QString>("digits");
-        QTest::addColumn<bool>("mark");
-        const auto screen = Rules::Surface::Screen;
-        const auto paper = Rules::Surface::Paper;
-        const QPoint rowTarget(0, 2), colTarget(3, 0), rowMark(4, 2), colMark(2, 4);
-        QTest::newRow("screen, idle: a target") << screen << int(gsIdle) << rowTarget << 5 << 2 << false << "2" << false;
-        QTest::newRow("screen, idle: a target of 0 blank") << screen << int(gsIdle) << rowTarget << 5 << 0 << false << "" << false;
-        QTest::newRow("screen, playing: a target of 0 blank") << screen << int(gsPlaying) << colTarget << 5 << 0 << false << "" << false;
-        QTest::newRow("screen, designing: a target of 0") << screen << int(gsDesigning) << rowTarget << 5 << 0 << false << "0" << false;
-        QTest::newRow("screen, idle: a satisfied row's mark") << screen << int(gsIdle) << rowMark << 5 << 2 << true << "" << true;
-        QTest::newRow("screen, playing: a satisfied column's mark") << screen << int(gsPlaying) << colMark << 5 << 2 << true << "" << true;
-        QTest::newRow("screen, playing: no mark unsatisfied") << screen << int(gsPlaying) << rowMark << 5 << 2 << false << "" << false;
-        QTest::newRow("screen: a corner shows nothing") << screen << int(gsPlaying) << QPoint(4, 4) << 5 << 2 << true << "" << false;
-        QTest::newRow("screen: an inner cell is no margin") << screen << int(gsDesigning) << QPoint(1, 1) << 5 << 2 << true << "" << false;
-        QTest::newRow("screen: a row beyond the net") << screen << int(gsDesigning) << QPoint(0, 4) << 7 << 2 << false << "" << false;
-        QTest::newRow("paper, idle: no target") << paper << int(gsIdle) << rowTarget << 5 << 2 << false << "" << false;
-        QTest::newRow("paper, idle: no mark") << paper << int(gsIdle) << colMark << 5 << 2 << true << "" << false;
-        QTest::newRow("paper, playing: a target of 0 as 0") << paper << int(gsPlaying) << rowTarget << 5 << 0 << false << "0" << false;
-        QTest::newRow("paper, playing own: a target") << paper << int(gsPlayingOwn) << colTarget << 5 << 3 << false << "3" << false;
-        QTest::newRow("paper, designing: a target of 0 as 0") << paper << int(gsDesigning) << colTarget << 5 << 0 << false << "0" << false;
-        QTest::newRow("paper, playing: a satisfied row's mark") << paper << int(gsPlaying) << rowMark << 5 << 2 << true << "" << true;
-        QTest::newRow("paper, playing own: no mark unsatisfied") << paper << int(gsPlayingOwn) << colMark << 5 << 2 << false << "" << false;
-        QTest::newRow("paper: a corner shows nothing") << paper << int(gsPlaying) << QPoint(0, 0) << 5 << 2 << true << "" << false;
-        QTest::newRow("paper: a row beyond the net") << paper << int(gsPlaying) << QPoint(0, 4) << 7 << 2 << false << "" << false;
-    }
-
-    void marginText()
-    {
-        QFETCH(Rules::Surface, surface);
-        QFETCH(int, state);
-        QFETCH(QPoint, cell);
-        QFETCH(int, cells);
-        QFETCH(int, target);
-        QFETCH(bool, satisfied);
-        QFETCH(QString, digits);
-        QFETCH(bool, mark);
-        Game game = NewGame();
-        std::fill(std::begin(game.RowTargets), std::end(game.RowTargets), target);
-        std::fill(std::begin(game.ColTargets), std::end(game.ColTargets), target);
-        game.GameState = TGameState(state);
-        const CellKind kind = ClassifyCell(cell.x(), cell.y(), cells, cells);
-        QCOMPARE(Rules::MarginText(game, kind, cell.x(), cell.y(), satisfied, surface),
-                 (Rules::MarginShows {digits, mark}));
-    }
-
     void stateGates_data()
     {
         QTest::addColumn<int>("state");
@@ -194,15 +100,18 @@ private slots:
         game.GameState = TGameState(state);
         QCOMPARE(Rules::InPuzzle(game), inPuzzle);
         QCOMPARE(Rules::InPlay(game), inPlay);
-        QCOMPARE(Rules::TargetShown(game, 0), zeroShown);
-        QVERIFY(Rules::TargetShown(game, 1));
+        QCOMPARE(Margins::TargetShown(game, 0), zeroShown);
+        QVERIFY(Margins::TargetShown(game, 1));
     }
 
+    // The rules that clear the board write "F" into every cell, the frame included, keep the
+    // solution and hide it: a new size (here the same) with zero targets, the same puzzle again
+    // with its targets.
     void clearBoard_data()
     {
         QTest::addColumn<bool>("zero");
-        QTest::newRow("zeroing the targets") << true;
-        QTest::newRow("keeping the targets") << false;
+        QTest::newRow("a new size zeroes the targets") << true;
+        QTest::newRow("the same puzzle again keeps the targets") << false;
     }
 
     void clearBoard()
@@ -214,12 +123,17 @@ private slots:
         std::fill(std::begin(game.RowTargets), std::end(game.RowTargets), 7);    // entries beyond N too
         std::fill(std::begin(game.ColTargets), std::end(game.ColTargets), 2);
         game.GameState = gsPlaying;
-        Rules::ClearBoard(game, zero);
+        game.SolutionVisible = true;
+        if (zero)
+            Rules::SetSize(game, 3);
+        else
+            Rules::BeginPuzzle(game, false);
         QCOMPARE(Notation::Whole(game.Board), QStringLiteral("FFFFF/FFFFF/FFFFF/FFFFF/FFFFF"));
         QCOMPARE(Notation::Whole(game.Solution), QStringLiteral("TFT/FTF/TTT"));
         for (int i = 0; i <= MaxNetSize; ++i)
             QVERIFY(game.RowTargets[i] == (zero ? 0 : 7) && game.ColTargets[i] == (zero ? 0 : 2));
-        QCOMPARE(game.GameState, gsPlaying);     // clearing is no change of state
+        QVERIFY(!game.SolutionVisible);
+        QCOMPARE(game.GameState, gsPlaying);     // a new size is no change of state
     }
 
     void firstPuzzleOfSizeThree()
@@ -246,7 +160,13 @@ private slots:
     void firstPuzzleOfSizeSevenTakesTwoAttempts()
     {
         Game game = NewGame(7);
-        QCOMPARE(Rules::GeneratePuzzle(game), 2);
+        Rules::BeginPuzzle(game, true);
+        // The rule drew what two constructions draw, and took the second targets.
+        RandomSource construction;
+        TargetArray rows {}, cols {};
+        Matrix matrix {};
+        QCOMPARE(GenerateSolved(construction, 7, rows, cols, matrix), 2);
+        QCOMPARE(game.Random.RandomState, construction.RandomState);
         QCOMPARE(Notation::Targets(game), QStringLiteral("4141546|1536442"));
         QVERIFY(game.ConstructionOk);
         // The solution meets the second targets.
@@ -267,9 +187,12 @@ private slots:
         Game game = NewGame();
         Rules::BeginPuzzle(game, true);
         Rules::ToggleCell(game, 1, 1);
-        Rules::SolutionShown(game);
+        Rules::ToggleSolution(game);
+        QCOMPARE(game.SizeStats[3].Seen, 1);
         const std::uint32_t state = game.Random.RandomState;
-        QVERIFY(Rules::CanRestart(game));
+        Game idle = game;
+        Rules::AbandonPuzzle(idle);
+        QVERIFY(Rules::RestartPuzzle(idle));      // the puzzle waits on the board
 
         Rules::BeginPuzzle(game, false);
         QCOMPARE(Notation::Inner(game.Board), QStringLiteral("FFF/FFF/FFF"));
@@ -279,18 +202,24 @@ private slots:
         QCOMPARE(game.SizeStats[3].Given, 2);
         QVERIFY(!game.SolutionSeen);
         // So showing the solution of the restarted puzzle counts again.
-        Rules::SolutionShown(game);
+        Rules::ToggleSolution(game);
         QCOMPARE(game.SizeStats[3].Seen, 2);
     }
 
+    // From gsIdle the last row's target tells whether a puzzle waits on the board.
     void restartNeedsAPuzzle()
     {
         Game game = NewGame();
-        QVERIFY(!Rules::CanRestart(game));     // at start every target is 0
+        const Game start = game;
+        QVERIFY(!Rules::RestartPuzzle(game));     // at start every target is 0
+        QVERIFY(game == start);
         Notation::SetTargets(game, QStringLiteral("230|111"));
-        QVERIFY(!Rules::CanRestart(game));     // a design whose last row holds no ball
+        const Game design = game;
+        QVERIFY(!Rules::RestartPuzzle(game));     // a design whose last row holds no ball
+        QVERIFY(game == design);
         game.N = 2;
-        QVERIFY(Rules::CanRestart(game));
+        QVERIFY(Rules::RestartPuzzle(game));
+        QCOMPARE(game.GameState, gsPlaying);
     }
 
     void abandonKeepsEverything()
@@ -434,8 +363,8 @@ private slots:
             QVERIFY(Rules::ToggleCell(game, draws.RandomBelow(5) + 1, draws.RandomBelow(5) + 1));
             bool anyBall = false;
             for (int i = 1; i <= 5; ++i) {
-                QCOMPARE(int(game.RowTargets[i]), Rules::CountRowBalls(game.Board, 5, i));
-                QCOMPARE(int(game.ColTargets[i]), Rules::CountColBalls(game.Board, 5, i));
+                QCOMPARE(int(game.RowTargets[i]), Notation::RowBalls(game.Board, 5, i));
+                QCOMPARE(int(game.ColTargets[i]), Notation::ColBalls(game.Board, 5, i));
                 anyBall = anyBall || game.RowTargets[i] > 0;
             }
             QCOMPARE(Rules::DesignHasBall(game), anyBall);
@@ -502,10 +431,13 @@ private slots:
         Game game = NewGame();
         game.GameState = TGameState(state);
         game.SolutionSeen = seenBefore;
-        Rules::SolutionShown(game);
+        Rules::ToggleSolution(game);
+        QVERIFY(game.SolutionVisible);
         QCOMPARE(game.SizeStats[3].Seen, seen);
         QVERIFY(game.SolutionSeen);
-        Rules::SolutionShown(game);
+        Rules::ToggleSolution(game);
+        Rules::ToggleSolution(game);        // hidden and shown again
+        QVERIFY(game.SolutionVisible);
         QCOMPARE(game.SizeStats[3].Seen, seen);
     }
 
@@ -576,7 +508,7 @@ private slots:
         QCOMPARE(game.Board.Cell(n + 1, n + 1), n == 3 ? CellCode::NoBall : QString());
         QCOMPARE(Notation::Targets(game), QString(n, u'0') + u'|' + QString(n, u'0'));
         QVERIFY(!game.SolutionVisible);
-        QVERIFY(!Rules::CanRestart(game));
+        QVERIFY(!Rules::RestartPuzzle(game));      // no puzzle waits on the board
     }
 
     // Games are values: each deals from its own random source, and a copy goes on alike without

@@ -161,8 +161,9 @@ private slots:
 
     // Regression: a job that CUPS refused, on a queue that accepts no jobs or on one deleted while
     // the game runs, vanished without a word: Qt drops CUPS's answer. Needs a real scheduler:
-    // tools/cups_print_check.sh names a queue that refuses jobs (RUNDFANG_REFUSING_QUEUE) and one
-    // that the test deletes (RUNDFANG_DELETED_QUEUE), and where to put pictures of the messages.
+    // tools/cups_run.sh (the suite's printing/tst_printrecovery_cups) and tools/cups_print_check.sh
+    // name a queue that refuses jobs (RUNDFANG_REFUSING_QUEUE) and one that the test deletes
+    // (RUNDFANG_DELETED_QUEUE); the print check also where to put pictures of the messages.
     void refusedBySystem_data()
     {
         QTest::addColumn<QString>("queue");
@@ -182,7 +183,7 @@ private slots:
         QFETCH(bool, deleted);
         QFETCH(Language, language);
         if (queue.isEmpty())
-            QSKIP("only with a real print queue (tools/cups_print_check.sh)");
+            QSKIP("only with a real print queue: printing/tst_printrecovery_cups runs it");
         QVERIFY(InstallTranslation(*QCoreApplication::instance(), language));
         Start();
         // The deleted queue's printer, made while the queue was there, serves both of its rows.

@@ -119,7 +119,7 @@ private slots:
         const QRect ballArea = page.Square(1, 1).adjusted(page.e, page.e, -page.e, -page.e);
         QCOMPARE(ballArea.size(), QSize(37, 37));
         QSet<QRgb> colours;
-        const QImage ball = BallBitmap.convertToFormat(QImage::Format_RGB32);
+        const QImage ball = QImage(QStringLiteral(":/images/REDBALL.bmp")).convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < ball.height(); ++y)
             for (int x = 0; x < ball.width(); ++x)
                 colours.insert(ball.pixel(x, y));
@@ -303,10 +303,11 @@ private slots:
 
     void realPrinter()
     {
-        // The end-to-end check of tools/cups_print_check.sh: a page in play on the system's
-        // current printer, with balls, a winner ball, targets and marks.
+        // A page in play on the system's current printer, with balls, a winner ball, targets and
+        // marks: printing/tst_puzzleprint_cups runs it on a CUPS queue, and so does
+        // tools/cups_print_check.sh, which measures the page that the queue writes.
         if (qEnvironmentVariableIsEmpty("RUNDFANG_PRINT_CHECK"))
-            QSKIP("only with a real print queue (tools/cups_print_check.sh)");
+            QSKIP("only with a real print queue: printing/tst_puzzleprint_cups runs it");
         Apply(Rules::BeginPuzzle, true);
         game->SetBoard(QStringLiteral("TFT/FTF/FFV"));
         SetBoardCell(4, 2, CellCode::Satisfied);

@@ -163,9 +163,10 @@ private slots:
 
     void realPrinter()
     {
-        // The end-to-end check of tools/cups_print_check.sh: the page on the system's current printer.
+        // The page on the system's current printer: printing/tst_statprint_cups runs it on a CUPS
+        // queue, and so does tools/cups_print_check.sh, which keeps a picture of the page.
         if (qEnvironmentVariableIsEmpty("RUNDFANG_PRINT_CHECK"))
-            QSKIP("only with a real print queue (tools/cups_print_check.sh)");
+            QSKIP("only with a real print queue: printing/tst_statprint_cups runs it");
         form->SetReport(StatReport::Lines(stats));
         QVERIFY(form->PrintPage(CurrentPrinter::Printer()));
     }

@@ -75,6 +75,23 @@ inline QString Targets(const Game &game)
     return text;
 }
 
+// The balls ("T" only) of a board of net size n in row 1..n, and in column 1..n: the targets a
+// design must show.
+inline int RowBalls(const CellGrid &board, int n, int row)
+{
+    int count = 0;
+    for (int c = 1; c <= n; ++c)
+        count += board.Cell(c, row) == CellCode::Ball ? 1 : 0;
+    return count;
+}
+inline int ColBalls(const CellGrid &board, int n, int col)
+{
+    int count = 0;
+    for (int r = 1; r <= n; ++r)
+        count += board.Cell(col, r) == CellCode::Ball ? 1 : 0;
+    return count;
+}
+
 inline void SetTargets(Game &game, const QString &targets)
 {
     const QStringList parts = targets.split(u'|');

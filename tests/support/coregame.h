@@ -10,7 +10,10 @@ inline Game NewGame(int n = 3)
 {
     Game game;
     Rules::SetSize(game, n);
-    Rules::ClearBoard(game, true);
+    // The cells a new size adds start empty.
+    for (int c = 0; c < n + 2; ++c)
+        for (int r = 0; r < n + 2; ++r)
+            game.Board.SetCell(c, r, CellCode::NoBall);
     for (int c = 0; c < n; ++c)
         for (int r = 0; r < n; ++r)
             game.Solution.SetCell(c, r, CellCode::NoBall);

@@ -144,9 +144,12 @@ struct GameFixture
         ChangeGame([n](Game &game) { Rules::SetSize(game, n); });
     }
 
-    // Shown on the screen and active, as the window is when the player's keys reach it.
+    // Shown on the screen and active, as the window is when the player's keys reach it: after the
+    // splash, which takes every key while it shows.
     void ShowActive()
     {
+        if (fmSplash)
+            fmSplash->Timer1Timer();
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
     }

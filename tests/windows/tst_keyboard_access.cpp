@@ -119,7 +119,8 @@ private slots:
         }
         const QRect ball = grid.CellRect(cell.x(), cell.y()).adjusted(2, 2, -2, -2);
         QCOMPARE(ball.size(), QSize(25, 25));
-        const QImage &bitmap = code == CellCode::Ball ? BallBitmap : WinnerBitmap;
+        const QImage bitmap(code == CellCode::Ball ? QStringLiteral(":/images/REDBALL.bmp")
+                                                   : QStringLiteral(":/images/WINNERBALL.bmp"));
         if (code != QStringLiteral("F"))
             QCOMPARE(with.copy(ball).convertToFormat(QImage::Format_RGB32), bitmap.convertToFormat(QImage::Format_RGB32));
     }

@@ -111,19 +111,15 @@ private slots:
         StartUp start;
         TfmBraet *w = start.window;
         QVERIFY(fmStatistik->GameTitle.isEmpty());     // the set-up has not run
-        QVERIFY(BallBitmap.isNull());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCOMPARE(Shown().GameState, gsIdle);
-        QCOMPARE(BallBitmap.size(), QSize(25, 25));
         QCOMPARE(BoardGrid()->size(), QSize(150, 150));
         QCOMPARE(fmStatistik->GameTitle, QStringLiteral("Rundfang"));
         QCOMPARE(w->focusWidget(), Button("bbBegynd"));
 
-        // Coming back to the window repeats nothing: the pictures are not loaded again and a
-        // puzzle in play stays in play.
+        // Coming back to the window repeats nothing: a puzzle in play stays in play.
         ChangeGame([&](Game &g) { g.GameState = gsPlaying; });
-        BallBitmap = QImage();
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(w, &activate);
         w->hide();
@@ -131,7 +127,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QApplication::sendEvent(w, &activate);
         QCOMPARE(Shown().GameState, gsPlaying);
-        QVERIFY(BallBitmap.isNull());
     }
 
     void gridsFitTheNetSize_data()
@@ -255,8 +250,7 @@ private slots:
         QFETCH(QString, focus);
         GameFixture game;
         TfmBraet *w = game.window;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        game.ShowActive();
         QWidget *target = focus == "bbCheck" ? static_cast<QWidget *>(Button("bbCheck"))
                         : focus == "sgNet" ? static_cast<QWidget *>(BoardGrid()) : static_cast<QWidget *>(w);
         target->setFocus();
@@ -270,9 +264,7 @@ private slots:
     void enterRunsOkFromTheBoardButNotFromAToolButton()
     {
         GameFixture game;
-        TfmBraet *w = game.window;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        game.ShowActive();
         Trigger("acLavOpgave");
         QCOMPARE(Shown().GameState, gsDesigning);
         QTest::mouseClick(BoardGrid(), Qt::LeftButton, {}, game.CellCentre(1, 1));

@@ -118,11 +118,23 @@ private slots:
         QCOMPARE(Count(image, shade), 82);
     }
 
-    void ballPicturesAreLoadedInOrderAtSetUp()
+    // Each look carries the pictures of its grids: red on the board, green of a solved board,
+    // green on grey in the solution grid, which has no winner.
+    void looksCarryTheirBallPictures_data()
     {
-        QCOMPARE(BallBitmap, QImage(QStringLiteral(":/images/REDBALL.bmp")));
-        QCOMPARE(SolutionBitmap, QImage(QStringLiteral(":/images/GREENBALL.bmp")));
-        QCOMPARE(WinnerBitmap, QImage(QStringLiteral(":/images/WINNERBALL.bmp")));
+        QTest::addColumn<bool>("paper");
+        QTest::newRow("screen") << false;
+        QTest::newRow("paper") << true;
+    }
+    void looksCarryTheirBallPictures()
+    {
+        QFETCH(bool, paper);
+        const BoardRender::Look look = paper ? BoardRender::PaperLook(BoardRender::BoardFont(), 21, 5)
+                                             : BoardRender::ScreenLook(BoardRender::BoardFont());
+        QCOMPARE(look.board.ball, QImage(QStringLiteral(":/images/REDBALL.bmp")));
+        QCOMPARE(look.board.winner, QImage(QStringLiteral(":/images/WINNERBALL.bmp")));
+        QCOMPARE(look.solution.ball, QImage(QStringLiteral(":/images/GREENBALL.bmp")));
+        QVERIFY(look.solution.winner.isNull());
     }
 
     void innerCellsAreWhiteWithASilverOutline_data()

@@ -433,9 +433,10 @@ private slots:
         QCOMPARE(grid.devicePixelRatio(), 3.0);
         const QRect rect = BoardGrid()->CellRect(1, 1);
         const QPoint origin(rect.x() * 3 + 3 * 2 + inset, rect.y() * 3 + 3 * 2 + inset);
+        const QImage redBall(QStringLiteral(":/images/REDBALL.bmp"));
         for (int y = 0; y < 25; ++y) {
             for (int x = 0; x < 25; ++x) {
-                const QRgb art = BallBitmap.pixel(x, y);
+                const QRgb art = redBall.pixel(x, y);
                 for (int dy = 0; dy < scale; ++dy) {
                     for (int dx = 0; dx < scale; ++dx)
                         QCOMPARE(grid.pixel(origin.x() + scale * x + dx, origin.y() + scale * y + dy), art);

@@ -4,6 +4,7 @@
 #define QT_STATICPLUGIN
 #include "support/gamefixture.h"
 
+#include "core/construction.h"
 #include "platform/picturebutton.h"
 
 #include <QAccessible>
@@ -94,7 +95,7 @@ private slots:
         Trigger("acVis");
         const QString solution = game->Solution();
         ChangeGame([&](Game &g) { std::fill(std::begin(g.RowTargets), std::end(g.RowTargets), 7); });   // entries beyond N too
-        Apply(Rules::ClearBoard, true);
+        game->SetSize(3);       // the same size again: a cleared board with zero targets
         for (int c = 0; c < 5; ++c)
             for (int r = 0; r < 5; ++r)
                 QCOMPARE(BoardGrid()->Cell(c, r), CellCode::NoBall);

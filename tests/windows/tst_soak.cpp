@@ -304,8 +304,8 @@ private slots:
             }
             if (Shown().GameState == gsDesigning) {
                 for (int i = 1; i <= n; ++i)
-                    check(Shown().RowTargets[i] == Rules::CountRowBalls(Shown().Board, n, i)
-                              && Shown().ColTargets[i] == Rules::CountColBalls(Shown().Board, n, i),
+                    check(Shown().RowTargets[i] == Notation::RowBalls(Shown().Board, n, i)
+                              && Shown().ColTargets[i] == Notation::ColBalls(Shown().Board, n, i),
                           "design targets differ from the ball counts");
             }
             if (Shown().Random.RandomState != randomState) {

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 
@@ -254,6 +255,99 @@ private slots:
         QVERIFY(!splashUp);
         QVERIFY(dialogActive);
         QVERIFY(fmSplash->isHidden());
+    }
+
+    // Regression: start-up shows the main window after the splash, and the window system gave the
+    // main window the keys: Enter or Space began a puzzle under the splash, and a second Enter
+    // asked "Ny opgave?". A key while the splash shows is the splash's, whichever window has the
+    // focus: a character closes it, and no key goes further, neither to a control nor to a
+    // shortcut of the window. Once it has closed, keys are the game's again. A click still
+    // reaches the window: the rows in play begin a puzzle by the mouse under the splash.
+    void keyWhileTheSplashShowsReachesNothingBehindIt_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<bool>("playing");      // a puzzle begun and a ball placed, the board focused
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("closes");
+        const QList<std::tuple<const char *, bool, Qt::Key, Qt::KeyboardModifiers, bool>> keys {
+            {"idle: Enter", false, Qt::Key_Return, {}, true},
+            {"idle: keypad Enter", false, Qt::Key_Enter, {}, true},
+            {"idle: Space", false, Qt::Key_Space, {}, true},
+            {"idle: Escape", false, Qt::Key_Escape, {}, true},
+            {"idle: a letter", false, Qt::Key_N, {}, true},
+            {"idle: F1, no character", false, Qt::Key_F1, {}, false},
+            {"playing: Enter", true, Qt::Key_Return, {}, true},
+            {"playing: Space on the board", true, Qt::Key_Space, {}, true},
+            {"playing: Escape, the restart's shortcut", true, Qt::Key_Escape, {}, true},
+            {"playing: Ctrl+Z, the undo's shortcut", true, Qt::Key_Z, Qt::ControlModifier, true},
+            {"playing: an arrow, no character", true, Qt::Key_Right, {}, false}};
+        for (const auto &[language, name] : {std::pair(Language::Danish, "Danish"), std::pair(Language::English, "English")}) {
+            for (const auto &[keyName, playing, key, modifiers, closes] : keys)
+                QTest::addRow("%s, %s", name, keyName) << language << playing << int(key) << int(modifiers) << closes;
+        }
+    }
+
+    void keyWhileTheSplashShowsReachesNothingBehindIt()
+    {
+        QFETCH(Language, language);
+        QFETCH(bool, playing);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, closes);
+        QVERIFY(InstallTranslation(*QCoreApplication::instance(), language));
+        const auto danishAgain = qScopeGuard([] { InstallTranslation(*QCoreApplication::instance(), Language::Danish); });
+        GameFixture game;   // as start-up leaves it, the splash still up
+        TfmBraet &w = *game.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(fmSplash && fmSplash->isVisible());
+        // Up for as long as the test takes: only keys close it here.
+        fmSplash->Timer1->stop();
+        if (playing) {
+            QTest::mouseClick(Button("bbBegynd"), Qt::LeftButton);
+            QCOMPARE(Shown().GameState, gsPlaying);
+            game.Click(1, 1);
+            QCOMPARE(game.Board().left(1), QStringLiteral("T"));
+            QVERIFY(fmSplash->isVisible());
+            QCOMPARE(QApplication::focusWidget(), BoardGrid());
+        }
+        const TGameState state = Shown().GameState;
+        const QString board = Notation::Whole(Shown().Board);
+        const QPoint cursor = BoardGrid()->CursorCell();
+        // Where the window system sends a key: the window with the focus, whichever that is.
+        const auto press = [](Qt::Key pressed, Qt::KeyboardModifiers held) {
+            QWindow *focus = QGuiApplication::focusWindow();
+            QVERIFY(focus);
+            QTest::keyClick(focus, pressed, held);
+        };
+        QString asked;
+        // A question opens within the key's handling: a short watch for one is enough.
+        ModalAnswers answers(300);
+        answers.Then([&asked](QWidget *dialog) {
+            asked = DialogText(dialog);
+            dialog->close();
+        });
+
+        press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        answers.Settle();
+        QVERIFY2(asked.isEmpty(), qPrintable(QStringLiteral("asked: ") + asked));
+        QCOMPARE(answers.Pending(), 1);
+        QCOMPARE(fmSplash->isVisible(), !closes);
+        QCOMPARE(Shown().GameState, state);
+        QCOMPARE(Notation::Whole(Shown().Board), board);
+        QCOMPARE(BoardGrid()->CursorCell(), cursor);
+        if (playing)
+            return;
+
+        // Enter again: on the game, where it begins a puzzle without a question, or, while the
+        // splash still shows, only closing it.
+        press(Qt::Key_Return, {});
+        answers.Settle();
+        QVERIFY2(asked.isEmpty(), qPrintable(QStringLiteral("asked: ") + asked));
+        QCOMPARE(answers.Pending(), 1);
+        QVERIFY(fmSplash->isHidden());
+        QCOMPARE(Shown().GameState, closes ? gsPlaying : gsIdle);
     }
 
     void aboutBoxLayout()

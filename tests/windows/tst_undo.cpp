@@ -39,8 +39,7 @@ private slots:
     void init()
     {
         game = std::make_unique<GameFixture>();
-        game->window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(game->window));
+        game->ShowActive();
     }
     void cleanup() { game.reset(); }
 
