@@ -3,7 +3,6 @@
 
 #include "core/arrangement.h"
 #include "platform/bitmap.h"
-#include "platform/centring.h"
 #include "platform/picturebutton.h"
 
 #include <QFrame>
@@ -81,7 +80,6 @@ TfmAbout::TfmAbout(QWidget *parent)
 {
     setWindowTitle(tr("Om Rundfang"));
     setWindowIcon(ProgramWindowIcon());
-    SetClientSize(298, 213);
 
     Panel1 = new QFrame(this);
     Panel1->setGeometry(8, 8, 281, 161);
@@ -101,31 +99,33 @@ TfmAbout::TfmAbout(QWidget *parent)
                           16, 120);
 
     OKButton = new PictureButton(PictureButton::Kind::OK, tr("OK"), this);
-    OKButton->setGeometry(111, 178, 77, 27);
-    OKButton->setFont(FontOf(QStringLiteral("MS Sans Serif"), 11, true));
     OKButton->SetModalResult(mrOk);
     OKButton->SetDefaultButton(true);
     OKButton->setFocus();
+    Arrange(false);
 }
 
 void TfmAbout::showEvent(QShowEvent *event)
 {
-    // Every showing starts on OK, laid out before ModalForm fits and centres it.
-    if (!event->spontaneous()) {
+    // Every showing starts on OK.
+    if (!event->spontaneous())
         OKButton->setFocus();
-        ArrangeForTouch();
-    }
     ModalForm::showEvent(event);
 }
 
-void TfmAbout::ArrangeForTouch()
+void TfmAbout::Arrange(bool compact)
 {
-    if (!Centring::TouchArrangement()) {
-        m_touch.Restore();
+    if (!compact) {
+        SetClientSize(298, 213);
+        OKButton->setGeometry(111, 178, 77, 27);
+        OKButton->setFont(FontOf(QStringLiteral("MS Sans Serif"), 11, true));
         return;
     }
+    // The panel as on the desktop, OK under it.
+    constexpr int Gap = 8;
     constexpr int Finger = Arrangement::TouchTarget;
-    constexpr int ButtonWidth = 110;
-    m_touch.Place(this, QRect(0, 0, 298, 8 + 161 + 8 + Finger + 8));
-    m_touch.Place(OKButton, QRect((298 - ButtonWidth) / 2, 8 + 161 + 8, ButtonWidth, Finger), 16);
+    const int below = Panel1->geometry().bottom() + 1 + Gap;
+    SetClientSize(width(), below + Finger + Gap);
+    OKButton->setGeometry((width() - CompactButtonWidth) / 2, below, CompactButtonWidth, Finger);
+    OKButton->setFont(FontOf(QStringLiteral("MS Sans Serif"), CompactFontPixels, true));
 }

@@ -1,7 +1,6 @@
 // About: the About box with the product name, the version and the publisher line.
 #pragma once
 #include "platform/modalform.h"
-#include "platform/touchlayout.h"
 
 #include <QIcon>
 
@@ -25,11 +24,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-
-private:
-    // On a phone OK is as high as a fingertip; elsewhere the box's own layout.
-    void ArrangeForTouch();
-    TouchLayout m_touch;
+    // On a phone OK is a fingertip high under the panel.
+    void Arrange(bool compact) override;
 };
 
 extern TfmAbout *fmAbout;

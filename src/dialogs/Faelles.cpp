@@ -2,11 +2,10 @@
 #include "dialogs/Faelles.h"
 
 #include "dialogs/Navn.h"
-#include "platform/currentprinter.h"
 #include "platform/helpviewer.h"
 #include "platform/modalform.h"
 #include "platform/picturebutton.h"
-#include "platform/centring.h"
+#include "platform/windowplacement.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -126,23 +125,36 @@ void ScaleFont(QWidget *widget, double factor)
     widget->setFont(font);
 }
 
-// On a phone the whole dialog grows, text and all, until its buttons are a fingertip high, as far as
-// it fits the screen, and stands centred again.
-void GrowForTouch(ModalForm *form)
+// The message dialog. On a phone it grows as a whole, text and all, until its buttons are a
+// fingertip high, as far as it fits the screen; elsewhere it has the size it was built with.
+class MsgForm : public ModalForm
 {
-    const auto buttons = form->findChildren<PictureButton *>();
-    if (buttons.isEmpty())
-        return;
-    constexpr int Steps = 1000;
-    const double factor = Centring::TouchScale(form, form->size(), buttons.first()->height());
-    ScaleForm(form, Steps, int(std::lround(Steps * factor)));
-    // The message's font is given in points, which the scaling leaves alone.
-    if (auto *message = form->findChild<QLabel *>(QStringLiteral("Message"))) {
-        QFont font = message->font();
-        font.setPointSizeF(font.pointSizeF() * factor);
-        message->setFont(font);
+public:
+    using ModalForm::ModalForm;
+
+protected:
+    void Arrange(bool compact) override
+    {
+        const auto buttons = findChildren<PictureButton *>();
+        if (buttons.isEmpty())
+            return;
+        const QSize built(int(std::lround(width() / m_grown)), int(std::lround(height() / m_grown)));
+        const int buttonHeight = int(std::lround(buttons.first()->height() / m_grown));
+        const double factor = compact ? Placement::CompactScale(this, built, buttonHeight) : 1.0;
+        constexpr int Steps = 1000;
+        ScaleForm(this, Steps, int(std::lround(Steps * factor / m_grown)));
+        // The message's font is given in points, which the scaling leaves alone.
+        if (auto *message = findChild<QLabel *>(QStringLiteral("Message"))) {
+            QFont font = message->font();
+            font.setPointSizeF(font.pointSizeF() * factor / m_grown);
+            message->setFont(font);
+        }
+        m_grown = factor;
     }
-}
+
+private:
+    double m_grown = 1.0;   // the factor the form has grown by
+};
 
 } // namespace
 
@@ -160,9 +172,9 @@ QSize MeasureMessage(const QString &Msg, const QWidget *surface, int maxWidth)
         .size();
 }
 
-ModalForm *CreateMsgForm(const QString &Msg, DialogType DlgType, MsgButtons Buttons)
+ModalForm *CreateMsgForm(const QString &Msg, DialogType DlgType, MsgButtons Buttons, QWidget *parent)
 {
-    auto form = std::make_unique<ModalForm>();
+    auto form = std::make_unique<MsgForm>(parent);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     font.setBold(true);
@@ -221,11 +233,11 @@ ModalForm *CreateMsgForm(const QString &Msg, DialogType DlgType, MsgButtons Butt
         QObject::connect(help, &QAbstractButton::clicked, owner, [owner] {
             const int topic = owner->property(HelpContextProperty).toInt();
             if (topic != 0)
-                owner->RunCommand([owner, topic] { return ShowHelp(owner, topic); });
+                owner->RunCommand([owner, topic] { ShowHelp(owner, topic); });
         });
     }
 
-    const MsgLayout layout = LayoutMsgDialog(textSize, iconSize, int(buttons.size()));
+    const MsgArrangement layout = ArrangeMsgDialog(textSize, iconSize, int(buttons.size()));
     message->setGeometry(layout.text);
     if (image)
         image->setGeometry(layout.icon);
@@ -259,55 +271,64 @@ void ScaleForm(QWidget *form, int fromPpi, int toPpi)
     form->setGeometry(QRect(corner, form->size()));
 }
 
-Task<std::uint16_t> ShowMsgDialog(QString Msg, DialogType DlgType, MsgButtons Buttons, std::int32_t HelpCtx)
+void ShowMsgDialog(QWidget *window, const QString &Msg, DialogType DlgType, MsgButtons Buttons, std::int32_t HelpCtx,
+                   std::function<void(std::uint16_t)> answered)
 {
-    // The dialog is destroyed on every way out, an abandoned wait included.
-    const Owned<ModalForm> form(CreateMsgForm(Msg, DlgType, Buttons));
+    ModalForm *form = CreateMsgForm(Msg, DlgType, Buttons, window);
     form->setProperty(HelpContextProperty, HelpCtx);
     form->setWindowTitle(ShownTitle(DlgType));
     QFont font = form->font();
     font.setBold(false);
     form->setFont(font);
-    ScaleForm(form.get(), DesignPpi, form->logicalDpiX());
-    if (Centring::TouchArrangement())
-        GrowForTouch(form.get());
-    co_return static_cast<std::uint16_t>(co_await form->ShowModal());
+    ScaleForm(form, DesignPpi, form->logicalDpiX());
+    Ask(form, window, [form, answered](int result) {
+        delete form;
+        if (answered)
+            answered(static_cast<std::uint16_t>(result));
+    });
 }
 
-Task<bool> AskYesNo(QString Msg)
+void AskYesNo(QWidget *window, const QString &Msg, std::function<void(bool)> answered)
 {
-    co_return co_await ShowMsgDialog(Msg, dtQuestion, YES | NO, 0) == ModalForm::mrYes;
+    ShowMsgDialog(window, Msg, dtQuestion, YES | NO, 0,
+                  [answered](std::uint16_t result) { answered(result == ModalForm::mrYes); });
 }
 
-Task<> ShowHelp(QWidget *parent, int topic)
+void ShowHelp(QWidget *parent, int topic, std::function<void()> closed)
 {
-    const Task<bool> help = topic == 0 ? HelpViewer::ShowContents(parent, HelpFileName)
-                                       : HelpViewer::ShowTopic(parent, HelpFileName, topic);
-    if (const bool shown = co_await help; !shown)
-        co_await ShowMsgDialog(QCoreApplication::translate("Faelles", "Hjælpefilen %1 kunne ikke findes.").arg(HelpFileName),
-                               dtError, OK, 0);
+    const auto shown = [parent, closed](bool found) {
+        if (found) {
+            if (closed)
+                closed();
+            return;
+        }
+        ShowMsgDialog(parent, QCoreApplication::translate("Faelles", "Hjælpefilen %1 kunne ikke findes.").arg(HelpFileName),
+                      dtError, OK, 0, [closed](std::uint16_t) {
+                          if (closed)
+                              closed();
+                      });
+    };
+    if (topic == 0)
+        HelpViewer::ShowContents(parent, HelpFileName, shown);
+    else
+        HelpViewer::ShowTopic(parent, HelpFileName, topic, shown);
 }
 
-Task<bool> AskPlayerName(QWidget *parent)
+void AskPlayerName(QWidget *parent, std::function<void(bool)> answered)
 {
-    // A fresh form per call, owned by the caller's window and gone when the task ends.
-    const Owned<TfmBrugerNavn> form(new TfmBrugerNavn(parent));
-    fmBrugerNavn = form.get();
-    struct Forget
-    {
-        ~Forget() { fmBrugerNavn = nullptr; }
-    } forget;
+    // A fresh prompt per question, a child of the asking window, gone once it is answered.
+    auto *form = new TfmBrugerNavn(parent);
+    fmBrugerNavn = form;
+    QObject::connect(form, &QObject::destroyed, [form] {
+        if (fmBrugerNavn == form)
+            fmBrugerNavn = nullptr;
+    });
     form->edNavn->setText(PlayerName);
-    if (const int result = co_await form->ShowModal(); result != ModalForm::mrOk)
-        co_return false;
-    PlayerName = form->edNavn->text();
-    co_return true;
-}
-
-Task<> PrintForPlayer(QWidget *parent, std::function<bool(QPrinter &)> printPage)
-{
-    if (const bool named = co_await AskPlayerName(parent); !named)
-        co_return;
-    if (!printPage(CurrentPrinter::Printer()))
-        co_await ShowMsgDialog(CurrentPrinter::FailureMessage(), dtError, OK, 0);
+    Ask(form, parent, [form, answered](int result) {
+        const bool named = result == ModalForm::mrOk;
+        if (named)
+            PlayerName = form->edNavn->text();
+        delete form;
+        answered(named);
+    });
 }

@@ -1,8 +1,7 @@
 // Faelles: the Danish message dialog with its yes/no question, the help file shown or its absence
 // reported, and the player's name with its prompt.
 #pragma once
-#include "core/msglayout.h"
-#include "platform/task.h"
+#include "core/msgarrangement.h"
 
 #include <QFont>
 #include <QSize>
@@ -33,30 +32,27 @@ QFont MsgMeasureFont();
 // where a single word is wider than that).
 QSize MeasureMessage(const QString &Msg, const QWidget *surface, int maxWidth);
 
-// Builds the dialog, laid out and centred but not shown; the caller owns and destroys it.
+// Builds the dialog, laid out and centred but not shown, as a child of parent; the caller owns it.
 // A type outside dtWarning..dtPlain is shown as dtPlain.
-ModalForm *CreateMsgForm(const QString &Msg, DialogType DlgType, MsgButtons Buttons);
-// Shows the dialog modally and gives the modal result of the button that closed it. The HELP
-// button opens the help file at topic HelpCtx (nothing for 0) and leaves the dialog open.
-Task<std::uint16_t> ShowMsgDialog(QString Msg, DialogType DlgType, MsgButtons Buttons, std::int32_t HelpCtx);
-// True exactly when the player answers "Ja".
-Task<bool> AskYesNo(QString Msg);
+ModalForm *CreateMsgForm(const QString &Msg, DialogType DlgType, MsgButtons Buttons, QWidget *parent = nullptr);
+// Asks the dialog over window (Ask) and hands answered the modal result of the button that closed
+// it. The HELP button opens the help file at topic HelpCtx (nothing for 0) and leaves the dialog
+// open.
+void ShowMsgDialog(QWidget *window, const QString &Msg, DialogType DlgType, MsgButtons Buttons, std::int32_t HelpCtx,
+                   std::function<void(std::uint16_t)> answered = {});
+// Asks a Ja/Nej question over window; answered(true) exactly when the player answers "Ja".
+void AskYesNo(QWidget *window, const QString &Msg, std::function<void(bool)> answered);
 
 // Scales every child's edges, the client size and pixel-sized fonts of a form laid out at
 // fromPpi to toPpi, each rounded; the form's top-left corner stays. Nothing changes when equal.
 void ScaleForm(QWidget *form, int fromPpi, int toPpi);
 
 // Shows the program's help file (HelpFileName) at its contents, or at topic when that is not 0,
-// until it is closed; a missing help text is reported in a Danish message and the program goes on.
-Task<> ShowHelp(QWidget *parent, int topic);
+// and runs closed once it is closed; a missing help text is reported in a Danish message first.
+void ShowHelp(QWidget *parent, int topic, std::function<void()> closed = {});
 
 // The player's name for printouts; empty at start, changed only by AskPlayerName.
 extern QString PlayerName;
-// Asks for the name in a prompt owned by parent, pre-filled with the last one; false when the
-// player cancels.
-Task<bool> AskPlayerName(QWidget *parent);
-
-// A printout as the player asks for it: the name prompt, then printPage on the current printer,
-// and when it fails the printer's failure message with the system's reason. printPage prints on
-// the printer it is given and tells whether the page went.
-Task<> PrintForPlayer(QWidget *parent, std::function<bool(QPrinter &)> printPage);
+// Asks for the name in a prompt owned by parent, pre-filled with the last one; answered(false)
+// when the player cancels.
+void AskPlayerName(QWidget *parent, std::function<void(bool)> answered);

@@ -3,10 +3,10 @@
 
 #include "core/spildef.h"
 #include "platform/browser.h"
-#include "platform/centring.h"
 #include "platform/currentprinter.h"
 #include "platform/picturebutton.h"
 #include "platform/spinedit.h"
+#include "platform/windowplacement.h"
 
 #include "core/arrangement.h"
 
@@ -60,7 +60,6 @@ TfmIndstil::TfmIndstil(QWidget *parent)
 
     TabbedNotebook1 = new QTabWidget(this);
     TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
-    TabbedNotebook1->setGeometry(0, 0, 281, 110);
     TabbedNotebook1->tabBar()->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
     auto *netPage = new QWidget;
     auto *printerPage = new QWidget;
@@ -69,37 +68,27 @@ TfmIndstil::TfmIndstil(QWidget *parent)
 
     Label1 = new QLabel(tr("Net størrelse"), netPage);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(12, 19, 59, 13);
     QPalette black = Label1->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     Label1->setPalette(black);
 
     sesize = new SpinEdit(netPage);
     sesize->setObjectName(QStringLiteral("sesize"));
-    sesize->setGeometry(80, 15, 33, 22);
     sesize->SetRange(MinNetSize, MaxNetSize);
     sesize->SetIncrement(1);
     sesize->SetValue(MinNetSize);
     Label1->setBuddy(sesize);
-    // The label is drawn in whatever font stands in for MS Sans Serif: when its text needs more
-    // room, the spin edit moves to the right.
-    Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
-    sesize->move(std::max(sesize->x(), Label1->x() + Label1->width() + 4), sesize->y());
-    // Likewise the box widens to the right until two digits fit beside its arrows.
-    sesize->resize(std::max(sesize->width(), sesize->WidthFor(QStringLiteral("12"))), sesize->height());
 
     bbPrinterSetup = new PictureButton(printerPage);
     bbPrinterSetup->setObjectName(QStringLiteral("bbPrinterSetup"));
-    bbPrinterSetup->setGeometry(7, 18, 122, 31);
     bbPrinterSetup->setText(tr("Printer indstilling"));
     bbPrinterSetup->setToolTip(tr("Printer opsætning"));
     bbPrinterSetup->SetGlyph(QStringLiteral(":/images/glyph_printersetup.bmp"), 2);
-    bbPrinterSetup->setFont(PixelFont(QStringLiteral("Arial"), 11));
     QPalette blackText = bbPrinterSetup->palette();
     blackText.setColor(QPalette::ButtonText, Qt::black);
     bbPrinterSetup->setPalette(blackText);
     connect(bbPrinterSetup, &QAbstractButton::clicked, this,
-            [this] { RunCommand([this] { return bbPrinterSetupClick(); }); });
+            [this] { RunCommand([this] { bbPrinterSetupClick(); }); });
     if constexpr (Browser::InBrowser) {
         // A browser has no printers to set up: a print is handed over as a PDF file.
         bbPrinterSetup->hide();
@@ -107,14 +96,12 @@ TfmIndstil::TfmIndstil(QWidget *parent)
                                    printerPage);
         pdfNote->setObjectName(QStringLiteral("lbPdfNote"));
         pdfNote->setWordWrap(true);
-        pdfNote->setGeometry(7, 10, 176, 60);
         pdfNote->setPalette(black);
     }
 
     // The buttons belong to the form and stand over the notebook on both pages; Tab skips them.
     OKBtn = new PictureButton(PictureButton::Kind::OK, tr("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(192, 36, 77, 23);
     OKBtn->SetDefaultButton(false);
     OKBtn->SetCancel(false);
     OKBtn->SetModalResult(mrOk);
@@ -123,7 +110,6 @@ TfmIndstil::TfmIndstil(QWidget *parent)
 
     CancelBtn = new PictureButton(PictureButton::Kind::Cancel, tr("Fortryd"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setGeometry(192, 68, 77, 23);
     CancelBtn->setFocusPolicy(Qt::NoFocus);
     CancelBtn->raise();
 
@@ -134,20 +120,20 @@ TfmIndstil::TfmIndstil(QWidget *parent)
     auto *confirm = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_O), this);
     connect(confirm, &QShortcut::activated, OKBtn, &QAbstractButton::click);
 
-    SetClientSize(281, 110);
+    Arrange(false);
 }
 
-Task<> TfmIndstil::bbPrinterSetupClick()
+void TfmIndstil::bbPrinterSetupClick()
 {
-    co_await CurrentPrinter::Setup(this);
+    CurrentPrinter::Setup(this);
 }
 
-Task<std::optional<int>> TfmIndstil::AskNetSize(int current)
+void TfmIndstil::AskNetSize(QWidget *window, int current, std::function<void(std::optional<int>)> answered)
 {
     SetNetSizeValue(current);
-    if (const int result = co_await ShowModal(); result != mrOk)
-        co_return std::nullopt;
-    co_return NetSizeValue();
+    Ask(this, window, [this, answered](int result) {
+        answered(result == mrOk ? std::optional<int>(NetSizeValue()) : std::nullopt);
+    });
 }
 
 int TfmIndstil::NetSizeValue() const
@@ -162,43 +148,60 @@ void TfmIndstil::SetNetSizeValue(int value)
     sesize->SetValue(value);
 }
 
-void TfmIndstil::ArrangeForTouch()
+void TfmIndstil::Arrange(bool compact)
 {
-    const bool touch = Centring::TouchArrangement();
-    sesize->SetStepButtons(touch);
-    if (!touch) {
-        m_touch.Restore();
-        TabbedNotebook1->tabBar()->setStyle(nullptr);
+    sesize->SetStepButtons(compact);
+    auto *pdfNote = findChild<QLabel *>(QStringLiteral("lbPdfNote"));
+    QTabBar *tabs = TabbedNotebook1->tabBar();
+    if (!compact) {
+        setFont(PixelFont(QStringLiteral("ms sans serif"), 11));
+        tabs->setStyle(nullptr);
+        tabs->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+        TabbedNotebook1->setGeometry(0, 0, 281, 110);
+        Label1->setGeometry(12, 19, 59, 13);
+        sesize->setGeometry(80, 15, 33, 22);
+        // The label is drawn in whatever font stands in for MS Sans Serif: when its text needs
+        // more room, the spin edit moves to the right.
+        Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
+        sesize->move(std::max(sesize->x(), Label1->x() + Label1->width() + 4), sesize->y());
+        // Likewise the box widens to the right until two digits fit beside its arrows.
+        sesize->resize(std::max(sesize->width(), sesize->WidthFor(QStringLiteral("12"))), sesize->height());
+        bbPrinterSetup->setGeometry(7, 18, 122, 31);
+        bbPrinterSetup->setFont(PixelFont(QStringLiteral("Arial"), 11));
+        if (pdfNote)
+            pdfNote->setGeometry(7, 10, 176, 60);
+        OKBtn->setGeometry(192, 36, 77, 23);
+        CancelBtn->setGeometry(192, 68, 77, 23);
+        SetClientSize(281, 110);
         return;
     }
     constexpr int Finger = Arrangement::TouchTarget;
     constexpr int Width = 300;
-    constexpr int Margin = 12;
-    constexpr int ButtonWidth = 112;
+    constexpr int Margin = CompactMargin;
     constexpr int NotebookHeight = 124;
-    m_touch.Place(this, QRect(0, 0, Width, NotebookHeight + 2 * 8 + Finger), 16);
-    m_touch.Place(TabbedNotebook1, QRect(0, 0, Width, NotebookHeight));
-    m_touch.Place(TabbedNotebook1->tabBar(), TabbedNotebook1->tabBar()->geometry(), 16);
+    setFont(PixelFont(QStringLiteral("ms sans serif"), CompactFontPixels));
+    TabbedNotebook1->setGeometry(0, 0, Width, NotebookHeight);
+    tabs->setFont(PixelFont(QStringLiteral("MS Sans Serif"), CompactFontPixels));
     if (!m_fingerTabs)
         m_fingerTabs = new FingerTabs(this);
-    TabbedNotebook1->tabBar()->setStyle(m_fingerTabs);
+    tabs->setStyle(m_fingerTabs);
     // The size box against the right edge, its label in the room left of it.
     constexpr int BoxWidth = 2 * Finger + 48;
     constexpr int BoxLeft = Width - Margin - BoxWidth;
-    m_touch.Place(Label1, QRect(Margin, 8 + (Finger - 20) / 2, BoxLeft - 2 * Margin, 20));
-    m_touch.Place(sesize, QRect(BoxLeft, 8, BoxWidth, Finger));
-    m_touch.Place(bbPrinterSetup, QRect(Margin, 8, 220, Finger), 16);
-    if (auto *pdfNote = findChild<QLabel *>(QStringLiteral("lbPdfNote")))
-        m_touch.Place(pdfNote, QRect(Margin, 4, Width - 2 * Margin, 72));
+    Label1->setGeometry(Margin, 8 + (Finger - 20) / 2, BoxLeft - 2 * Margin, 20);
+    sesize->setGeometry(BoxLeft, 8, BoxWidth, Finger);
+    bbPrinterSetup->setGeometry(Margin, 8, 220, Finger);
+    bbPrinterSetup->setFont(PixelFont(QStringLiteral("Arial"), CompactFontPixels));
+    if (pdfNote)
+        pdfNote->setGeometry(Margin, 4, Width - 2 * Margin, 72);
     const int top = NotebookHeight + 8;
-    m_touch.Place(OKBtn, QRect(Width - Margin - 2 * ButtonWidth - 8, top, ButtonWidth, Finger));
-    m_touch.Place(CancelBtn, QRect(Width - Margin - ButtonWidth, top, ButtonWidth, Finger));
+    OKBtn->setGeometry(Width - Margin - 2 * CompactButtonWidth - 8, top, CompactButtonWidth, Finger);
+    CancelBtn->setGeometry(Width - Margin - CompactButtonWidth, top, CompactButtonWidth, Finger);
+    SetClientSize(Width, NotebookHeight + 2 * 8 + Finger);
 }
 
 void TfmIndstil::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous() && !m_open)
-        ArrangeForTouch();     // before ModalForm fits and centres it
     ModalForm::showEvent(event);
     if (event->spontaneous() || m_open)
         return;

@@ -1,8 +1,8 @@
 // Indstil: the settings dialog, where the net size is chosen, with access to the printer setup.
 #pragma once
 #include "platform/modalform.h"
-#include "platform/touchlayout.h"
 
+#include <functional>
 #include <optional>
 
 class PictureButton;
@@ -26,11 +26,11 @@ public:
     PictureButton *bbPrinterSetup = nullptr;
 
     // Opens the printer setup; a choice there takes effect at once and Fortryd keeps it.
-    Task<> bbPrinterSetupClick();
+    void bbPrinterSetupClick();
 
-    // Shows the dialog with the size in force in the box; the size chosen, 3..9, once OK closes
-    // it, and nothing for any other ending.
-    Task<std::optional<int>> AskNetSize(int current);
+    // Asks the dialog over window with the size in force in the box; answered gets the size
+    // chosen, 3..9, once OK closes it, and nothing for any other ending.
+    void AskNetSize(QWidget *window, int current, std::function<void(std::optional<int>)> answered);
 
     // The size the dialog holds: 3..9 at every moment. While the dialog is open it is the size
     // noted at opening, so a typed value that still stands in the box is never read.
@@ -45,12 +45,11 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-
-private:
     // On a phone: tabs, the size's step buttons, OK and Fortryd as high as a fingertip, the
     // buttons below the notebook; elsewhere the dialog's own layout.
-    void ArrangeForTouch();
-    TouchLayout m_touch;
+    void Arrange(bool compact) override;
+
+private:
     QStyle *m_fingerTabs = nullptr;
     bool m_open = false;
     int m_notedValue = 3;

@@ -2,8 +2,8 @@
 #include "dialogs/Navn.h"
 
 #include "core/arrangement.h"
-#include "platform/centring.h"
 #include "platform/picturebutton.h"
+#include "platform/windowplacement.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -29,56 +29,55 @@ TfmBrugerNavn::TfmBrugerNavn(QWidget *parent)
 
     OKBtn = new PictureButton(PictureButton::Kind::OK, tr("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(128, 44, 77, 27);
-
     CancelBtn = new PictureButton(PictureButton::Kind::Cancel, tr("Annullér"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setGeometry(220, 44, 77, 27);
-
     Label1 = new QLabel(tr("Skriv dit navn"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(6, 11, 65, 13);
-
     edNavn = new QLineEdit(this);
     edNavn->setObjectName(QStringLiteral("edNavn"));
-    edNavn->setGeometry(80, 8, 217, 20);
     edNavn->setMaxLength(std::numeric_limits<int>::max());
     Label1->setBuddy(edNavn);     // the label names the box for assistive technology
-
-    // The label is drawn in whatever font stands in for MS Sans Serif: when its text needs more
-    // room, the edit box gives way and keeps its right edge.
-    const int labelWidth = std::max(Label1->width(), Label1->sizeHint().width());
-    Label1->resize(labelWidth, Label1->height());
-    const int editLeft = std::max(edNavn->x(), Label1->x() + labelWidth + 4);
-    edNavn->setGeometry(editLeft, edNavn->y(), edNavn->x() + edNavn->width() - editLeft, edNavn->height());
 
     setTabOrder(OKBtn, CancelBtn);
     setTabOrder(CancelBtn, edNavn);
 
-    SetClientSize(304, 76);
-    if (Centring::TouchArrangement())
-        ArrangeForTouch();
+    Arrange(false);
     // On a phone the prompt stands clear of the keyboard that opens for the name.
-    Centring::SetTakesTyping(this);
+    Placement::SetTakesTyping(this);
 }
 
-void TfmBrugerNavn::ArrangeForTouch()
+void TfmBrugerNavn::Arrange(bool compact)
 {
+    QFont font = this->font();
+    if (!compact) {
+        font.setPixelSize(11);
+        setFont(font);
+        edNavn->setFont(QFont());
+        OKBtn->setGeometry(128, 44, 77, 27);
+        CancelBtn->setGeometry(220, 44, 77, 27);
+        Label1->setGeometry(6, 11, 65, 13);
+        // The label is drawn in whatever font stands in for MS Sans Serif: when its text needs more
+        // room, the edit box gives way and keeps its right edge.
+        const int labelWidth = std::max(Label1->width(), Label1->sizeHint().width());
+        Label1->resize(labelWidth, Label1->height());
+        const int editLeft = std::max(80, Label1->x() + labelWidth + 4);
+        edNavn->setGeometry(editLeft, 8, 80 + 217 - editLeft, 20);
+        SetClientSize(304, 76);
+        return;
+    }
     // The label above a box as wide as the prompt, and the buttons below, each a fingertip high.
     constexpr int Finger = Arrangement::TouchTarget;
     constexpr int Width = 300;
-    constexpr int Margin = 12;
-    constexpr int ButtonWidth = 112;
-    QFont font = this->font();
-    font.setPixelSize(16);
+    constexpr int Margin = CompactMargin;
+    font.setPixelSize(CompactFontPixels);
     setFont(font);
     Label1->setGeometry(Margin, 10, Width - 2 * Margin, 20);
     font.setPixelSize(18);
     edNavn->setFont(font);
     edNavn->setGeometry(Margin, 36, Width - 2 * Margin, Finger);
     const int top = 36 + Finger + 12;
-    OKBtn->setGeometry(Width - Margin - 2 * ButtonWidth - 8, top, ButtonWidth, Finger);
-    CancelBtn->setGeometry(Width - Margin - ButtonWidth, top, ButtonWidth, Finger);
+    OKBtn->setGeometry(Width - Margin - 2 * CompactButtonWidth - 8, top, CompactButtonWidth, Finger);
+    CancelBtn->setGeometry(Width - Margin - CompactButtonWidth, top, CompactButtonWidth, Finger);
     SetClientSize(Width, top + Finger + 12);
 }
 
@@ -87,7 +86,7 @@ void TfmBrugerNavn::FormActivate()
     if (edNavn->text().isEmpty()) {
         edNavn->setFocus();
         // A phone's keyboard opens for the name at once, as a tap on the box opens it.
-        if (Centring::TouchArrangement())
+        if (Placement::CompactArrangement())
             QGuiApplication::inputMethod()->show();
     } else {
         OKBtn->setFocus();

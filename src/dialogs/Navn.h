@@ -24,9 +24,8 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
 
-private:
     // On a phone: the box and the buttons a fingertip high, the label above the box.
-    void ArrangeForTouch();
+    void Arrange(bool compact) override;
 };
 
 // The prompt while AskPlayerName runs; null otherwise.

@@ -1,7 +1,7 @@
 // Splash: the title picture shown while the program starts.
 #include "dialogs/Splash.h"
 
-#include "platform/centring.h"
+#include "platform/windowplacement.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -127,6 +127,6 @@ void ShowSplash(const QImage &picture)
     fmSplash->Image1->setPixmap(QPixmap::fromImage(picture));
     if (!picture.isNull())
         fmSplash->resize(picture.width(), picture.height());
-    Centring::CentreOnScreen(fmSplash);
+    Placement::PlaceWindow(fmSplash);
     fmSplash->show();
 }

@@ -6,9 +6,10 @@
 #include "core/statreport.h"
 #include "core/titlelines.h"
 #include "dialogs/Faelles.h"
+#include "dialogs/Udskrift.h"
 #include "platform/currentprinter.h"
 #include "platform/picturebutton.h"
-#include "platform/centring.h"
+#include "platform/windowplacement.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -52,7 +53,7 @@ TfmStatistik::TfmStatistik(QWidget *parent)
     BitBtn1->setFont(SansFont());
     BitBtn1->SetGlyph(QStringLiteral(":/images/glyph_udskriv.bmp"), 2);
     BitBtn1->setGeometry(9, 2, 80, 33);
-    connect(BitBtn1, &QAbstractButton::clicked, this, [this] { RunCommand([this] { return BitBtn1Click(); }); });
+    connect(BitBtn1, &QAbstractButton::clicked, this, [this] { RunCommand([this] { BitBtn1Click(); }); });
 
     bbClose = new PictureButton(Panel1);
     bbClose->setText(tr("Luk"));
@@ -78,44 +79,40 @@ void TfmStatistik::SetReport(const QStringList &lines)
     meStat->setPlainText(lines.join(u'\n'));
 }
 
-void TfmStatistik::showEvent(QShowEvent *event)
-{
-    if (!event->spontaneous())
-        FormShow();
-    ModalForm::showEvent(event);
-}
-
 void TfmStatistik::resizeEvent(QResizeEvent *event)
 {
     ModalForm::resizeEvent(event);
-    Panel1->setGeometry(0, 0, width(), m_panelHeight);
-    meStat->setGeometry(0, m_panelHeight, width(), std::max(0, height() - m_panelHeight));
     FormResize();
 }
 
-void TfmStatistik::FormShow()
+void TfmStatistik::Arrange(bool compact)
 {
     // The rule counts in the memo font's character height and point size at 96 pixels per inch,
     // not in measured metrics, so the window has the same size on every screen.
-    m_touch.Restore();
     m_panelHeight = 37;
+    BitBtn1->setGeometry(9, 2, 80, 33);
+    BitBtn1->setFont(SansFont());
+    bbClose->setGeometry(bbClose->x(), 2, 80, 33);
+    bbClose->setFont(SansFont());
+    meStat->setFont(font());
     const int charHeight = meStat->font().pixelSize();
     const int pointSize = PrintGeometry::PointsFromPixels(std::abs(charHeight));
     resize(StatReport::ClientSize(Lines(), charHeight, pointSize));
-    if (Centring::TouchArrangement())
-        ArrangeForTouch();
-}
-
-void TfmStatistik::ArrangeForTouch()
-{
+    FormResize();
+    if (!compact)
+        return;
     constexpr int Finger = Arrangement::TouchTarget;
     constexpr int ButtonWidth = 120;
     constexpr int Gap = 6;
-    const QSize room = Centring::AvailableClient(this);
+    const QSize room = Placement::AvailableClient(this);
     const int width = std::min(this->width(), room.width());
     m_panelHeight = Finger + 2 * Gap;
-    m_touch.Place(BitBtn1, QRect(8, Gap, ButtonWidth, Finger), 16);
-    m_touch.Place(bbClose, QRect(width - 8 - ButtonWidth, Gap, ButtonWidth, Finger), 16);
+    QFont buttons = SansFont();
+    buttons.setPixelSize(CompactFontPixels);
+    BitBtn1->setGeometry(8, Gap, ButtonWidth, Finger);
+    BitBtn1->setFont(buttons);
+    bbClose->setGeometry(width - 8 - ButtonWidth, Gap, ButtonWidth, Finger);
+    bbClose->setFont(buttons);
     // The columns line up only while no line wraps.
     QString longest;
     for (const QString &line : std::as_const(m_report))
@@ -128,14 +125,17 @@ void TfmStatistik::ArrangeForTouch()
         if (QFontMetrics(font).horizontalAdvance(longest) + margins <= width)
             break;
     }
-    m_touch.Place(meStat, meStat->geometry(), pixels);
+    meStat->setFont(font);
     const int lines = int(std::max<qsizetype>(m_report.size(), 1));
     const int height = m_panelHeight + lines * QFontMetrics(meStat->font()).lineSpacing() + margins;
-    m_touch.Place(this, QRect(0, 0, width, std::min(height, room.height())));
+    resize(width, std::min(height, room.height()));
+    FormResize();
 }
 
 void TfmStatistik::FormResize()
 {
+    Panel1->setGeometry(0, 0, width(), m_panelHeight);
+    meStat->setGeometry(0, m_panelHeight, width(), std::max(0, height() - m_panelHeight));
     // 88 from the right edge for the desktop's 80-pixel button.
     bbClose->move(Panel1->width() - bbClose->width() - 8, bbClose->y());
 }
@@ -145,9 +145,9 @@ void TfmStatistik::bbCloseClick()
     close();
 }
 
-Task<> TfmStatistik::BitBtn1Click()
+void TfmStatistik::BitBtn1Click()
 {
-    co_await PrintForPlayer(this, [this](QPrinter &printer) { return PrintPage(printer); });
+    PrintForPlayer(this, [this](QPrinter &printer) { return PrintPage(printer); });
 }
 
 bool TfmStatistik::PrintPage(QPrinter &printer)

@@ -1,7 +1,6 @@
 // Visstat: the statistics window with the report of puzzles given, solved and seen, and its printout.
 #pragma once
 #include "platform/modalform.h"
-#include "platform/touchlayout.h"
 
 #include <QStringList>
 #include <cstdint>
@@ -36,12 +35,11 @@ public:
     void SetReport(const QStringList &lines);
     const QStringList &Lines() const { return m_report; }
 
-    void FormShow();
     void FormResize();
     void bbCloseClick();
     // Prints the report on the current printer after the name prompt; a printer failure is
     // reported in a message and leaves everything as it was.
-    Task<> BitBtn1Click();
+    void BitBtn1Click();
 
     // The page of the report on printer, titled with GameTitle and PlayerName; false when the job
     // could not start or failed. Asks nothing.
@@ -59,23 +57,16 @@ public:
     std::int32_t LineHeight = 0;    // tallest character height on the current line; 20 after an advance
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    // The window is sized by the report and, on a phone, by the screen's width.
-    void FitScreen() override
-    {
-        FormShow();
-        ModalForm::FitScreen();
-    }
+    // The window is sized by the report and, on a phone, by the screen's width: the buttons a
+    // fingertip high and the report's font as large as lets its longest line fit the screen's
+    // width unwrapped, the window no wider than the screen.
+    void Arrange(bool compact) override;
 
 private:
     // The print title on the lines it takes on canvas, shortened only past what the page holds
     // above a report of reportLines lines.
     QStringList PrintTitleLines(QPainter &canvas, int reportLines, int dpiY) const;
-    // On a phone: the buttons a fingertip high and the report's font as large as lets its longest
-    // line fit the screen's width unwrapped, the window no wider than the screen.
-    void ArrangeForTouch();
-    TouchLayout m_touch;
     int m_panelHeight = 37;
     QStringList m_report;
     QPainter *m_canvas = nullptr;   // the page being printed

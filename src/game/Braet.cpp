@@ -1,5 +1,5 @@
-// The main window: its controls, creation, its commands and keys, first activation, resizing and
-// closing.
+// The main window's start-up and layout: its controls, their creation, the first activation and the
+// layout rule applied at every resize.
 #include "game/Braet.h"
 
 #include "core/arrangement.h"
@@ -9,21 +9,16 @@
 #include "dialogs/Splash.h"
 #include "dialogs/Visstat.h"
 #include "platform/bitmap.h"
-#include "platform/centring.h"
 #include "platform/picturebutton.h"
 #include "platform/stringgrid.h"
 #include "platform/translation.h"
+#include "platform/windowplacement.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFrame>
-#include <QMenu>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
-
-#include <type_traits>
-#include <utility>
 
 TfmBraet *fmBraet = nullptr;
 
@@ -57,32 +52,6 @@ TfmBraet::~TfmBraet()
     sgLoesning->SetCells(nullptr);
 }
 
-template <typename Handler>
-void TfmBraet::RunCommand(Handler handler)
-{
-    if constexpr (std::is_void_v<std::invoke_result_t<Handler, TfmBraet *>>) {
-        if (!m_running.Waiting())
-            (this->*handler)();
-    } else {
-        m_running.Run([this, handler] { return (this->*handler)(); });
-    }
-}
-
-template <typename Handler>
-QAction *TfmBraet::NewCommand(const char *name, Handler handler, const QList<QKeySequence> &keys)
-{
-    auto *command = new QAction(this);
-    command->setObjectName(QLatin1String(name));
-    command->setShortcuts(keys);
-    connect(command, &QAction::triggered, this, [this, handler] {
-        // A dialog open over the window keeps its keys from the window's commands.
-        if (!QApplication::activeModalWidget())
-            RunCommand(handler);
-    });
-    addAction(command);
-    return command;
-}
-
 void TfmBraet::CreateControls()
 {
     setWindowTitle(QStringLiteral("Rundfang"));
@@ -96,7 +65,7 @@ void TfmBraet::CreateControls()
 
     // Restored size 640 x 480, centred; the frame is added once the window manager has one.
     resize(MinOuterWidth, MinOuterHeight);
-    Centring::CentreOnScreen(this);
+    Placement::PlaceWindow(this);
 
     // The desktop's layout at the floor; the layout rule places everything again at every resize.
     const Arrangement::Layout start = Arrangement::Arrange(Arrangement::DesktopFloor, MinNetSize, false);
@@ -110,39 +79,29 @@ void TfmBraet::CreateControls()
     paTool->setPalette(face);
     paTool->setGeometry(start.toolBar);
 
-    // A tool button shows its command: the command carries the hint, the button its glyph.
-    auto makeButton = [this, &start](Arrangement::Tool tool, const QString &hint, const char *glyph, QAction *command) {
+    // A tool button shows its command, found by name ("bb" for "ac": bbBegynd shows acBegynd): the
+    // command carries the hint and the keys, the button its glyph.
+    CreateCommands();
+    auto makeButton = [this, &start](Arrangement::Tool tool, const char *name, const char *glyph) {
         auto *button = new PictureButton(paTool);
-        // Named as its command, "bb" for "ac": bbBegynd shows acBegynd.
-        button->setObjectName(QStringLiteral("bb") + command->objectName().mid(2));
+        button->setObjectName(QLatin1String(name));
         button->setGeometry(start.tools[tool]);
-        command->setToolTip(hint);
         button->SetGlyph(QString::fromLatin1(glyph));
-        button->SetCommand(command);
+        button->SetCommand(findChild<QAction *>(QStringLiteral("ac") + QLatin1String(name + 2)));
         button->SetNamedByLongPress(true);
         return button;
     };
     using Tool = Arrangement::Tool;
-    bbBegynd = makeButton(Tool::Begynd, tr("Start opgave"), ":/images/glyph_begynd.bmp",
-                          NewCommand("acBegynd", &TfmBraet::bbStartClick));
-    // bbBegyndIgen is the window's cancel button: Esc restarts wherever the focus is.
-    bbBegyndIgen = makeButton(Tool::BegyndIgen, tr("Genstart opgave"), ":/images/glyph_begyndigen.bmp",
-                              NewCommand("acBegyndIgen", &TfmBraet::bbBegyndIgenClick, {QKeySequence(Qt::Key_Escape)}));
-    bbLavOpgave = makeButton(Tool::LavOpgave, tr("Lav opgave"), ":/images/glyph_lavopgave.bmp",
-                             NewCommand("acLavOpgave", &TfmBraet::bbLavOpgaveClick));
-    bbCheck = makeButton(Tool::Check, tr("Check løsning"), ":/images/glyph_check.bmp",
-                         NewCommand("acCheck", &TfmBraet::bbCheckClick));
-    bbVis = makeButton(Tool::Vis, tr("Vis løsning"), ":/images/glyph_vis.bmp", NewCommand("acVis", &TfmBraet::bbVisClick));
-    bbPrint = makeButton(Tool::Print, tr("Udskriv opgave"), ":/images/glyph_print.bmp",
-                         NewCommand("acPrint", &TfmBraet::bbPrintClick));
-    bbIndstil = makeButton(Tool::Indstil, tr("Indstillinger"), ":/images/glyph_indstil.bmp",
-                           NewCommand("acIndstil", &TfmBraet::bbIndstilClick));
-    bbStatistik = makeButton(Tool::Statistik, tr("Spiller-statistik"), ":/images/glyph_statistik.bmp",
-                             NewCommand("acStatistik", &TfmBraet::bbStatistikClick));
-    bbHelp = makeButton(Tool::Help, tr("Hjælp & Om Rundfang"), ":/images/glyph_help.bmp",
-                        NewCommand("acHelp", &TfmBraet::bbHelpClick));
-    bbAfslut = makeButton(Tool::Afslut, tr("Luk Rundfang"), ":/images/glyph_afslut.bmp",
-                          NewCommand("acAfslut", &TfmBraet::bbAfslutClick));
+    bbBegynd = makeButton(Tool::Begynd, "bbBegynd", ":/images/glyph_begynd.bmp");
+    bbBegyndIgen = makeButton(Tool::BegyndIgen, "bbBegyndIgen", ":/images/glyph_begyndigen.bmp");
+    bbLavOpgave = makeButton(Tool::LavOpgave, "bbLavOpgave", ":/images/glyph_lavopgave.bmp");
+    bbCheck = makeButton(Tool::Check, "bbCheck", ":/images/glyph_check.bmp");
+    bbVis = makeButton(Tool::Vis, "bbVis", ":/images/glyph_vis.bmp");
+    bbPrint = makeButton(Tool::Print, "bbPrint", ":/images/glyph_print.bmp");
+    bbIndstil = makeButton(Tool::Indstil, "bbIndstil", ":/images/glyph_indstil.bmp");
+    bbStatistik = makeButton(Tool::Statistik, "bbStatistik", ":/images/glyph_statistik.bmp");
+    bbHelp = makeButton(Tool::Help, "bbHelp", ":/images/glyph_help.bmp");
+    bbAfslut = makeButton(Tool::Afslut, "bbAfslut", ":/images/glyph_afslut.bmp");
 
     sgNet = new StringGrid(this);
     sgNet->setObjectName(QStringLiteral("sgNet"));
@@ -179,32 +138,7 @@ void TfmBraet::CreateControls()
     bbOK->hide();
     // bbOK is the window's default button: Enter, and the keypad's, while it shows and is enabled;
     // a focused tool button takes Enter itself.
-    acOK = NewCommand("acOK", &TfmBraet::bbOKClick, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    acOK->setText(bbOK->text());
-    acOK->setVisible(false);
     bbOK->SetCommand(acOK);
-
-    // Undo and redo by the platform's keys, and Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z on every platform.
-    const auto keys = [](QKeySequence::StandardKey standard, QList<QKeySequence> wanted) {
-        for (const QKeySequence &key : QKeySequence::keyBindings(standard)) {
-            if (!wanted.contains(key))
-                wanted << key;
-        }
-        return wanted;
-    };
-    acFortryd = NewCommand("acFortryd", &TfmBraet::UndoToggle,
-                           keys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
-    acGentag = NewCommand("acGentag", &TfmBraet::RedoToggle,
-                          keys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
-
-    Popup = new QMenu(this);
-    Popup->setObjectName(QStringLiteral("Popup"));
-    Vejledning1 = Popup->addAction(tr("Vejledning"), this, [this] { RunCommand(&TfmBraet::Vejledning1Click); });
-    Vejledning1->setObjectName(QStringLiteral("Vejledning1"));
-    N1 = Popup->addSeparator();
-    OmRundfang1 = Popup->addAction(tr("Om Rundfang"), this, [this] { RunCommand(&TfmBraet::OmRundfang1Click); });
-    OmRundfang1->setObjectName(QStringLiteral("OmRundfang1"));
 
     const QList<QWidget *> tabOrder {bbAfslut, bbHelp, bbStatistik, bbBegynd, bbIndstil, bbBegyndIgen, bbLavOpgave,
                                      bbCheck, bbVis, bbPrint, sgNet, sgLoesning, bbOK};
@@ -322,7 +256,7 @@ void TfmBraet::FitRestoredSize()
     m_restoredSizeFitted = true;
     m_fitOnRestore = false;
     resize(MinOuterWidth - frame.width(), MinOuterHeight - frame.height());
-    Centring::CentreOnScreen(this);
+    Placement::PlaceWindow(this);
 }
 
 void TfmBraet::changeEvent(QEvent *event)
@@ -348,25 +282,4 @@ bool TfmBraet::event(QEvent *event)
     if (event->type() == QEvent::Show)
         FitRestoredSize();
     return result;
-}
-
-void TfmBraet::closeEvent(QCloseEvent *event)
-{
-    // The close event cannot wait for the question: it is refused while the question is asked,
-    // and the window closes again once the answer is Ja. A close while the question is open adds
-    // no second one.
-    if (std::exchange(m_closeConfirmed, false)) {
-        event->accept();
-        return;
-    }
-    event->ignore();
-    m_closing.Run([this] { return CloseOnJa(); });
-}
-
-Task<> TfmBraet::CloseOnJa()
-{
-    if (const bool yes = co_await FormCloseQuery(); !yes)
-        co_return;
-    m_closeConfirmed = true;
-    close();
 }

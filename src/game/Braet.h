@@ -1,19 +1,19 @@
 // Braet: the main window, with the tool bar commands, the painters of the board and the solution,
 // and the puzzle printout; the rules it calls live in core/rules.h. One class, split over files by
-// concern: Braet.cpp (creation, layout, commands and keys, closing), Braet_puzzle.cpp (puzzle
-// operations), Braet_commands.cpp (tool bar commands), Braet_keyboard.cpp (keyboard play and how
-// assistive technology reads the grids), Braet_paint.cpp (painters), Braet_print.cpp (printout)
-// and Braet_statistics.cpp (the statistics command). The screen and the page paint each cell
-// through game/cellpainter.h.
+// concern: Braet.cpp (start-up and layout), Braet_commands.cpp (the commands, their keys and
+// questions, closing), Braet_puzzle.cpp (puzzle operations), Braet_keyboard.cpp (keyboard play and
+// how assistive technology reads the grids) and Braet_paint.cpp (painters). How a printout is made:
+// dialogs/Udskrift.h. The screen and the page paint each cell through game/cellpainter.h.
 #pragma once
 #include "core/arrangement.h"
 #include "core/game.h"
 #include "game/boardrender.h"
-#include "platform/task.h"
+#include "platform/asking.h"
 
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class PictureButton;
@@ -79,8 +79,6 @@ private:
     void FormCreate();
     void FormActivate();
     void FormResize();
-    // Asks whether the program may close; true for Ja.
-    Task<bool> FormCloseQuery();
     // The window fills a browser page (it is shown full-screen there): it has no frame and no
     // floor to its size, and a page smaller than the desktop's gets the compact layout.
     bool FillsPage() const;
@@ -121,33 +119,31 @@ private:
 
     // Tool bar commands. Those that ask end when they are answered; a command triggered while one
     // of the window's commands waits for its answer does nothing.
-    Task<> bbStartClick();
-    Task<> bbBegyndIgenClick();
-    Task<> bbLavOpgaveClick();
+    void bbStartClick();
+    void bbBegyndIgenClick();
+    void bbLavOpgaveClick();
     void bbCheckClick();
     void bbVisClick();
-    Task<> bbIndstilClick();
-    Task<> bbStatistikClick();
-    Task<> bbPrintClick();
+    void bbIndstilClick();
+    void bbStatistikClick();
+    void bbPrintClick();
     void bbHelpClick();
-    Task<> Vejledning1Click();
-    Task<> OmRundfang1Click();
+    void Vejledning1Click();
+    void OmRundfang1Click();
     void bbAfslutClick();
-    Task<> EditSettings();
+    void EditSettings();
     // Before a command discards the puzzle or design in progress: asks question, and on Ja
-    // abandons it. True when the command goes on: nothing was in progress, or the answer was Ja.
-    Task<bool> ConfirmAbandon(QString question);
-    Task<> ShowStatistics();
+    // abandons it; then goOn runs, at once when nothing was in progress.
+    void ConfirmAbandon(const QString &question, const std::function<void()> &goOn);
 
     // Painting.
     void SizeGrids();
     void sgNetDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect);
     void sgLoesningDrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect);
 
-    // Printing on the current printer, after the name prompt.
-    Task<> PrintPuzzle();
-
     void CreateControls();
+    // The window's commands, its actions with their keys, and the help button's menu.
+    void CreateCommands();
     // A new command of the window, with its object name and keys, that runs handler when triggered.
     template <typename Handler>
     QAction *NewCommand(const char *name, Handler handler, const QList<QKeySequence> &keys = {});
@@ -180,7 +176,7 @@ private:
     bool m_restoredSizeFitted = false;
     bool m_fitOnRestore = false;
     // The close question, and the window closing for real once it is answered Ja.
-    Task<> CloseOnJa();
+    void CloseOnJa();
     bool m_closeConfirmed = false;
     // Last, so that a command still waiting goes first, while the window is whole.
     CommandSlot m_closing;

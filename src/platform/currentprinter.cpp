@@ -2,8 +2,9 @@
 #include "platform/currentprinter.h"
 
 #include "core/printgeometry.h"
+#include "platform/asking.h"
 #include "platform/browser.h"
-#include "platform/centring.h"
+#include "platform/windowplacement.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -147,10 +148,10 @@ QString DefaultPdfFileName()
     return QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("Rundfang.pdf")));
 }
 
-Task<> Setup(QWidget *parent)
+void Setup(QWidget *parent, std::function<void()> closed)
 {
     QPrinter &printer = Printer();
-    const Owned<QPrintDialog> dialog(new QPrintDialog(&printer, parent));
+    auto *dialog = new QPrintDialog(&printer, parent);
     dialog->setWindowTitle(QCoreApplication::translate("CurrentPrinter", "Printer opsætning"));
     // A setup chooses the printer; which pages and how many copies belong to no printout here.
     dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
@@ -164,8 +165,12 @@ Task<> Setup(QWidget *parent)
         if (QPushButton *ok = box->button(QDialogButtonBox::Ok))
             ok->setText(QCoreApplication::translate("CurrentPrinter", "OK"));
     }
-    Centring::KeepOnScreen(dialog.get());
-    co_await AnswerOf(*dialog);
+    Placement::KeepPlaced(dialog);
+    Ask(dialog, parent, [dialog, closed](int) {
+        delete dialog;
+        if (closed)
+            closed();
+    });
 }
 
 QString FailureMessage()

@@ -1,8 +1,6 @@
 // The current printer: one printer for the whole program, used by both printouts and changed by
 // the printer setup.
 #pragma once
-#include "platform/task.h"
-
 #include <QString>
 
 #include <functional>
@@ -20,8 +18,9 @@ QPrinter &Printer();
 
 // Opens the platform's print dialog as a printer setup: its accept makes the chosen printer and
 // settings current and prints nothing. With "Print to File (PDF)" the file name defaults to
-// DefaultPdfFileName(). The task ends when the setup closes; its own result is not reported.
-Task<> Setup(QWidget *parent);
+// DefaultPdfFileName(). Asked over parent (Ask); closed runs once the setup has closed, its own
+// result not reported.
+void Setup(QWidget *parent, std::function<void()> closed = {});
 
 // Rundfang.pdf in the user's documents folder, or in the home folder when there is no documents
 // folder.

@@ -4,8 +4,8 @@
 #include "core/arrangement.h"
 #include "core/helptext.h"
 #include "platform/browser.h"
-#include "platform/centring.h"
 #include "platform/translation.h"
+#include "platform/windowplacement.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -91,13 +91,18 @@ private:
     bool m_dragged = false;
 };
 
-Task<bool> Show(QWidget *parent, QString helpFile, QString anchor)
+void Show(QWidget *parent, const QString &helpFile, const QString &anchor, const std::function<void(bool)> &closed)
 {
-    const Owned<HelpWindow> window(new HelpWindow(parent));
-    if (!window->Open(HelpViewer::ContentResource(helpFile), anchor))
-        co_return false;
-    co_await AnswerOf(*window);
-    co_return true;
+    auto *window = new HelpWindow(parent);
+    if (!window->Open(HelpViewer::ContentResource(helpFile), anchor)) {
+        delete window;
+        closed(false);
+        return;
+    }
+    Ask(window, parent, [window, closed](int) {
+        delete window;
+        closed(true);
+    });
 }
 
 // The help text as it holds where the game runs: the desktop's passages, or the browser's.
@@ -125,7 +130,7 @@ QString ForThisPlatform(const QString &html)
 {
     if (!Browser::InBrowser)
         return HelpText::ForPlatform(html, HelpText::Platform::Desktop);
-    return HelpText::ForPlatform(html, Centring::TouchArrangement() ? HelpText::Platform::Phone : HelpText::Platform::Browser);
+    return HelpText::ForPlatform(html, Placement::CompactArrangement() ? HelpText::Platform::Phone : HelpText::Platform::Browser);
 }
 
 QString ContentResource(const QString &helpFile)
@@ -139,14 +144,14 @@ QString TopicAnchor(int topic)
     return QStringLiteral("emne%1").arg(topic);
 }
 
-Task<bool> ShowContents(QWidget *parent, QString helpFile)
+void ShowContents(QWidget *parent, const QString &helpFile, std::function<void(bool)> closed)
 {
-    return Show(parent, helpFile, QString());
+    Show(parent, helpFile, QString(), closed);
 }
 
-Task<bool> ShowTopic(QWidget *parent, QString helpFile, int topic)
+void ShowTopic(QWidget *parent, const QString &helpFile, int topic, std::function<void(bool)> closed)
 {
-    return Show(parent, helpFile, TopicAnchor(topic));
+    Show(parent, helpFile, TopicAnchor(topic), closed);
 }
 
 } // namespace HelpViewer
@@ -157,7 +162,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     setWindowTitle(tr("Rundfang - Vejledning"));
     // On a phone the help fills the screen already, and the page could not maximise it further.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                   | (Centring::TouchArrangement() ? Qt::WindowFlags() : Qt::WindowMaximizeButtonHint));
+                   | (Placement::CompactArrangement() ? Qt::WindowFlags() : Qt::WindowMaximizeButtonHint));
     Browser = new HelpBrowser(this);
     Browser->setObjectName(QStringLiteral("Browser"));
     Browser->setOpenExternalLinks(true);
@@ -173,12 +178,12 @@ HelpWindow::HelpWindow(QWidget *parent)
     resize(DesignSize);
 }
 
-void HelpWindow::FitScreen()
+void HelpWindow::Arrange(bool compact)
 {
-    // Grown again to its own size where the turned screen has room for it; on a phone, to the
-    // whole screen.
-    resize(Centring::TouchArrangement() ? Centring::AvailableClient(this) : DesignSize);
-    ModalForm::FitScreen();
+    // Its own size wherever the screen has room for it, placing makes it smaller where not; on a
+    // phone the whole screen, with "Luk" a fingertip high.
+    m_close->setMinimumHeight(compact ? Arrangement::TouchTarget : 0);
+    resize(compact ? Placement::AvailableClient(this) : DesignSize);
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent *event)
@@ -201,13 +206,7 @@ bool HelpWindow::Open(const QString &resource, const QString &anchor)
 
 void HelpWindow::showEvent(QShowEvent *event)
 {
-    // Centred, and on a small screen made smaller, so that "Luk" and the text's end stay in reach;
-    // on a phone the whole screen, with "Luk" as high as a fingertip.
-    if (!event->spontaneous()) {
-        const bool touch = Centring::TouchArrangement();
-        m_close->setMinimumHeight(touch ? Arrangement::TouchTarget : 0);
-        resize(touch ? Centring::AvailableClient(this) : DesignSize);
-    }
+    // Placed, and on a small screen made smaller, so that "Luk" and the text's end stay in reach.
     ModalForm::showEvent(event);
     // Only a laid-out text can be scrolled to an anchor.
     if (m_anchor.isEmpty())

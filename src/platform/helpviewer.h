@@ -3,9 +3,10 @@
 // in English), whose topic n is the anchor "emne<n>". A missing help text shows nothing; the caller is told and reports it.
 #pragma once
 #include "platform/modalform.h"
-#include "platform/task.h"
 
 #include <QString>
+
+#include <functional>
 
 class QPushButton;
 class QTextBrowser;
@@ -15,10 +16,10 @@ class QWidget;
 extern QString HelpFileName;
 
 namespace HelpViewer {
-// Both show the help text modally until it is closed, then give true; false at once, with nothing
-// shown, when helpFile has no help text.
-[[nodiscard]] Task<bool> ShowContents(QWidget *parent, QString helpFile);
-[[nodiscard]] Task<bool> ShowTopic(QWidget *parent, QString helpFile, int topic);
+// Both ask the help text over parent (Ask) and run closed(true) once it is closed; closed(false) at
+// once, with nothing shown, when helpFile has no help text.
+void ShowContents(QWidget *parent, const QString &helpFile, std::function<void(bool)> closed);
+void ShowTopic(QWidget *parent, const QString &helpFile, int topic, std::function<void(bool)> closed);
 
 // The resource that holds the help text of helpFile in the language in force (CurrentLanguage()).
 QString ContentResource(const QString &helpFile);
@@ -29,8 +30,8 @@ QString TopicAnchor(int topic);
 QString ForThisPlatform(const QString &html);
 }
 
-// The window that shows one help text, scrolled to an anchor or to the top. Fitted and centred
-// as every form is; its keys are the plain dialog's, as it has no picture buttons: Escape closes.
+// The window that shows one help text, scrolled to an anchor or to the top. Placed as every form
+// is; its keys are the plain dialog's, as it has no picture buttons: Escape closes.
 class HelpWindow : public ModalForm
 {
     Q_OBJECT
@@ -47,7 +48,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void FitScreen() override;
+    void Arrange(bool compact) override;
 
 private:
     QString m_anchor;

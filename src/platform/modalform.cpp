@@ -1,8 +1,8 @@
 // A modal dialog window with the keyboard rules of our picture buttons.
 #include "platform/modalform.h"
 
-#include "platform/centring.h"
 #include "platform/picturebutton.h"
+#include "platform/windowplacement.h"
 
 #include <QChildEvent>
 #include <QKeyEvent>
@@ -14,26 +14,17 @@ ModalForm::ModalForm(QWidget *parent)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    Centring::FollowScreen(this, [this] { FitScreen(); });
+    Placement::FollowScreen(this, [this] { ArrangeAndPlace(); });
 }
 
-void ModalForm::FitScreen()
+void ModalForm::Arrange(bool)
 {
-    FitAndCentre();
 }
 
-void ModalForm::FitAndCentre()
+void ModalForm::ArrangeAndPlace()
 {
-    // The one place where a form is fitted to its screen and centred on it.
-    Centring::CentreOnScreen(this);
-}
-
-Task<int> ModalForm::ShowModal()
-{
-    // Buttons created after construction are bound late; bind every one now as well.
-    for (PictureButton *button : Buttons())
-        Bind(button);
-    co_return co_await AnswerOf(*this);
+    Arrange(Placement::CompactArrangement());
+    Placement::PlaceWindow(this);
 }
 
 void ModalForm::SetClientSize(int width, int height)
@@ -59,9 +50,13 @@ bool ModalForm::event(QEvent *event)
 
 void ModalForm::showEvent(QShowEvent *event)
 {
-    // Before the window is mapped: the window system first shows it where it belongs.
-    if (!event->spontaneous())
-        FitAndCentre();
+    if (!event->spontaneous()) {
+        // Buttons created after construction are bound late; bind every one now as well.
+        for (PictureButton *button : Buttons())
+            Bind(button);
+        // Before the window is mapped: the window system first shows it where it belongs.
+        ArrangeAndPlace();
+    }
     QDialog::showEvent(event);
 }
 

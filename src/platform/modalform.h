@@ -1,9 +1,10 @@
 // A modal dialog window whose picture buttons close it with their modal result. Escape presses
 // the cancel button (and does nothing without one), Enter the focused button or else the default
 // button, a plain accelerator letter its button; the close box ends it with 2. An empty title
-// stays empty on the screen too. Every showing fits the form to the screen and centres it there.
+// stays empty on the screen too. Every showing gives the form its shape for the arrangement in
+// force (Arrange) and then places it: fitted to the screen and centred there.
 #pragma once
-#include "platform/task.h"
+#include "platform/asking.h"
 
 #include <QDialog>
 
@@ -19,15 +20,11 @@ public:
 
     explicit ModalForm(QWidget *parent = nullptr);
 
-    // Shows the form modally and gives the modal result that closed it, once it is closed.
-    Task<int> ShowModal();
-
-    // Runs a command of the form's own buttons, one at a time; start() begins it and returns its
-    // task.
-    template <typename Start>
-    void RunCommand(Start &&start)
+    // Runs a command of the form's own buttons, one at a time (CommandSlot).
+    template <typename Command>
+    void RunCommand(Command &&command)
     {
-        m_commands.Run(std::forward<Start>(start));
+        m_commands.Run(std::forward<Command>(command));
     }
 
     // Sets the client area; the form is not resizable by the user.
@@ -39,18 +36,30 @@ public:
     // the program's name.
     static QString ShownTitle(const QString &title);
 
+    // The compact arrangement's measures for a dialog: a button's width, the margin along the
+    // form's edges and the font's pixel size; a control is a fingertip (Arrangement::TouchTarget)
+    // high.
+    static constexpr int CompactButtonWidth = 112;
+    static constexpr int CompactMargin = 12;
+    static constexpr int CompactFontPixels = 16;
+
 protected:
-    // Fits the shown form to its screen again after the screen's available area has changed:
-    // centres it; a form laid out by the screen's size lays itself out again.
-    virtual void FitScreen();
+    // The one hook for a dialog's shape: compact on a phone's page (the compact arrangement), else
+    // the desktop's. Called at every showing and whenever the screen's available area changes (the
+    // phone turned over, a keyboard that shrinks the page), before the form is placed; a dialog
+    // sets its whole shape for the arrangement there, so either shape follows the other unchanged.
+    // The default keeps the one shape the form has.
+    virtual void Arrange(bool compact);
     bool event(QEvent *event) override;
-    // Fits and centres the form, after a derived form has set its size for the showing.
+    // Arranges and places the form.
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void childEvent(QChildEvent *event) override;
 
 private:
-    void FitAndCentre();
+    // Arranges the form for the arrangement in force, then places it: the one place where a form
+    // is fitted to its screen and centred on it.
+    void ArrangeAndPlace();
     QList<PictureButton *> Buttons() const;
     void Bind(PictureButton *button);
     CommandSlot m_commands;

@@ -4,7 +4,10 @@
 // set going has carried on. A dialog left with no answer is closed after the watchdog's time and
 // the run marked as failed.
 #pragma once
-#include "platform/task.h"
+#include "platform/asking.h"
+
+#include <memory>
+#include <optional>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,6 +19,32 @@
 #include <QWindow>
 
 #include <functional>
+
+// Where the answer of an asking function lands: passed as its continuation (a copy is as good),
+// then read by ModalAnswers::Await.
+template <typename T = void>
+class Reply
+{
+public:
+    void operator()(T value) const { *m_value = std::move(value); }
+    bool Given() const { return m_value->has_value(); }
+    T Value() const { return **m_value; }
+
+private:
+    std::shared_ptr<std::optional<T>> m_value = std::make_shared<std::optional<T>>();
+};
+
+template <>
+class Reply<void>
+{
+public:
+    void operator()() const { *m_given = true; }
+    bool Given() const { return *m_given; }
+    void Value() const {}
+
+private:
+    std::shared_ptr<bool> m_given = std::make_shared<bool>(false);
+};
 
 class ModalAnswers : public QObject
 {
@@ -41,22 +70,30 @@ public:
         Run([] { return false; });
     }
 
-    // Settles until the task has ended, and gives its value; a default value, with a warning, for
-    // a task that did not end.
+    // Settles until the reply has been given, and gives its value; a default value, with a
+    // warning, for a reply that never came.
     template <typename T>
-    T Await(Task<T> task)
+    T Await(const Reply<T> &reply)
     {
-        Run([&task] { return task.Waiting(); });
-        if (!task.Done()) {
+        Run([&reply] { return !reply.Given(); });
+        if (!reply.Given()) {
             m_unfinished = true;
-            qWarning("the awaited task did not end");
+            qWarning("the awaited answer did not come");
             if constexpr (!std::is_void_v<T>)
                 return T {};
             else
                 return;
         }
-        if constexpr (!std::is_void_v<T>)
-            return task.Value();
+        return reply.Value();
+    }
+
+    // Starts an asking function with a reply as its continuation (start(reply)) and awaits it.
+    template <typename T, typename Start>
+    T Await(Start start)
+    {
+        const Reply<T> reply;
+        start(reply);
+        return Await(reply);
     }
 
     int Pending() const { return int(m_actions.size()); }
@@ -92,12 +129,9 @@ private:
                 quiet.restart();
                 continue;
             }
-            if (!modal && m_actions.isEmpty() && Tasks::AnswersPending() == 0 && !unfinished())
+            // An answer is carried on from the event loop: the round after it was given.
+            if (!modal && m_actions.isEmpty() && !unfinished())
                 return;
-            if (Tasks::AnswersPending() > 0) {
-                quiet.restart();    // carried on by the next round
-                continue;
-            }
             if (quiet.elapsed() >= m_watchdogMs) {
                 if (!modal)
                     return;     // answers that found no dialog stay pending
@@ -130,6 +164,14 @@ private:
     QStringList m_titles;
     QList<QPointer<QWidget>> m_dialogs;
 };
+
+// Asks dialog over window (or over nothing) as a command asks it, with a reply for its result.
+inline Reply<int> Asked(QDialog *dialog, QObject *window = nullptr)
+{
+    const Reply<int> reply;
+    Ask(dialog, window, reply);
+    return reply;
+}
 
 // An answer as a value, for the columns of a test's data table.
 using Action = ModalAnswers::Action;

@@ -5,7 +5,6 @@
 #include "dialogs/Indstil.h"
 #include "dialogs/Visstat.h"
 #include "platform/picturebutton.h"
-#include "platform/task.h"
 
 #include <QAction>
 #include <QDialog>
@@ -451,9 +450,6 @@ private slots:
         QCOMPARE(Shown().GameState, state);
         QCOMPARE(game->Board(), board);
         QCOMPARE(Shown().SizeStats[3], counted);
-
-        game.reset();
-        QCOMPARE(Tasks::Alive(), 0);
     }
 
     // Nothing outlives its window: destroyed while a dialog is open, it takes the commands that
@@ -467,13 +463,45 @@ private slots:
     {
         QFETCH(QString, open);
         OpenDialog(open);
-        QVERIFY(Tasks::Alive() > 0);
         game.reset();
-        QCOMPARE(Tasks::Alive(), 0);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         for (QWidget *window : QApplication::topLevelWidgets())
             QVERIFY2(!qobject_cast<QDialog *>(window), qPrintable(window->windowTitle()));
         QCoreApplication::processEvents();
+    }
+
+    // A dialog destroyed while its command waits for the answer: nothing after the question runs,
+    // and the command is free to run again, asking its question anew.
+    void dialogDestroyedUnansweredChangesNothing_data()
+    {
+        AddOpenDialogRows();
+    }
+
+    void dialogDestroyedUnansweredChangesNothing()
+    {
+        QFETCH(QString, open);
+        if (open == QLatin1String("settings"))
+            QSKIP("the settings dialog lives as long as the window");
+        OpenDialog(open);
+        QWidget *dialog = QApplication::activeModalWidget();
+        const QString title = dialog->windowTitle();
+        const QString board = game->Board();
+        const Game before = Shown();
+        delete dialog;
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(Shown().GameState, before.GameState);
+        QCOMPARE(game->Board(), board);
+        QCOMPARE(Shown().SizeStats[3], before.SizeStats[3]);
+        QVERIFY(game->window->isVisible());
+
+        // Nothing hands the keyboard back from a dialog that was never answered: here the window
+        // manager would.
+        game->window->activateWindow();
+        OpenDialog(open);
+        QWidget *again = QApplication::activeModalWidget();
+        QVERIFY(again != dialog);
+        QCOMPARE(again->windowTitle(), title);
     }
 
     void closeIsAlwaysAsked_data()

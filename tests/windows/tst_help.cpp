@@ -136,7 +136,7 @@ private slots:
         ModalAnswers answers;
         Seen seen;
         answers.Then(Look(seen));
-        QVERIFY(answers.Await(HelpViewer::ShowContents(nullptr, QStringLiteral("RUNDFANG.HLP"))));
+        QVERIFY(answers.Await<bool>([](auto reply) { HelpViewer::ShowContents(nullptr, QStringLiteral("RUNDFANG.HLP"), reply); }));
         QVERIFY(!answers.Unanswered());
         QCOMPARE(seen.title, QStringLiteral("Rundfang - Vejledning"));
         QCOMPARE(seen.scroll, 0);
@@ -315,7 +315,7 @@ private slots:
         ModalAnswers answers;
         Seen seen;
         answers.Then(Look(seen));
-        QVERIFY(answers.Await(HelpViewer::ShowTopic(nullptr, file, topic)));
+        QVERIFY(answers.Await<bool>([&](auto reply) { HelpViewer::ShowTopic(nullptr, file, topic, reply); }));
         QVERIFY(!answers.Unanswered());
         QCOMPARE(seen.title, QStringLiteral("Rundfang - Vejledning"));
         QCOMPARE(seen.scroll > 0, scrolled);
@@ -333,8 +333,8 @@ private slots:
         QFETCH(QString, file);
         // The viewer shows nothing and says so; the program's help command reports it.
         ModalAnswers quiet(500);
-        QVERIFY(!quiet.Await(HelpViewer::ShowContents(nullptr, file)));
-        QVERIFY(!quiet.Await(HelpViewer::ShowTopic(nullptr, file, 3)));
+        QVERIFY(!quiet.Await<bool>([&](auto reply) { HelpViewer::ShowContents(nullptr, file, reply); }));
+        QVERIFY(!quiet.Await<bool>([&](auto reply) { HelpViewer::ShowTopic(nullptr, file, 3, reply); }));
         QCOMPARE(quiet.Titles(), QStringList());
         QVERIFY(!quiet.Unanswered());
 
@@ -345,7 +345,7 @@ private slots:
             message = dialog->findChild<QLabel *>(QStringLiteral("Message"))->text();
             Answer::Key(Qt::Key_Return)(dialog);
         });
-        answers.Await(ShowHelp(nullptr, 0));
+        answers.Await<void>([](auto reply) { ShowHelp(nullptr, 0, reply); });
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Titles(), QStringList {QStringLiteral("Fejl")});
         QCOMPARE(message, QStringLiteral("Hjælpefilen %1 kunne ikke findes.").arg(file));
@@ -360,7 +360,7 @@ private slots:
             .Then([](QWidget *dialog) { dialog->findChild<QAbstractButton *>(QStringLiteral("HELP"))->click(); })
             .Then(Look(seen))
             .Then(Answer::Click(QStringLiteral("OK")));
-        QCOMPARE(answers.Await(ShowMsgDialog(QStringLiteral("Se hjælpen."), dtInformation, OK | HELP, 5)), std::uint16_t(1));
+        QCOMPARE(answers.Await<std::uint16_t>([](auto reply) { ShowMsgDialog(nullptr, QStringLiteral("Se hjælpen."), dtInformation, OK | HELP, 5, reply); }), std::uint16_t(1));
         QVERIFY(!answers.Unanswered());
         QCOMPARE(seen.title, QStringLiteral("Rundfang - Vejledning"));
         QVERIFY(seen.scroll > 0);

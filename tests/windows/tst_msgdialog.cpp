@@ -41,7 +41,7 @@ private slots:
         const std::unique_ptr<ModalForm> form(CreateMsgForm(question, dtQuestion, YES | NO));
         const QSize text = MeasureMessage(question, form.get(), QGuiApplication::primaryScreen()->size().width() / 2);
         QVERIFY(text.height() > 0 && text.height() < MsgIconSize);
-        const MsgLayout expected = LayoutMsgDialog(text, QSize(32, 32), 2);
+        const MsgArrangement expected = ArrangeMsgDialog(text, QSize(32, 32), 2);
 
         const auto *message = form->findChild<QLabel *>(QStringLiteral("Message"));
         const auto *image = form->findChild<QLabel *>(QStringLiteral("Image"));
@@ -144,7 +144,7 @@ private slots:
             windowTitle = dialog->windowHandle()->title();
             Answer::Click(QStringLiteral("OK"))(dialog);
         });
-        QCOMPARE(answers.Await(ShowMsgDialog(QStringLiteral("Hej"), DialogType(type), OK, 0)), std::uint16_t(1));
+        QCOMPARE(answers.Await<std::uint16_t>([&](auto reply) { ShowMsgDialog(nullptr, QStringLiteral("Hej"), DialogType(type), OK, 0, reply); }), std::uint16_t(1));
         QCOMPARE(answers.Titles(), QStringList {shown});
         QCOMPARE(windowTitle, onScreen);
         QVERIFY(regular);
@@ -215,7 +215,7 @@ private slots:
             focused = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
             answer(dialog);
         });
-        QCOMPARE(int(answers.Await(ShowMsgDialog(QStringLiteral("Spørgsmål?"), dtQuestion, MsgButtons(buttons), 0))),
+        QCOMPARE(int(answers.Await<std::uint16_t>([&](auto reply) { ShowMsgDialog(nullptr, QStringLiteral("Spørgsmål?"), dtQuestion, MsgButtons(buttons), 0, reply); })),
                  result);
         QVERIFY(!answers.Unanswered());
         // Focus starts on the first button; the dialog is gone once the task has ended.
@@ -252,7 +252,7 @@ private slots:
         QFETCH(bool, yes);
         ModalAnswers answers;
         answers.Then(answer);
-        QCOMPARE(answers.Await(AskYesNo(QStringLiteral("Ny opgave?"))), yes);
+        QCOMPARE(answers.Await<bool>([](auto reply) { AskYesNo(nullptr, QStringLiteral("Ny opgave?"), reply); }), yes);
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Titles(), QStringList {QString()});
     }

@@ -86,10 +86,10 @@ private slots:
                 secondText = dialog->findChild<QLineEdit *>()->text();
                 Answer::Key(Qt::Key_Return)(dialog);
             });
-        QVERIFY(answers.Await(AskPlayerName(nullptr)));
+        QVERIFY(answers.Await<bool>([](auto reply) { AskPlayerName(nullptr, reply); }));
         QCOMPARE(PlayerName, QStringLiteral("Karen Blixen"));
         QCOMPARE(firstFocus, QStringLiteral("edNavn"));
-        QVERIFY(answers.Await(AskPlayerName(nullptr)));
+        QVERIFY(answers.Await<bool>([](auto reply) { AskPlayerName(nullptr, reply); }));
         QCOMPARE(secondFocus, QStringLiteral("OKBtn"));
         QCOMPARE(secondText, QStringLiteral("Karen Blixen"));
         QCOMPARE(PlayerName, QStringLiteral("Karen Blixen"));
@@ -128,7 +128,7 @@ private slots:
         PlayerName = QStringLiteral("Old");
         ModalAnswers answers;
         answers.Then(answer);
-        QCOMPARE(answers.Await(AskPlayerName(nullptr)), accepted);
+        QCOMPARE(answers.Await<bool>([](auto reply) { AskPlayerName(nullptr, reply); }), accepted);
         QCOMPARE(PlayerName, name);
         QVERIFY(!answers.Unanswered());
     }
@@ -151,7 +151,7 @@ private slots:
             shown = dialog->findChild<QLineEdit *>()->text();
             Answer::Click(QStringLiteral("OK"))(dialog);
         });
-        QVERIFY(answers.Await(AskPlayerName(nullptr)));
+        QVERIFY(answers.Await<bool>([](auto reply) { AskPlayerName(nullptr, reply); }));
         QCOMPARE(shown, name);
         QCOMPARE(PlayerName, name);
     }

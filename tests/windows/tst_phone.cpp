@@ -12,7 +12,7 @@
 #include "core/arrangement.h"
 #include "dialogs/About.h"
 #include "dialogs/Navn.h"
-#include "platform/centring.h"
+#include "platform/windowplacement.h"
 #include "platform/picturebutton.h"
 #include "platform/spinedit.h"
 #include "platform/translation.h"
@@ -164,7 +164,7 @@ private slots:
         QVERIFY(phone.Ready());
         QVERIFY(phone.window->isFullScreen());
         QVERIFY(Arrangement::Arrange(phone.window->size(), Shown().N, true).compact);
-        QVERIFY(Centring::TouchArrangement());
+        QVERIFY(Placement::CompactArrangement());
     }
 
     // All ten buttons, the board and the solution where the rule puts them, for every size.
@@ -531,7 +531,7 @@ private slots:
             auto *ok = dialog->findChild<QAbstractButton *>(QStringLiteral("OKBtn"));
             TapOn(dialog, ok);
         });
-        QVERIFY(answers.Await(AskPlayerName(phone.window)));
+        QVERIFY(answers.Await<bool>([&](auto reply) { AskPlayerName(phone.window, reply); }));
         QVERIFY(!answers.Unanswered());
         QCOMPARE(PlayerName, QStringLiteral("Telefon"));
     }
@@ -609,7 +609,7 @@ private slots:
         QCOMPARE(touchOk.height(), Arrangement::TouchTarget);
 
         phone.window->showNormal();
-        QTRY_VERIFY(!Centring::TouchArrangement());
+        QTRY_VERIFY(!Placement::CompactArrangement());
         QSize settingsClient;
         answers.Then([&settingsClient](QWidget *dialog) {
                    settingsClient = dialog->size();

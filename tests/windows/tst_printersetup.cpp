@@ -61,7 +61,7 @@ private slots:
                     okText = ok->text();
             qobject_cast<QDialog *>(dialog)->accept();
         });
-        answers.Await(CurrentPrinter::Setup(nullptr));
+        answers.Await<void>([](auto reply) { CurrentPrinter::Setup(nullptr, reply); });
         QVERIFY(!answers.Unanswered());
         QCOMPARE(offered, CurrentPrinter::DefaultPdfFileName());
         QCOMPARE(QFileInfo(offered).fileName(), QStringLiteral("Rundfang.pdf"));
@@ -82,7 +82,7 @@ private slots:
         const CurrentPrinter::PrinterForTesting substitute(&printer);
         ModalAnswers answers;
         answers.Then(Answer::Click(QStringLiteral("Annuller")));
-        answers.Await(CurrentPrinter::Setup(nullptr));
+        answers.Await<void>([](auto reply) { CurrentPrinter::Setup(nullptr, reply); });
         QVERIFY(!answers.Unanswered());
         QCOMPARE(printer.outputFileName(), QDir::temp().filePath(QStringLiteral("uberoert.pdf")));
     }

@@ -197,7 +197,7 @@ private slots:
             if (stillOpen)
                 dialog->close();
         });
-        QCOMPARE(answers->Await(fmIndstil->ShowModal()), result);
+        QCOMPARE(answers->Await(Asked(fmIndstil)), result);
         QVERIFY(!stillOpen);
         QVERIFY(!answers->Unanswered());
         QCOMPARE(fmIndstil->NetSizeValue(), size);
@@ -211,7 +211,7 @@ private slots:
             during = fmIndstil->NetSizeValue();
             Answer::Key(Qt::Key_Escape)(dialog);
         });
-        QCOMPARE(answers->Await(fmIndstil->ShowModal()), 2);
+        QCOMPARE(answers->Await(Asked(fmIndstil)), 2);
         QVERIFY(!answers->Unanswered());
         QCOMPARE(shown, box);
         QCOMPARE(during, size);
@@ -238,7 +238,7 @@ private slots:
             }
             Answer::Key(Qt::Key_Escape)(dialog);
         });
-        answers.Await(fmIndstil->ShowModal());
+        answers.Await(Asked(fmIndstil));
         QCOMPARE(seen, QList<int>(12, 5));
         QCOMPARE(fmIndstil->NetSizeValue(), 5);
 
@@ -258,14 +258,14 @@ private slots:
                 dialog->findChild<QTabWidget *>()->setCurrentIndex(1);
                 Answer::Click(QStringLiteral("Fortryd"))(dialog);
             });
-            QCOMPARE(answers.Await(fmIndstil->ShowModal()), 2);
+            QCOMPARE(answers.Await(Asked(fmIndstil)), 2);
         }
         ModalAnswers answers;
         answers.Then([&](QWidget *dialog) {
             reopenedOn = dialog->findChild<QTabWidget *>()->currentIndex();
             Answer::Click(QStringLiteral("OK"))(dialog);
         });
-        QCOMPARE(answers.Await(fmIndstil->ShowModal()), 1);
+        QCOMPARE(answers.Await(Asked(fmIndstil)), 1);
         QCOMPARE(reopenedOn, 1);
         QVERIFY(!answers.Unanswered());
     }
@@ -286,7 +286,7 @@ private slots:
                 open = dialog == fmIndstil && dialog->isVisible();
                 Answer::Click(QStringLiteral("Fortryd"))(dialog);
             });
-        QCOMPARE(answers.Await(fmIndstil->ShowModal()), 2);
+        QCOMPARE(answers.Await(Asked(fmIndstil)), 2);
         QCOMPARE(setupParent, fmIndstil);
         QVERIFY(open);
         QVERIFY(!answers.Unanswered());

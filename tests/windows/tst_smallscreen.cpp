@@ -199,7 +199,7 @@ private slots:
                     setup->reject();
                 });
             });
-        answers.Await(CurrentPrinter::Setup(game.window));
+        answers.Await<void>([&](auto reply) { CurrentPrinter::Setup(game.window, reply); });
         QVERIFY(!answers.Unanswered());
         QCOMPARE(answers.Answered(), 1);
         for (const Seen &seen : {shown, expanded, properties}) {

@@ -419,14 +419,14 @@ private slots:
             else
                 dialog->close();
         });
-        QCOMPARE(answers.Await(about.ShowModal()), result);
+        QCOMPARE(answers.Await(Asked(&about)), result);
         QVERIFY(!answers.Unanswered());
         QVERIFY(openAfterEscape);
         QCOMPARE(focus, about.OKButton);
         // Every showing reuses the box and starts on OK again.
         ModalAnswers again;
         again.Then(Answer::Click(QStringLiteral("OK")));
-        QCOMPARE(again.Await(about.ShowModal()), 1);
+        QCOMPARE(again.Await(Asked(&about)), 1);
         QVERIFY(!again.Unanswered());
     }
 };

@@ -1,6 +1,6 @@
-// Centring a top-level window on the screen by its outer size, with the frame estimated until the
+// Placing a top-level window on its screen by its outer size, with the frame estimated until the
 // window manager has framed the window.
-#include "platform/centring.h"
+#include "platform/windowplacement.h"
 
 #include "core/arrangement.h"
 #include "core/placement.h"
@@ -19,7 +19,7 @@
 
 #include <algorithm>
 
-namespace Centring {
+namespace Placement {
 
 namespace {
 
@@ -81,7 +81,7 @@ const QScreen *ScreenOf(const QWidget *window)
     return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
 }
 
-// Where a window that takes typing stands in the touch arrangement: the upper half of area.
+// Where a window that takes typing stands in the compact arrangement: the upper half of area.
 QRect TypingArea(const QWidget *window, const QRect &area);
 
 // The whole screen, which a window is centred on.
@@ -109,7 +109,7 @@ QPoint CentredCorner(const QWidget *window, const QSize &client, const QMargins 
 }
 
 // Fits and centres window by the rule, for a frame of the given size.
-void Place(QWidget *window, const QMargins &frame)
+void PlaceBy(QWidget *window, const QMargins &frame)
 {
     const Placement::Placed placed = Placement::Place(ScreenArea(window), AvailableArea(window), window->size(),
                                                       frame, window->minimumSize());
@@ -118,7 +118,7 @@ void Place(QWidget *window, const QMargins &frame)
 }
 
 // Watches a window placed by an estimated frame until its real frame is known, and moves it once
-// if it does not stand centred by that frame. The window's size at centring is kept: a later change
+// if it does not stand centred by that frame. The window's size at placing is kept: a later change
 // of size (a dialog scaled around its corner) is not a reason to move it.
 class FrameWatch : public QObject
 {
@@ -180,7 +180,7 @@ private:
         Finish();
         Remember(m_window, frame);
         // A frame larger than expected may take the window past the available area; a size set
-        // since the centring is left as it is.
+        // since the placing is left as it is.
         const QSize fitted = FittedClient(m_window, m_client, frame);
         if (fitted != m_client && m_window->size() == m_client) {
             m_window->resize(fitted);
@@ -196,7 +196,7 @@ private:
         if (m_done)
             return;
         m_done = true;
-        // No longer the window's watch: a new centring must not delete it while it finishes.
+        // No longer the window's watch: a new placing must not delete it while it finishes.
         setObjectName(QString());
         m_poll.stop();
         m_window->removeEventFilter(this);
@@ -314,7 +314,7 @@ protected:
             m_placing = true;
             if (type == QEvent::Show)
                 ScrollWhenTooTall(window);
-            CentreOnScreen(window);
+            PlaceWindow(window);
             m_placing = false;
         }
         return false;
@@ -336,13 +336,13 @@ private:
 
 } // namespace
 
-void KeepOnScreen(QWidget *dialog)
+void KeepPlaced(QWidget *dialog)
 {
     if (dialog)
         new ScreenKeeper(dialog);
 }
 
-void CentreOnScreen(QWidget *window)
+void PlaceWindow(QWidget *window)
 {
     if (!window || Maximised(window))
         return;
@@ -350,18 +350,18 @@ void CentreOnScreen(QWidget *window)
     const QMargins known = FrameOf(window);
     if (window->isVisible() && (!known.isNull() || Frameless(window))) {
         Remember(window, known);
-        Place(window, known);
+        PlaceBy(window, known);
         return;
     }
     const QMargins expected = ExpectedFrame(window);
-    Place(window, expected);
+    PlaceBy(window, expected);
     if (!Frameless(window)) {
         auto *watch = new FrameWatch(window, window->size());
         watch->setObjectName(QString::fromLatin1(WatchName));
     }
 }
 
-// The touch arrangement.
+// The compact arrangement.
 
 namespace {
 
@@ -369,14 +369,14 @@ constexpr const char *TakesTypingProperty = "rundfang_takes_typing";
 
 QRect TypingArea(const QWidget *window, const QRect &area)
 {
-    if (!window->property(TakesTypingProperty).toBool() || !TouchArrangement())
+    if (!window->property(TakesTypingProperty).toBool() || !CompactArrangement())
         return area;
     return QRect(area.topLeft(), QSize(area.width(), area.height() / 2));
 }
 
 } // namespace
 
-bool TouchArrangement()
+bool CompactArrangement()
 {
     const auto windows = QApplication::topLevelWidgets();
     return std::any_of(windows.begin(), windows.end(), [](const QWidget *window) {
@@ -390,7 +390,7 @@ QSize AvailableClient(const QWidget *window)
     return AvailableArea(window).size().shrunkBy(known.isNull() ? ExpectedFrame(window) : known);
 }
 
-double TouchScale(const QWidget *window, QSize client, int controlHeight)
+double CompactScale(const QWidget *window, QSize client, int controlHeight)
 {
     if (client.isEmpty() || controlHeight <= 0)
         return 1.0;

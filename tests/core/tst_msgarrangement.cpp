@@ -1,11 +1,11 @@
 // The message dialog's layout rule on measured text sizes, with and without an icon.
-#include "core/msglayout.h"
+#include "core/msgarrangement.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(std::optional<QSize>)
 
-class TestMsgLayout : public QObject
+class TestMsgArrangement : public QObject
 {
     Q_OBJECT
 
@@ -61,7 +61,7 @@ private slots:
         QFETCH(QPoint, textAt);
         QFETCH(QList<QPoint>, buttonsAt);
 
-        const MsgLayout layout = LayoutMsgDialog(text, icon, buttons);
+        const MsgArrangement layout = ArrangeMsgDialog(text, icon, buttons);
         QCOMPARE(layout.client, client);
         QCOMPARE(layout.text, QRect(textAt, text));
         if (icon)
@@ -90,7 +90,7 @@ private slots:
     {
         QFETCH(int, buttons);
         QFETCH(int, width);
-        QCOMPARE(LayoutMsgDialog(QSize(10, 13), std::nullopt, buttons).rowWidth, width);
+        QCOMPARE(ArrangeMsgDialog(QSize(10, 13), std::nullopt, buttons).rowWidth, width);
     }
 
     void buttonCountIgnoresUnknownBits()
@@ -113,5 +113,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMsgLayout)
-#include "tst_msglayout.moc"
+QTEST_GUILESS_MAIN(TestMsgArrangement)
+#include "tst_msgarrangement.moc"

@@ -22,7 +22,7 @@ constexpr const T &Larger(const T &a, const T &b)
 // Number of buttons that a button set creates.
 int MsgButtonCount(std::uint16_t buttons);
 
-struct MsgLayout
+struct MsgArrangement
 {
     QSize client;           // the client area
     QRect icon;             // empty when the dialog has no icon
@@ -35,4 +35,4 @@ struct MsgLayout
 
 // Lays out a dialog whose text measures textSize (word-wrapped), with an icon of iconSize or
 // none, and buttonCount buttons. All numbers are pixels of a 96 ppi screen.
-MsgLayout LayoutMsgDialog(QSize textSize, std::optional<QSize> iconSize, int buttonCount);
+MsgArrangement ArrangeMsgDialog(QSize textSize, std::optional<QSize> iconSize, int buttonCount);

@@ -1,5 +1,5 @@
 // The layout rule of the message dialog.
-#include "core/msglayout.h"
+#include "core/msgarrangement.h"
 
 #include <bit>
 
@@ -8,7 +8,7 @@ int MsgButtonCount(std::uint16_t buttons)
     return std::popcount(static_cast<std::uint16_t>(buttons & ((1u << MsgButtonKinds) - 1)));
 }
 
-MsgLayout LayoutMsgDialog(QSize textSize, std::optional<QSize> iconSize, int buttonCount)
+MsgArrangement ArrangeMsgDialog(QSize textSize, std::optional<QSize> iconSize, int buttonCount)
 {
     constexpr int Margin = 10;
     constexpr int ButtonGap = 8;
@@ -19,7 +19,7 @@ MsgLayout LayoutMsgDialog(QSize textSize, std::optional<QSize> iconSize, int but
 
     const int tw = textSize.width();
     const int th = textSize.height();
-    MsgLayout layout;
+    MsgArrangement layout;
 
     layout.blockWidth = tw + Margin + Margin;
     layout.blockHeight = th + Margin;
