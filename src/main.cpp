@@ -3,6 +3,7 @@
 #include "dialogs/About.h"
 #include "game/Braet.h"
 #include "game/Program.h"
+#include "game/runkeeper.h"
 #include "platform/browser.h"
 #include "platform/translation.h"
 
@@ -22,6 +23,10 @@ int main(int argc, char *argv[])
 
     CreateWindows();
     Browser::ShowMainWindow(fmBraet);
+    // A browser ends pages on its own, so there the run is kept until the player ends it; a desktop
+    // run lasts until the player quits, and nothing is kept.
+    if constexpr (Browser::InBrowser)
+        KeepRun({&Browser::KeptText, &Browser::KeepText, &Browser::ForgetKeptText});
     // The page may ask once the windows have gone, after the main window has closed.
     Browser::AskBeforeLeaving([] { return fmBraet && Rules::InPuzzle(fmBraet->CurrentGame()); });
     const int code = app.exec();

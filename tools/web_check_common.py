@@ -1,6 +1,6 @@
-"""What every part of the web check shares: the server, the browser, the game in a tab (Page), the
-main window's layout on the desktop page, its pixels, downloads and printed pages, and the Run each
-part is given.
+"""What every part of the web check shares: the server, the browser (and a first visit in it, or
+storage refused), the game in a tab (Page), the main window's layout on the desktop page, its
+pixels, downloads and printed pages, and the Run each part is given.
 
 The main window fills a page of WIDTH x HEIGHT; its tool bar's buttons and board's cells stand at
 fixed pixels there (tool, cell). A check fails by raising CheckFailed (check), which the entry,
@@ -100,6 +100,21 @@ def own_browser(work, name, language="da", log=None):
     folder = os.path.join(work, name)
     os.makedirs(folder)
     return browser(folder, os.path.join(folder, "profile"), language, log=log and os.path.join(folder, log))
+
+
+def first_visit(driver, url):
+    """Forgets the run that the page at url keeps in this browser, so that its next load starts as
+    a first visit."""
+    origin = urllib.parse.urlunsplit(urllib.parse.urlsplit(url)[:2] + ("", "", ""))
+    driver.execute_cdp_cmd("Storage.clearDataForOrigin", {"origin": origin, "storageTypes": "local_storage"})
+
+
+def refuse_storage(driver):
+    """Every page this browser opens from now on finds storage blocked, as a private window or a
+    browser that blocks site data does: localStorage throws."""
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": (
+        "Object.defineProperty(window, 'localStorage', {configurable: true, get() {"
+        " throw new DOMException('Storage is blocked', 'SecurityError'); }});")})
 
 
 def viewport(driver, scale=1, mobile=False):

@@ -4,10 +4,10 @@ play: the tab's title and icon; the splash over the page-filling main window; "S
 the core's first puzzle of size 3 (targets and solution compared with puzzle_sequence's); the
 solution played in and checked turns the balls green; "Ny opgave?" answered Nej; the size set to
 5; the statistics printed through the name prompt over the statistics window; the help; a reload
-mid-puzzle starts afresh; a puzzle printed, each printed page a download whose squares are measured
-(0.6 inch); a tap places a ball. dialogs_twice_by_keys: the settings and About, opened twice, take
-the keys at once and hand them back. hidpi: at a device pixel ratio of 2 the balls are
-pixel-doubled.
+mid-puzzle keeps the puzzle; a puzzle printed, each printed page a download whose squares are
+measured (0.6 inch); a tap places a ball. dialogs_twice_by_keys: the settings and About, opened
+twice, take the keys at once and hand them back. hidpi: at a device pixel ratio of 2 the balls are
+pixel-doubled. The parts after play share its browser and start each from a first visit.
 """
 import os
 import shutil
@@ -16,8 +16,8 @@ import time
 from selenium.webdriver.common.keys import Keys
 
 from web_check_common import (BALL_GREENS, BALL_REDS, GREEN_BACKGROUND, GREY, HEIGHT, WHITE, WIDTH, Page, ball_doubled,
-                              cell, cell_colours, changed_box, check, empty_downloads, measure, page_picture,
-                              pdf_text, solution_cell, tool, viewport, wait_download)
+                              cell, cell_colours, changed_box, check, empty_downloads, first_visit, measure,
+                              page_picture, pdf_text, solution_cell, tool, viewport, wait_download)
 
 
 def play(run):
@@ -32,7 +32,7 @@ def play(run):
     size_set_to_five(page)
     statistics_printed(page, run.downloads)
     help_shown(page)
-    reload_starts_afresh(page)
+    reload_keeps_puzzle(page)
     puzzle_printed(page, run.downloads)
     tap_places_ball(page)
 
@@ -166,21 +166,33 @@ def help_shown(page):
     print("help shown")
 
 
-def reload_starts_afresh(page):
-    """A reload in the middle of a puzzle starts afresh: size 3, an empty board."""
+def reload_keeps_puzzle(page):
+    """A reload in the middle of a puzzle keeps it: no splash, the board of size 5 with its targets
+    and its ball as they stood; a new puzzle over it asks first."""
     page.click(*tool("begynd"))
+    page.click(*cell(1, 1))
+    before = page.shot()
     page.driver.refresh()
     page.wait_for_game()
-    time.sleep(4.2)
-    fresh = page.shot("14-reloaded")
-    check(WHITE not in cell_colours(page, fresh, 0, 1), "a target after the reload")
-    check(page.pixel(fresh, *cell(4, 4)) == GREY, "the reloaded board is not of size 3")
-    print("reloaded: an empty board of size 3")
+    time.sleep(0.8)
+    kept = page.shot("14-reloaded")
+    check(page.pixel(kept, WIDTH // 2, HEIGHT // 2 + 90) == GREEN_BACKGROUND, "a splash over the kept puzzle")
+    check(page.pixel(kept, *cell(1, 1)) in BALL_REDS, "the ball did not come back with the reload")
+    check(page.pixel(kept, *cell(5, 5)) == WHITE and page.pixel(kept, *cell(7, 7)) == GREEN_BACKGROUND,
+          "the reloaded board is not of size 5")
+    for k in range(1, 6):
+        for margin in ((0, k), (k, 0)):
+            check(cell_colours(page, kept, *margin) == cell_colours(page, before, *margin),
+                  f"the target at {margin} changed with the reload")
+    page.click(*tool("begynd"), pause=0.8)
+    check(page.pixel(page.shot(), WIDTH // 2, HEIGHT // 2) != GREEN_BACKGROUND, "no question over the kept puzzle")
+    page.keys(Keys.ENTER, pause=0.8)          # "Ny opgave?" Ja
+    print("reloaded mid-puzzle: the same board of size 5, its targets and its ball, and no splash")
 
 
 def puzzle_printed(page, downloads):
-    """A puzzle printed from the page: the name prompt, then Rundfang.pdf as a download."""
-    page.click(*tool("begynd"))
+    """The puzzle on the board printed from the page: the name prompt, then Rundfang.pdf as a
+    download."""
     downloads_before = empty_downloads(downloads)
     page.click(*tool("print"), pause=0.8)
     page.shot("15-name-prompt")
@@ -209,6 +221,7 @@ def dialogs_twice_by_keys(run):
     driver = run.driver
     page = Page(driver, run.out)
     viewport(driver)
+    first_visit(driver, run.url)
     driver.get(run.url)
     page.wait_for_game()
     time.sleep(4.2)
@@ -269,6 +282,7 @@ def hidpi(run):
     driver = run.driver
     page = Page(driver, run.out, scale=2)
     viewport(driver, scale=2)
+    first_visit(driver, run.url)
     driver.get(run.url)
     page.wait_for_game()
     time.sleep(4.2)

@@ -4,15 +4,17 @@ game has closed.
 
 page_language: a Danish and an English browser without WebGL are each told so in their language.
 pixel_ratio_change: a change of the ratio alone redraws the game at the new ratio.
-leave_question: leaving the page asks first during a puzzle or a design and not while idle.
-closing_message: "Afslut" answered Ja leaves the page's own message, in Danish and in English.
+leave_question: where storage is refused, leaving the page asks first during a puzzle or a design
+and not while idle.
+closing_message: "Afslut" answered Ja leaves the page's own message with its play-again button, in
+Danish and in English.
 """
 import os
 import re
 import time
 
 from web_check_common import (BALL_REDS, GREEN_BACKGROUND, HEIGHT, WIDTH, Page, ball_doubled, browser, cell, check,
-                              open_game, own_browser, tool, viewport)
+                              first_visit, open_game, own_browser, refuse_storage, tool, viewport)
 
 # The page's own texts, in both languages, where a browser has WebGL turned off.
 NO_WEBGL = {
@@ -45,6 +47,7 @@ def pixel_ratio_change(run):
     from 3 to 2."""
     driver = run.driver
     for before, after in ((1, 2), (3, 2)):
+        first_visit(driver, run.url)
         page = open_game(driver, run.url, run.out, scale=before)
         time.sleep(4.2)
         page.click(*tool("begynd"))
@@ -95,10 +98,12 @@ def reload_asks(page, log):
 
 
 def leave_question(run):
-    """While a puzzle or a design is in progress, leaving the page asks the browser's own
-    question; while the game is idle it does not. The browser's question is read from
-    chromedriver's log: chromedriver answers it itself, with leave."""
+    """Where storage is refused, so that the run cannot be kept: while a puzzle or a design is in
+    progress, leaving the page asks the browser's own question; while the game is idle it does
+    not. The browser's question is read from chromedriver's log: chromedriver answers it itself,
+    with leave."""
     driver = own_browser(run.work, "leave", log="chromedriver.log")
+    refuse_storage(driver)
     log = os.path.join(run.work, "leave", "chromedriver.log")
     page = Page(driver, run.out)
     try:
@@ -117,14 +122,18 @@ def leave_question(run):
         check(reload_asks(page, log), "during a puzzle a reload did not ask")
     finally:
         driver.quit()
-    print("leaving the page asks during a design and a puzzle, not while idle")
+    print("storage refused: leaving the page asks during a design and a puzzle, not while idle")
 
 
 def closing_message(run):
     """The close question ("Afslut") answered Ja ends the game: the page says so in the game's
-    language in place of the canvas, and leaving the page asks nothing more."""
-    for language, ended, yes in (("da", "Rundfang er lukket. Genindlæs siden for at spille igen.", "j"),
-                                 ("en", "Rundfang has closed. Reload the page to play again.", "y")):
+    language in place of the canvas, with a button to play again, and leaving the page asks
+    nothing more."""
+    for language, ended, again, yes in (
+            ("da", "Rundfang er lukket, og spillet er slut: næste gang begynder det forfra, med ny statistik.",
+             "Spil igen", "j"),
+            ("en", "Rundfang has closed, and the run is over: next time it starts afresh, with new statistics.",
+             "Play again", "y")):
         driver = own_browser(run.work, "closing-" + language, language)
         try:
             page = open_game(driver, run.url, run.out)
@@ -137,10 +146,10 @@ def closing_message(run):
             shown = driver.execute_script(
                 "return [document.getElementById('status').textContent,"
                 " getComputedStyle(document.getElementById('loading')).display,"
-                " document.getElementById('game').style.display]")
-            check(shown == [ended, "flex", "none"], f"after Afslut in {language!r} the page shows {shown!r}")
+                " document.getElementById('game').style.display, document.getElementById('restart').textContent]")
+            check(shown == [ended, "flex", "none", again], f"after Afslut in {language!r} the page shows {shown!r}")
             check(page.pixel(picture, 5, 5) == GREEN_BACKGROUND, "the closed page is not the page's own green")
             check(handler_asks(driver) is False, "the closed game still asks before the page is left")
         finally:
             driver.quit()
-    print("Afslut and Ja: the page says that the game has closed, in Danish and in English")
+    print("Afslut and Ja: the page says that the game has closed and offers to play again, in Danish and English")

@@ -1,6 +1,6 @@
 // Loads the game into the page: checks what the browser can do, shows the download's progress,
-// keeps the page for offline play, and tells the player when the game cannot run or has ended, in
-// the game's language.
+// keeps the page for offline play and the run in the browser's storage, and tells the player when
+// the game cannot run, has ended or goes on in another page, in the game's language.
 (function () {
   'use strict';
   const loading = document.getElementById('loading');
@@ -23,7 +23,10 @@
       noWebGL: 'Rundfang kan ikke køre i denne browser, fordi WebGL er slået fra eller ikke understøttes. ' +
                'Slå hardwareacceleration til, eller brug en anden browser.',
       failed: 'Rundfang kunne ikke hentes. Kontroller forbindelsen, og genindlæs siden.',
-      ended: 'Rundfang er lukket. Genindlæs siden for at spille igen.',
+      ended: 'Rundfang er lukket, og spillet er slut: næste gang begynder det forfra, med ny statistik.',
+      playAgain: 'Spil igen',
+      elsewhere: 'Rundfang spilles nu i et andet vindue, hvor spillet fortsætter, som det står.',
+      playHere: 'Spil her',
     },
     en: {
       loading: 'Loading the game …',
@@ -33,7 +36,10 @@
       noWebGL: 'Rundfang cannot run in this browser, because WebGL is turned off or not supported. ' +
                'Turn on hardware acceleration, or use another browser.',
       failed: 'Rundfang could not be loaded. Check the connection, and reload the page.',
-      ended: 'Rundfang has closed. Reload the page to play again.',
+      ended: 'Rundfang has closed, and the run is over: next time it starts afresh, with new statistics.',
+      playAgain: 'Play again',
+      elsewhere: 'Rundfang is now being played in another window, where the game goes on as it stands.',
+      playHere: 'Play here',
     },
   };
   // A long press (or a right click) opens no menu of the browser's over the game, and Safari's
@@ -63,12 +69,106 @@
   document.documentElement.lang = language;
   statusLine.textContent = text.loading;
 
-  function message(text) {
+  let running = false;
+  let ended = false;
+
+  // A button under a message, which starts the game afresh from what is kept: an installed app has
+  // no browser bar to reload with, and the page blocks pull-to-refresh.
+  const restart = document.createElement('button');
+  restart.id = 'restart';
+  restart.style.cssText = 'display: none; margin-top: 18px; min-width: 160px; min-height: 44px; font: inherit; ' +
+                          'font-size: 17px; color: #004020; background: #fff; border: 0; border-radius: 6px;';
+  restart.addEventListener('click', function () { location.reload(); });
+  loading.appendChild(restart);
+
+  function message(text, button) {
     statusLine.textContent = text;
     bar.style.display = 'none';
     loading.style.display = 'flex';
     canvas.style.display = 'none';
+    restart.textContent = button || '';
+    restart.style.display = button ? 'block' : 'none';
   }
+
+  // The run, kept in the browser's storage for this page's origin and path (localStorage: written
+  // at once and synchronously after every change, so a page that the system ends loses nothing;
+  // the entry is small). The game reads it at start and writes and forgets it through
+  // window.rundfangStore. The page opened last owns the run: it takes the entry over as it reads
+  // it, and a page whose run another page has taken writes nothing more and says so, with a
+  // button that takes the run back as it stands.
+  const store = (function () {
+    const path = location.pathname.replace(/[^/]*$/, '');
+    const runKey = 'rundfang-run:' + path;
+    const ownerKey = 'rundfang-owner:' + path;
+    const page = Date.now().toString(36) + '-' + Math.random().toString(36).slice(2);
+    let kept = false;       // the last write went into storage
+    let lost = false;       // another page has taken the run over
+
+    function storage() {
+      try {
+        return window.localStorage;     // throws where storage is blocked
+      } catch (e) {
+        return null;
+      }
+    }
+    function giveUp() {
+      if (lost || ended)
+        return;
+      lost = true;
+      message(text.elsewhere, text.playHere);
+    }
+    window.addEventListener('storage', function (event) {
+      if (event.key === ownerKey && event.newValue !== null && event.newValue !== page)
+        giveUp();
+    });
+    return {
+      read: function () {
+        const local = storage();
+        try {
+          const run = local && local.getItem(runKey);
+          if (local)
+            local.setItem(ownerKey, page);
+          return run;
+        } catch (e) {
+          return null;
+        }
+      },
+      write: function (run) {
+        const local = storage();
+        kept = false;
+        if (lost || !local)
+          return false;
+        try {
+          const owner = local.getItem(ownerKey);
+          if (owner !== null && owner !== page) {
+            giveUp();
+            return false;
+          }
+          local.setItem(ownerKey, page);
+          local.setItem(runKey, run);
+          kept = true;
+        } catch (e) {
+          console.warn('Rundfang cannot keep the game in this browser:', e);
+        }
+        return kept;
+      },
+      forget: function () {
+        const local = storage();
+        kept = false;
+        try {
+          if (local && local.getItem(ownerKey) === page) {
+            local.removeItem(runKey);
+            local.removeItem(ownerKey);
+          }
+        } catch (e) {
+          console.warn('Rundfang could not forget the game:', e);
+        }
+      },
+      // Nothing would be lost by leaving: the run is in storage, or in the page that took it.
+      safe: function () { return kept || lost; },
+    };
+  })();
+  window.rundfangStore = store;
 
   function webAssemblyWorks() {
     try {
@@ -128,9 +228,6 @@
     });
   };
 
-  let running = false;
-  let ended = false;
-
   // The worker keeps this build for offline play; a newer build it finds waits until no page of
   // this one is open (rundfang-worker.js).
   function keepForOffline() {
@@ -151,20 +248,21 @@
     }, { once: true });
   }
 
-  // Leaving the page throws a puzzle or a design in progress away, so the browser asks first.
+  // Where the run could not be kept, leaving the page throws a puzzle or a design in progress
+  // away, so the browser asks first.
   window.addEventListener('beforeunload', function (event) {
-    const module = running && !ended && loader.module();
+    const module = running && !ended && !store.safe() && loader.module();
     if (module && typeof module.puzzleInProgress === 'function' && module.puzzleInProgress()) {
       event.preventDefault();
       event.returnValue = true;      // browsers from before preventDefault() asked for a value
     }
   });
 
-  // The game has closed its main window ("Afslut", Ja): the program stays loaded but shows
-  // nothing more.
+  // The game has closed its main window ("Afslut", Ja) and forgotten the run: the program stays
+  // loaded but shows nothing more.
   window.addEventListener('rundfang-closed', function () {
     ended = true;
-    message(text.ended);
+    message(text.ended, text.playAgain);
   });
 
   const loader = QtLoader({
@@ -180,7 +278,7 @@
     },
     showExit: function () {
       ended = true;
-      message(text.ended);
+      message(text.ended, text.playAgain);
     },
     showCanvas: function () {
       loading.style.display = 'none';

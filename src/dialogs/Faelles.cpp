@@ -5,6 +5,7 @@
 #include "platform/helpviewer.h"
 #include "platform/modalform.h"
 #include "platform/picturebutton.h"
+#include "platform/browser.h"
 #include "platform/windowplacement.h"
 
 #include <QApplication>
@@ -326,8 +327,10 @@ void AskPlayerName(QWidget *parent, std::function<void(bool)> answered)
     form->edNavn->setText(PlayerName);
     Ask(form, parent, [form, answered](int result) {
         const bool named = result == ModalForm::mrOk;
-        if (named)
+        if (named) {
             PlayerName = form->edNavn->text();
+            Browser::RunChanged();
+        }
         delete form;
         answered(named);
     });

@@ -3,6 +3,7 @@
 #include "game/Braet.h"
 
 #include "core/rules.h"
+#include "platform/browser.h"
 #include "platform/picturebutton.h"
 #include "platform/stringgrid.h"
 
@@ -44,6 +45,8 @@ void TfmBraet::ShowGame()
     acOK->setVisible(designing);
     acFortryd->setEnabled(Rules::CanUndo(m_game));
     acGentag->setEnabled(Rules::CanRedo(m_game));
+    // Every rule ends here, so the browser keeps the run from here.
+    Browser::RunChanged();
 }
 
 void TfmBraet::BeginPuzzle(bool generate)

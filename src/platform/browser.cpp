@@ -36,6 +36,15 @@ EMSCRIPTEN_BINDINGS(rundfang_page)
     emscripten::function("puzzleInProgress", &PuzzleInProgress);
 }
 
+// The page's store of the run, or nothing in a page without one.
+std::optional<emscripten::val> PageStore()
+{
+    emscripten::val store = emscripten::val::global("rundfangStore");
+    if (store.isUndefined() || store.isNull())
+        return std::nullopt;
+    return store;
+}
+
 // The page's own message takes the place of the canvas, which Qt leaves dark grey.
 void TellPageGameClosed()
 {
@@ -80,6 +89,60 @@ void AskBeforeLeaving(std::function<bool()> inProgress)
     LeaveQuestionWanted() = std::move(inProgress);
 #else
     Q_UNUSED(inProgress);
+#endif
+}
+
+namespace {
+
+std::function<void()> &RunWriter()
+{
+    static std::function<void()> write;
+    return write;
+}
+
+}
+
+void RunChanged()
+{
+    if (const std::function<void()> &write = RunWriter())
+        write();
+}
+
+void WhenRunChanges(std::function<void()> write)
+{
+    RunWriter() = std::move(write);
+}
+
+std::optional<QString> KeptText()
+{
+#ifdef Q_OS_WASM
+    const std::optional<emscripten::val> store = PageStore();
+    if (!store)
+        return std::nullopt;
+    const emscripten::val text = store->call<emscripten::val>("read");
+    if (text.typeOf().as<std::string>() != "string")
+        return std::nullopt;
+    return QString::fromStdString(text.as<std::string>());
+#else
+    return std::nullopt;
+#endif
+}
+
+void KeepText(const QString &text)
+{
+#ifdef Q_OS_WASM
+    if (const std::optional<emscripten::val> store = PageStore())
+        store->call<bool>("write", text.toStdString());
+#else
+    Q_UNUSED(text);
+#endif
+}
+
+void ForgetKeptText()
+{
+#ifdef Q_OS_WASM
+    if (const std::optional<emscripten::val> store = PageStore())
+        store->call<void>("forget");
 #endif
 }
 

@@ -3,7 +3,10 @@
 #pragma once
 #include <QtGlobal>
 
+#include <QString>
+
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -27,5 +30,17 @@ void ShowMainWindow(QWidget *window);
 // inProgress says that something would be lost; the page calls it as puzzleInProgress(). On a
 // desktop the close question serves, and this does nothing.
 void AskBeforeLeaving(std::function<bool()> inProgress);
+
+// Something of the run that the browser keeps has changed (the game shown, the player's name):
+// write, when one is set, writes the run again. None is set on a desktop, which keeps nothing.
+void RunChanged();
+void WhenRunChanges(std::function<void()> write);
+
+// The page's storage for the run (rundfang-page.js), which the browser build alone reads and
+// writes: the text kept, nothing when there is none or storage is refused; a text to keep in its
+// place, or nothing kept any more. On a desktop there is nothing to read, and the rest does nothing.
+std::optional<QString> KeptText();
+void KeepText(const QString &text);
+void ForgetKeptText();
 
 }

@@ -233,17 +233,22 @@ private slots:
 
     // The texts mark the passages that hold only on the desktop or only in a browser, and only
     // with a mouse or only by touch; every mark has its partner. In a browser the help tells of
-    // the PDF download, not of a printer; on a phone of taps, the long press, the step buttons and
-    // where the solution stands, and of no mouse, no Alt+O and no arrows of the size box.
+    // the PDF download, not of a printer, and of the run that is kept until the player closes the
+    // game, where the desktop keeps nothing; on a phone of taps, the long press, the step buttons
+    // and where the solution stands, and of no mouse, no Alt+O and no arrows of the size box.
     void platformPassages_data()
     {
         QTest::addColumn<QString>("resource");
         QTest::addColumn<QString>("printer");       // the name of the printer setup
         QTest::addColumn<QString>("download");      // the settings' Printer page in a browser
+        QTest::addColumn<QString>("nothingKept");   // the desktop's close
+        QTest::addColumn<QString>("forgotten");     // the browser's close
         QTest::addColumn<QStringList>("mouse");     // what only a player with a mouse is told
         QTest::addColumn<QStringList>("touch");     // what only a player on a phone is told
         QTest::newRow("Danish") << ":/help/rundfang.html" << "Printer indstilling"
                                 << "Udskrifter hentes som PDF-filen Rundfang.pdf, som du udskriver fra browseren."
+                                << "Rundfang gemmer intet"
+                                << "Lukker du Rundfang her, glemmes det hele, og næste gang begynder spillet forfra."
                                 << QStringList {"Klik på et felt", "slipper museknappen", "Hold musen over en knap",
                                                 "bruge pilene", "Alt+O", "til højre for nettet.", "med musen"}
                                 << QStringList {"Tryk på et felt", "løfter fingeren", "Hold fingeren på en knap for at se dens navn",
@@ -252,6 +257,8 @@ private slots:
                                                 "med fingeren"};
         QTest::newRow("English") << ":/help/rundfang_en.html" << "Printer setup"
                                  << "Prints are downloaded as the PDF file Rundfang.pdf, which you print from the browser."
+                                 << "Rundfang saves nothing"
+                                 << "If you close Rundfang here, all of it is forgotten, and the next time the game starts afresh."
                                  << QStringList {"Click a square", "release the mouse button", "Hold the mouse over a button",
                                                  "use the arrows", "Alt+O", "to the right of the grid.", "with the mouse"}
                                  << QStringList {"Tap a square", "lift your finger", "Hold your finger on a button to see its name",
@@ -265,6 +272,8 @@ private slots:
         QFETCH(QString, resource);
         QFETCH(QString, printer);
         QFETCH(QString, download);
+        QFETCH(QString, nothingKept);
+        QFETCH(QString, forgotten);
         QFETCH(QStringList, mouse);
         QFETCH(QStringList, touch);
         const QString html = ReadResource(resource);
@@ -276,9 +285,13 @@ private slots:
             QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("<!--/?(desktop|browser|mouse|touch)-->"))), "a mark without its partner");
         QVERIFY(desktop.contains(printer));
         QVERIFY(!desktop.contains(download));
+        QVERIFY(desktop.contains(nothingKept));
+        QVERIFY(!desktop.contains(forgotten));
         for (const QString &text : {browser, phone}) {
             QVERIFY(!text.contains(printer));
             QVERIFY(text.contains(download));
+            QVERIFY(!text.contains(nothingKept));
+            QVERIFY(text.contains(forgotten));
         }
         for (const QString &phrase : mouse) {
             QVERIFY2(desktop.contains(phrase) && browser.contains(phrase), qPrintable(phrase));
