@@ -15,6 +15,7 @@ The check runs its parts in the order PARTS gives; each part is a function of on
   web_check_install    the installed app: installability, compressed files, offline, a new build
   web_check_phone      the game played by taps on an emulated phone, in portrait and in landscape
   web_check_keep       the run the browser keeps until the player ends it, on the desktop page and the phone
+  web_check_phone_player  what a new player meets on phones of two sizes, in Danish and English
 with what they share in web_check_common (server, browser, Page, the main window's layout,
 pixels, downloads, printed pages) and web_check_phone_page (the emulated phone).
 --phone runs the phone's parts alone.
@@ -29,6 +30,7 @@ import web_check_install
 import web_check_keep
 import web_check_page
 import web_check_phone
+import web_check_phone_player
 from web_check_common import CheckFailed, Page, Run, browser, serve
 
 # Every part, in the order it runs; a new part is a function of a Run added here.
@@ -39,7 +41,8 @@ PARTS = {
                 web_check_page.leave_question, web_check_page.closing_message,
                 web_check_keep.reload_and_reopen, web_check_keep.corrupt_entry, web_check_keep.two_pages,
                 web_check_keep.storage_refused_reload, web_check_keep.afslut_ends_the_run),
-    "phone": (web_check_keep.phone_reload, web_check_phone.play_phones, web_check_install.phone_installed_offline),
+    "phone": (web_check_keep.phone_reload, web_check_phone.play_phones, web_check_install.phone_installed_offline,
+              web_check_phone_player.play_new_player),
 }
 
 

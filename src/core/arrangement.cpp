@@ -30,8 +30,10 @@ constexpr int Pad = 6;              // around and between the tool buttons
 constexpr int Edge = 8;             // around the board and the solution
 constexpr int GroupGap = 16;        // between the groups when they share a row
 constexpr int CompactGap = 12;      // between the board and the solution
-constexpr int MinSolutionCell = 11; // the solution may shrink so far to leave the board its size
-constexpr QSize CompactDesignButton(120, TouchTarget);
+// The desktop's design button grown as a whole to a fingertip high, so that its caption, in the
+// font grown alike, fits beside the glyph as it does on the desktop.
+constexpr QSize CompactDesignButton((DesignButton.width() * TouchTarget + DesignButton.height() / 2) / DesignButton.height(),
+                                    TouchTarget);
 
 int Clamped(int netSize)
 {
@@ -81,6 +83,15 @@ int PitchFitting(int length, int count)
     return count > 0 ? std::max(2, length / count) : 2;
 }
 
+// The pitch of the board (and of its twin, the solution) in a room of along x across, the board
+// and the solution (or the design button, of length button) one after the other along.
+int TwinPitch(int along, int across, int n, int button)
+{
+    const int boardCells = n + 2;
+    return std::min({MaxCell + 1, PitchFitting(across, boardCells), PitchFitting(along - CompactGap, boardCells + n),
+                     PitchFitting(along - CompactGap - button, boardCells)});
+}
+
 Layout Compact(QSize client, int n)
 {
     Layout layout;
@@ -94,9 +105,8 @@ Layout Compact(QSize client, int n)
     // The buttons as large as a fingertip where a group of five fits across, never below 36.
     const int side = std::clamp((across - 2 * Pad - (LeftGroupCount - 1) * Pad) / LeftGroupCount, MinToolSide,
                                 TouchTarget);
-    const int maxPitch = TouchTarget + 1;
     const int boardCells = n + 2;
-    QRect area;     // where the board and the solution go
+    const QSize button = CompactDesignButton;
 
     if (portrait) {
         const bool oneRow = 2 * Pad + 2 * lineLength(side) + GroupGap <= w;
@@ -112,43 +122,44 @@ Layout Compact(QSize client, int n)
             PlaceGroup(layout, 0, QPoint(x, Pad), side, true);
             PlaceGroup(layout, LeftGroupCount, QPoint(x, 2 * Pad + side), side, true);
         }
-        area = QRect(Edge, strip + Edge, w - 2 * Edge, h - strip - 2 * Edge);
-        // Below the board: the solution, at least in its smallest cells, or the design button.
-        const int below = std::max(CompactGap + n * (MinSolutionCell + 1), Edge + CompactDesignButton.height());
-        const int pitch = std::min({maxPitch, PitchFitting(area.width(), boardCells),
-                                    PitchFitting(area.height() - below, boardCells)});
+        const QRect area(Edge, strip + Edge, w - 2 * Edge, h - strip - 2 * Edge);
+        // Below the board: the solution, or the design button 8 under it.
+        const int pitch = TwinPitch(area.height(), area.width(), n, Edge + button.height() - CompactGap);
         const int boardSide = boardCells * pitch;
-        layout.board = QPoint(area.x() + (area.width() - boardSide) / 2, area.y());
-        const int solutionTop = layout.board.y() + boardSide + CompactGap;
-        const int solutionPitch = std::min(pitch, PitchFitting(area.y() + area.height() - solutionTop, n));
+        const int below = std::max(CompactGap + n * pitch, Edge + button.height());
+        layout.board = QPoint(area.x() + (area.width() - boardSide) / 2,
+                              area.y() + std::max(0, (area.height() - boardSide - below) / 2));
+        layout.solution = QPoint(layout.board.x() + pitch, layout.board.y() + boardSide + CompactGap);
+        const int buttonX = std::clamp(layout.board.x() + (boardSide - button.width()) / 2, 0, std::max(0, w - button.width()));
+        layout.designButton = QRect(QPoint(buttonX, layout.board.y() + boardSide + Edge), button);
         layout.cell = pitch - 1;
-        layout.solutionCell = solutionPitch - 1;
-        // Under the board's inner columns.
-        layout.solution = QPoint(layout.board.x() + pitch, solutionTop);
-        layout.designButton = QRect(QPoint(layout.board.x() + (boardSide - CompactDesignButton.width()) / 2,
-                                           layout.board.y() + boardSide + Edge),
-                                    CompactDesignButton);
     } else {
         const int strip = 3 * Pad + 2 * side;
         layout.toolBar = QRect(0, 0, strip, h);
         const int y = std::max(Pad, (h - lineLength(side)) / 2);
         PlaceGroup(layout, 0, QPoint(Pad, y), side, false);
         PlaceGroup(layout, LeftGroupCount, QPoint(2 * Pad + side, y), side, false);
-        area = QRect(strip + Edge, Edge, w - strip - 2 * Edge, h - 2 * Edge);
-        // Beside the board: the solution, at least in its smallest cells, or the design button.
-        const int beside = CompactGap + std::max(n * (MinSolutionCell + 1), CompactDesignButton.width());
-        const int pitch = std::min({maxPitch, PitchFitting(area.height(), boardCells),
-                                    PitchFitting(area.width() - beside, boardCells)});
+        const QRect area(strip + Edge, Edge, w - strip - 2 * Edge, h - 2 * Edge);
+        // Beside the board: the solution, and the design button in its place; or, on a page
+        // nearly square, where that leaves the board larger, the design button under the board.
+        const int besidePitch = TwinPitch(area.width(), area.height(), n, button.width());
+        const int underPitch = std::min(TwinPitch(area.width(), area.height(), n, 0),
+                                        PitchFitting(area.height() - Edge - button.height(), boardCells));
+        const bool under = underPitch > besidePitch;
+        const int pitch = under ? underPitch : besidePitch;
         const int boardSide = boardCells * pitch;
-        layout.board = QPoint(area.x(), area.y() + (area.height() - boardSide) / 2);
-        const int solutionLeft = layout.board.x() + boardSide + CompactGap;
-        const int solutionPitch = std::min(pitch, PitchFitting(area.x() + area.width() - solutionLeft, n));
+        const int beside = CompactGap + std::max(n * pitch, under ? 0 : button.width());
+        const int high = boardSide + (under ? Edge + button.height() : 0);
+        layout.board = QPoint(area.x() + std::max(0, (area.width() - boardSide - beside) / 2),
+                              area.y() + std::max(0, (area.height() - high) / 2));
+        layout.solution = QPoint(layout.board.x() + boardSide + CompactGap, layout.board.y() + pitch);
+        const int underX = std::clamp(layout.board.x() + (boardSide - button.width()) / 2, area.x(),
+                                      std::max(area.x(), w - Edge - button.width()));
+        layout.designButton = under ? QRect(QPoint(underX, layout.board.y() + boardSide + Edge), button)
+                                    : QRect(layout.solution, button);
         layout.cell = pitch - 1;
-        layout.solutionCell = solutionPitch - 1;
-        // Level with the board's inner rows.
-        layout.solution = QPoint(solutionLeft, layout.board.y() + pitch);
-        layout.designButton = QRect(layout.solution, CompactDesignButton);
     }
+    layout.solutionCell = layout.cell;
     layout.targetFontPixels = FontFor(layout.cell);
     return layout;
 }

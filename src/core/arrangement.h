@@ -18,6 +18,11 @@ constexpr int LeftGroupCount = 5;
 constexpr QSize DesktopFloor(640, 480);
 // A fingertip: the least cell side and the tool button side the compact layout aims for.
 constexpr int TouchTarget = 44;
+// The largest cell the compact layout grows a small board to: twice the desktop's ball with its
+// inset, so the ball fills its cell as closely as on the desktop at every whole pixel ratio. Beyond
+// it the 25-pixel ball pictures show as coarse blocks and a 3 x 3 board fills a phone like a
+// poster rather than this game's board.
+constexpr int MaxCell = 54;
 // The least tool button side.
 constexpr int MinToolSide = 36;
 // Side of the ball pictures, in their own pixels.
@@ -57,8 +62,11 @@ bool IsCompact(QSize client, bool fillsPage);
 // board at top 80; the design button centred 8 pixels under the board. Compact: the buttons at
 // least 36 square (44 where they fit), in two rows above the board in portrait (one where all ten
 // fit) and in two columns left of it in landscape, the left-hand group first; the board as large
-// as fits up to cells of 44, with the solution below it in portrait and beside it in landscape,
-// its cells no larger than the board's.
+// as fits up to cells of MaxCell, with the solution, its twin in the same cells, below its inner
+// columns in portrait and level with its inner rows in landscape; the design button, a fingertip
+// high and as wide as the desktop's grown to that height, where the solution goes (under the board
+// on a landscape page nearly square, where that leaves the board larger). The board and
+// the solution stand in the middle of the room beside the tool bar.
 Layout Arrange(QSize client, int netSize, bool fillsPage);
 
 // The side, in device pixels, of a picture of art pixels drawn into a square of available logical

@@ -2,21 +2,28 @@
 #include "core/helptext.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 namespace HelpText {
 
 QString ForPlatform(const QString &html, Platform platform)
 {
-    const QString own = platform == Platform::Browser ? QStringLiteral("browser") : QStringLiteral("desktop");
-    const QString other = platform == Platform::Browser ? QStringLiteral("desktop") : QStringLiteral("browser");
+    const bool browser = platform != Platform::Desktop;
+    const bool touch = platform == Platform::Phone;
+    const QStringList own {browser ? QStringLiteral("browser") : QStringLiteral("desktop"),
+                           touch ? QStringLiteral("touch") : QStringLiteral("mouse")};
+    const QStringList other {browser ? QStringLiteral("desktop") : QStringLiteral("browser"),
+                             touch ? QStringLiteral("mouse") : QStringLiteral("touch")};
     const auto passage = [](const QString &name) {
         return QRegularExpression(QStringLiteral("<!--%1-->(.*?)<!--/%1-->").arg(name),
                                   QRegularExpression::DotMatchesEverythingOption);
     };
     QString text = html;
-    text.remove(passage(other));
+    for (const QString &name : other)
+        text.remove(passage(name));
     // Only the marks of passages that close: a lone mark stays, where a test of the text finds it.
-    text.replace(passage(own), QStringLiteral("\\1"));
+    for (const QString &name : own)
+        text.replace(passage(name), QStringLiteral("\\1"));
     return text;
 }
 

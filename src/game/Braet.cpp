@@ -88,6 +88,7 @@ void TfmBraet::CreateControls()
         button->setGeometry(start.tools[tool]);
         button->SetGlyph(QString::fromLatin1(glyph));
         button->SetCommand(findChild<QAction *>(QStringLiteral("ac") + QLatin1String(name + 2)));
+        button->SetNamedByLongPress(true);
         return button;
     };
     using Tool = Arrangement::Tool;

@@ -36,7 +36,12 @@ void TfmBraet::ShowGame()
     // Centred 8 pixels under the board on the desktop.
     if (designing && bbOK->isHidden())
         PlaceDesignButton(CurrentLayout());
-    acOK->setEnabled(designing && Rules::DesignHasBall(m_game));
+    // The focus would pass on to the next in the tab order, the last tool button, as the design
+    // button is disabled or hides: the board the design was made on keeps it.
+    const bool handing = designing && Rules::DesignHasBall(m_game);
+    if (!handing && focusWidget() == bbOK)
+        sgNet->setFocus(Qt::OtherFocusReason);
+    acOK->setEnabled(handing);
     acOK->setVisible(designing);
     acFortryd->setEnabled(Rules::CanUndo(m_game));
     acGentag->setEnabled(Rules::CanRedo(m_game));

@@ -128,7 +128,9 @@ namespace HelpViewer {
 
 QString ForThisPlatform(const QString &html)
 {
-    return HelpText::ForPlatform(html, Browser::InBrowser ? HelpText::Platform::Browser : HelpText::Platform::Desktop);
+    if (!Browser::InBrowser)
+        return HelpText::ForPlatform(html, HelpText::Platform::Desktop);
+    return HelpText::ForPlatform(html, Placement::CompactArrangement() ? HelpText::Platform::Phone : HelpText::Platform::Browser);
 }
 
 QString ContentResource(const QString &helpFile)
@@ -158,8 +160,9 @@ HelpWindow::HelpWindow(QWidget *parent)
     : ModalForm(parent)
 {
     setWindowTitle(tr("Rundfang - Vejledning"));
+    // On a phone the help fills the screen already, and the page could not maximise it further.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMaximizeButtonHint);
+                   | (Placement::CompactArrangement() ? Qt::WindowFlags() : Qt::WindowMaximizeButtonHint));
     Browser = new HelpBrowser(this);
     Browser->setObjectName(QStringLiteral("Browser"));
     Browser->setOpenExternalLinks(true);
@@ -178,9 +181,9 @@ HelpWindow::HelpWindow(QWidget *parent)
 void HelpWindow::Arrange(bool compact)
 {
     // Its own size wherever the screen has room for it, placing makes it smaller where not; on a
-    // phone "Luk" is a fingertip high.
+    // phone the whole screen, with "Luk" a fingertip high.
     m_close->setMinimumHeight(compact ? Arrangement::TouchTarget : 0);
-    resize(DesignSize);
+    resize(compact ? Placement::AvailableClient(this) : DesignSize);
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent *event)

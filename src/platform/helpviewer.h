@@ -25,7 +25,8 @@ void ShowTopic(QWidget *parent, const QString &helpFile, int topic, std::functio
 QString ContentResource(const QString &helpFile);
 // The anchor of a topic.
 QString TopicAnchor(int topic);
-// A help text with the passages that hold where the game runs, on the desktop or in a browser.
+// A help text with the passages that hold where the game runs: on the desktop, in a browser, or
+// in a browser on a phone (the touch arrangement), where it speaks of taps.
 QString ForThisPlatform(const QString &html);
 }
 

@@ -6,10 +6,14 @@
 
 #include <QAction>
 #include <QBitmap>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleHints>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QToolTip>
+#include <QTouchEvent>
 
 namespace {
 
@@ -50,12 +54,29 @@ QPixmap Transparent(const QImage &image)
     return pixmap;
 }
 
+// How long the name stays once the finger that held the button has lifted.
+constexpr int NameAfterLift = 1500;
+
 } // namespace
 
 PictureButton::PictureButton(QWidget *parent)
     : QPushButton(parent)
 {
     setAutoDefault(false);
+    m_hold.setSingleShot(true);
+    connect(&m_hold, &QTimer::timeout, this, [this] {
+        m_held = true;
+        setDown(false);
+        ShowName();
+    });
+    // A tip shown again with its own text keeps its first time on the screen, so the button
+    // takes it away itself.
+    m_nameShown.setSingleShot(true);
+    m_nameShown.setInterval(NameAfterLift);
+    connect(&m_nameShown, &QTimer::timeout, this, [this] {
+        if (QToolTip::isVisible() && QToolTip::text() == toolTip())
+            QToolTip::hideText();
+    });
 }
 
 PictureButton::PictureButton(Kind kind, const QString &caption, QWidget *parent)
@@ -189,8 +210,73 @@ void PictureButton::ShowCommand()
         setToolTip(hint);
 }
 
+void PictureButton::SetNamedByLongPress(bool on)
+{
+    m_namedByLongPress = on;
+    setAttribute(Qt::WA_AcceptTouchEvents, on);
+}
+
+void PictureButton::ShowName()
+{
+    // Below the button, clear of the finger on it; the tip itself keeps to the screen.
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), toolTip(), this);
+}
+
+bool PictureButton::TouchEvent(QEvent *event)
+{
+    const auto *touch = static_cast<QTouchEvent *>(event);
+    const QPointF point = touch->points().isEmpty() ? QPointF(-1, -1) : touch->points().first().position();
+    const bool on = rect().contains(point.toPoint());
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+        QToolTip::hideText();
+        m_nameShown.stop();
+        m_held = false;
+        if (focusPolicy() & Qt::ClickFocus)
+            setFocus(Qt::MouseFocusReason);
+        setDown(true);
+        m_hold.start(QGuiApplication::styleHints()->mousePressAndHoldInterval());
+        break;
+    case QEvent::TouchUpdate:
+        // A finger that slides off lets go of the button, as the mouse does.
+        setDown(on && !m_held);
+        if (!on)
+            m_hold.stop();
+        break;
+    case QEvent::TouchEnd: {
+        const bool tapped = isDown() && on && !m_held;
+        m_hold.stop();
+        setDown(false);
+        if (m_held)
+            m_nameShown.start();
+        else if (tapped)
+            click();
+        break;
+    }
+    default:    // cancelled
+        m_hold.stop();
+        setDown(false);
+        if (m_held)
+            m_nameShown.start();
+        break;
+    }
+    event->accept();
+    return true;
+}
+
 bool PictureButton::event(QEvent *event)
 {
+    if (m_namedByLongPress && isEnabled()) {
+        switch (event->type()) {
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            return TouchEvent(event);
+        default:
+            break;
+        }
+    }
     // Enter belongs to the focused button before any command of its window that has the key.
     if (event->type() == QEvent::ShortcutOverride) {
         const auto *key = static_cast<QKeyEvent *>(event);

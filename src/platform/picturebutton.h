@@ -4,6 +4,7 @@
 #pragma once
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 
 class QAction;
 
@@ -44,6 +45,11 @@ public:
     void SetCommand(QAction *command);
     QAction *Command() const { return m_command; }
 
+    // On: a finger held on the button for the platform's press-and-hold time shows its tool tip,
+    // as a phone names a button that shows only a picture, and the button is not clicked; a
+    // shorter tap clicks it as the mouse does. The mouse and its tool tips are as before.
+    void SetNamedByLongPress(bool on);
+
     // The letter after '&' in the caption, upper-cased; a null QChar when there is none.
     QChar Accelerator() const;
 
@@ -56,6 +62,8 @@ protected:
 
 private:
     void ShowCommand();
+    bool TouchEvent(QEvent *event);
+    void ShowName();
 
     Kind m_kind = Kind::Custom;
     QPixmap m_glyph;
@@ -64,4 +72,8 @@ private:
     bool m_cancel = false;
     bool m_defaultButton = false;
     QAction *m_command = nullptr;
+    bool m_namedByLongPress = false;
+    QTimer m_hold;              // runs while a finger is down and has not yet been held
+    bool m_held = false;        // the finger down has shown the name
+    QTimer m_nameShown;         // runs from the lift of a finger that showed the name
 };

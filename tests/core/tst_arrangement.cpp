@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 
 using namespace Arrangement;
 
@@ -100,27 +101,30 @@ private slots:
         QCOMPARE(Arrange(client, 5, fillsPage).compact, compact);
     }
 
-    // Every size on the phones of the table: the cell each gets (44 wherever a board of 44 fits
-    // beside the tool bar, else the largest that fits) and what must hold for all of them.
+    // Every size on the phones of the table: the cell each gets, and what must hold for all of
+    // them. The board and its twin, the solution in the same cells, share the screen beside the
+    // tool bar; cells grow up to 54 where the screen has room.
     void phonePages_data()
     {
         QTest::addColumn<QSize>("page");
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("cell");
-        // 304 pixels across for the board: 44 up to size 4, then 304 / (n + 2) less the grid line.
-        AddSizes("320 x 568", QSize(320, 568), {44, 44, 42, 37, 32, 29, 26});
-        // 374 across: 44 up to size 6.
-        AddSizes("390 x 844", QSize(390, 844), {44, 44, 44, 44, 40, 36, 33});
-        // 374 high beside the two columns of buttons: 44 up to size 6.
-        AddSizes("844 x 390", QSize(844, 390), {44, 44, 44, 44, 40, 36, 33});
-        AddSizes("568 x 320", QSize(568, 320), {44, 44, 42, 37, 32, 29, 26});
-        // A square page is a portrait one: the buttons in two rows above, the board in 278
-        // pixels of height less what the solution needs below it.
-        AddSizes("400 x 400", QSize(400, 400), {44, 35, 28, 23, 19, 16, 13});
-        AddSizes("400 x 401", QSize(400, 401), {44, 35, 28, 23, 19, 16, 13});
-        // One pixel wider is landscape: 279 across beside the two columns of buttons, less 132
-        // for the design button beside the board.
-        AddSizes("401 x 400", QSize(401, 400), {28, 23, 20, 17, 15, 13, 12});
+        // 374 across: 54 up to size 4, then 374 / (n + 2) less the grid line.
+        AddSizes("390 x 844", QSize(390, 844), {54, 54, 52, 45, 40, 36, 33});
+        AddSizes("844 x 390", QSize(844, 390), {54, 54, 52, 45, 40, 36, 33});
+        // 446 high below the tool bar for the board and the solution in the same cells:
+        // (446 - 12) / (2n + 2) less the grid line.
+        AddSizes("320 x 568", QSize(320, 568), {53, 42, 35, 30, 26, 23, 20});
+        // 446 across beside the tool bar; at size 3 the design button (171) beside the board
+        // is wider than the solution.
+        AddSizes("568 x 320", QSize(568, 320), {51, 42, 35, 30, 26, 23, 20});
+        // A square page is a portrait one: the buttons in two rows above, the board and the
+        // solution in 278 pixels of height: (278 - 12) / (2n + 2) less the grid line.
+        AddSizes("400 x 400", QSize(400, 400), {32, 25, 21, 18, 15, 13, 12});
+        AddSizes("400 x 401", QSize(400, 401), {32, 25, 21, 18, 15, 13, 12});
+        // One pixel wider is landscape: 279 across beside the two columns of buttons, the design
+        // button under the board, where beside it (171 wide) it would leave the board smaller.
+        AddSizes("401 x 400", QSize(401, 400), {32, 25, 21, 18, 15, 13, 12});
     }
 
     void phonePages()
@@ -161,7 +165,31 @@ private slots:
             QVERIFY2(solution.top() > board.bottom(), qPrintable(Text(board) + " / " + Text(solution)));
         else
             QVERIFY2(solution.left() > board.right(), qPrintable(Text(board) + " / " + Text(solution)));
-        QVERIFY(layout.solutionCell <= layout.cell && layout.solutionCell >= 10);
+        // The solution is the board's twin: its cells the board's, each under (or level with)
+        // the board's inner column (row) of the same number.
+        QCOMPARE(layout.solutionCell, layout.cell);
+        const int pitch = layout.cell + 1;
+        if (portrait)
+            QCOMPARE(solution.left(), board.left() + pitch);
+        else
+            QCOMPARE(solution.top(), board.top() + pitch);
+        QVERIFY(layout.cell <= MaxCell);
+
+        // What the board and the solution leave free is shared out evenly on either side of them.
+        const QRect design = layout.designButton;
+        if (portrait) {
+            const int above = board.top() - layout.toolBar.bottom();
+            const int below = screen.bottom() - std::max(solution.bottom(), design.bottom());
+            QVERIFY2(std::abs(above - below) <= 1, qPrintable(QStringLiteral("%1 above, %2 below").arg(above).arg(below)));
+            QVERIFY(std::abs(board.left() - (screen.right() - board.right())) <= 1);
+        } else {
+            const int before = board.left() - layout.toolBar.right();
+            const int after = screen.right() - std::max(solution.right(), design.right());
+            QVERIFY2(std::abs(before - after) <= 1, qPrintable(QStringLiteral("%1 before, %2 after").arg(before).arg(after)));
+            // The design button may stand under the board on a page nearly square.
+            const int bottom = std::max(board.bottom(), design.bottom());
+            QVERIFY(std::abs(board.top() - (screen.bottom() - bottom)) <= 1);
+        }
 
         // The design button, where the solution goes, large enough for a finger.
         QVERIFY(screen.contains(layout.designButton));
@@ -173,24 +201,31 @@ private slots:
     }
 
     // Where things stand on a phone, written out: the buttons in two rows above a board in the
-    // middle, or two columns beside it.
+    // middle, or two columns beside it, the solution the board's twin.
     void phoneGeometryWrittenOut()
     {
         const Layout portrait = Arrange(QSize(390, 844), 3, true);
         QCOMPARE(portrait.toolBar, QRect(0, 0, 390, 106));
         for (int i = 0; i < ToolCount; ++i)
             QCOMPARE(portrait.tools[i], QRect(73 + (i % 5) * 50, i < 5 ? 6 : 56, 44, 44));
-        QCOMPARE(portrait.BoardRect(3), QRect(82, 114, 225, 225));
-        QCOMPARE(portrait.SolutionRect(3), QRect(127, 351, 135, 135));
-        QCOMPARE(portrait.designButton, QRect(134, 347, 120, 44));
+        QCOMPARE(portrait.BoardRect(3), QRect(57, 249, 275, 275));
+        QCOMPARE(portrait.SolutionRect(3), QRect(112, 536, 165, 165));
+        QCOMPARE(portrait.designButton, QRect(109, 532, 171, 44));
 
         const Layout landscape = Arrange(QSize(844, 390), 9, true);
         QCOMPARE(landscape.toolBar, QRect(0, 0, 106, 390));
         for (int i = 0; i < ToolCount; ++i)
             QCOMPARE(landscape.tools[i], QRect(i < 5 ? 6 : 56, 73 + (i % 5) * 50, 44, 44));
-        QCOMPARE(landscape.BoardRect(9), QRect(114, 8, 374, 374));
-        QCOMPARE(landscape.SolutionRect(9), QRect(500, 42, 306, 306));
-        QCOMPARE(landscape.designButton, QRect(500, 42, 120, 44));
+        QCOMPARE(landscape.BoardRect(9), QRect(129, 8, 374, 374));
+        QCOMPARE(landscape.SolutionRect(9), QRect(515, 42, 306, 306));
+        QCOMPARE(landscape.designButton, QRect(515, 42, 171, 44));
+
+        // Regression: on the smallest phone the solution had cells of 15 under the board's 26,
+        // out of line with its columns.
+        const Layout small = Arrange(QSize(320, 568), 9, true);
+        QCOMPARE(small.BoardRect(9), QRect(44, 121, 231, 231));
+        QCOMPARE(small.SolutionRect(9), QRect(65, 364, 189, 189));
+        QCOMPARE(small.designButton, QRect(74, 360, 171, 44));
     }
 
     // A page too narrow for two rows of 44 still gets buttons of 36, and all ten fit one row
@@ -217,6 +252,8 @@ private slots:
         QTest::newRow("a cell of 44 at ratio 3") << 40 << 3.0 << 100;
         QTest::newRow("a cell of 44 at ratio 2") << 40 << 2.0 << 75;
         QTest::newRow("a cell of 44 at ratio 1") << 40 << 1.0 << 25;
+        QTest::newRow("the largest cell, 54, at ratio 3") << 50 << 3.0 << 150;
+        QTest::newRow("the largest cell at ratio 2") << 50 << 2.0 << 100;
         QTest::newRow("ratio 1.5: no third of a pixel") << 25 << 1.5 << 25;
         QTest::newRow("too small for one: the whole square") << 10 << 2.0 << 20;
         QTest::newRow("nothing") << 0 << 3.0 << 0;

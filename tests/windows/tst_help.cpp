@@ -191,6 +191,7 @@ private slots:
         QTest::addColumn<HelpText::Platform>("platform");
         QTest::newRow("desktop") << HelpText::Platform::Desktop;
         QTest::newRow("browser") << HelpText::Platform::Browser;
+        QTest::newRow("phone") << HelpText::Platform::Phone;
     }
 
     void bothLanguagesSayTheSame()
@@ -230,9 +231,11 @@ private slots:
         }
     }
 
-    // The texts mark the passages that hold only on the desktop or only in a browser; every mark
-    // has its partner, and in a browser the help tells of the PDF download, not of a printer, and
-    // of the run that is kept until the player closes the game, where the desktop keeps nothing.
+    // The texts mark the passages that hold only on the desktop or only in a browser, and only
+    // with a mouse or only by touch; every mark has its partner. In a browser the help tells of
+    // the PDF download, not of a printer, and of the run that is kept until the player closes the
+    // game, where the desktop keeps nothing; on a phone of taps, the long press, the step buttons
+    // and where the solution stands, and of no mouse, no Alt+O and no arrows of the size box.
     void platformPassages_data()
     {
         QTest::addColumn<QString>("resource");
@@ -240,14 +243,28 @@ private slots:
         QTest::addColumn<QString>("download");      // the settings' Printer page in a browser
         QTest::addColumn<QString>("nothingKept");   // the desktop's close
         QTest::addColumn<QString>("forgotten");     // the browser's close
+        QTest::addColumn<QStringList>("mouse");     // what only a player with a mouse is told
+        QTest::addColumn<QStringList>("touch");     // what only a player on a phone is told
         QTest::newRow("Danish") << ":/help/rundfang.html" << "Printer indstilling"
                                 << "Udskrifter hentes som PDF-filen Rundfang.pdf, som du udskriver fra browseren."
                                 << "Rundfang gemmer intet"
-                                << "Lukker du Rundfang her, glemmes det hele, og næste gang begynder spillet forfra.";
+                                << "Lukker du Rundfang her, glemmes det hele, og næste gang begynder spillet forfra."
+                                << QStringList {"Klik på et felt", "slipper museknappen", "Hold musen over en knap",
+                                                "bruge pilene", "Alt+O", "til højre for nettet.", "med musen"}
+                                << QStringList {"Tryk på et felt", "løfter fingeren", "Hold fingeren på en knap for at se dens navn",
+                                                "så gør knappen ingenting", "trykke på knapperne &minus; og +",
+                                                "under nettet, eller til højre for det, når telefonen ligger ned",
+                                                "med fingeren"};
         QTest::newRow("English") << ":/help/rundfang_en.html" << "Printer setup"
                                  << "Prints are downloaded as the PDF file Rundfang.pdf, which you print from the browser."
                                  << "Rundfang saves nothing"
-                                 << "If you close Rundfang here, all of it is forgotten, and the next time the game starts afresh.";
+                                 << "If you close Rundfang here, all of it is forgotten, and the next time the game starts afresh."
+                                 << QStringList {"Click a square", "release the mouse button", "Hold the mouse over a button",
+                                                 "use the arrows", "Alt+O", "to the right of the grid.", "with the mouse"}
+                                 << QStringList {"Tap a square", "lift your finger", "Hold your finger on a button to see its name",
+                                                 "the button then does nothing", "tap the &minus; and + buttons",
+                                                 "below the grid, or to the right of it when the phone lies on its side",
+                                                 "with your finger"};
     }
 
     void platformPassages()
@@ -257,25 +274,39 @@ private slots:
         QFETCH(QString, download);
         QFETCH(QString, nothingKept);
         QFETCH(QString, forgotten);
+        QFETCH(QStringList, mouse);
+        QFETCH(QStringList, touch);
         const QString html = ReadResource(resource);
         QVERIFY(html.contains(QStringLiteral("<!--browser-->")));
-        const QString desktop = HelpText::ForPlatform(html, HelpText::Platform::Desktop);
-        const QString browser = HelpText::ForPlatform(html, HelpText::Platform::Browser);
-        for (const QString &text : {desktop, browser})
-            QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("<!--/?(desktop|browser)-->"))), "a mark without its partner");
-        QVERIFY(PlainText(desktop).contains(printer));
-        QVERIFY(!PlainText(desktop).contains(download));
-        QVERIFY(!PlainText(browser).contains(printer));
-        QVERIFY(PlainText(browser).contains(download));
-        QVERIFY(PlainText(desktop).contains(nothingKept));
-        QVERIFY(!PlainText(desktop).contains(forgotten));
-        QVERIFY(!PlainText(browser).contains(nothingKept));
-        QVERIFY(PlainText(browser).contains(forgotten));
+        const QString desktop = PlainText(HelpText::ForPlatform(html, HelpText::Platform::Desktop));
+        const QString browser = PlainText(HelpText::ForPlatform(html, HelpText::Platform::Browser));
+        const QString phone = PlainText(HelpText::ForPlatform(html, HelpText::Platform::Phone));
+        for (const QString &text : {desktop, browser, phone})
+            QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("<!--/?(desktop|browser|mouse|touch)-->"))), "a mark without its partner");
+        QVERIFY(desktop.contains(printer));
+        QVERIFY(!desktop.contains(download));
+        QVERIFY(desktop.contains(nothingKept));
+        QVERIFY(!desktop.contains(forgotten));
+        for (const QString &text : {browser, phone}) {
+            QVERIFY(!text.contains(printer));
+            QVERIFY(text.contains(download));
+            QVERIFY(!text.contains(nothingKept));
+            QVERIFY(text.contains(forgotten));
+        }
+        for (const QString &phrase : mouse) {
+            QVERIFY2(desktop.contains(phrase) && browser.contains(phrase), qPrintable(phrase));
+            QVERIFY2(!phone.contains(phrase), qPrintable(phrase));
+        }
+        for (const QString &phrase : touch) {
+            QVERIFY2(phone.contains(phrase), qPrintable(phrase));
+            QVERIFY2(!desktop.contains(phrase) && !browser.contains(phrase), qPrintable(phrase));
+        }
         // The viewer shows this platform's text.
         HelpWindow window;
         QVERIFY(window.Open(resource, QString()));
         QVERIFY(window.Browser->toPlainText().contains(printer));
         QVERIFY(!window.Browser->toPlainText().contains(download));
+        QVERIFY(window.Browser->toPlainText().contains(mouse.first()));
     }
 
     void topics_data()

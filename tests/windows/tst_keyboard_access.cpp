@@ -8,6 +8,7 @@
 #include "platform/picturebutton.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QPainter>
 
 class TestKeyboardAccess : public QObject
@@ -170,6 +171,40 @@ private slots:
         QVERIFY(Button("bbOK")->isEnabled());
         QTest::keyClick(BoardGrid(), Qt::Key_Return);     // Enter still hands the design over
         QCOMPARE(Shown().GameState, gsPlayingOwn);
+    }
+
+    // Regression: after a click on the design button the focus jumped to the last tool button,
+    // "Afslut", as the button it was on hid. However the design is handed over, the board keeps
+    // (or takes back) the focus, and the arrows and Space go on playing there.
+    void handOverLeavesTheFocusOnTheBoard_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a click on the button") << "click";
+        QTest::newRow("Enter on the board") << "enter";
+        QTest::newRow("Space on the button, reached by Tab") << "tab";
+    }
+
+    void handOverLeavesTheFocusOnTheBoard()
+    {
+        QFETCH(QString, how);
+        Apply(Rules::BeginDesign);
+        game->Click(2, 2);
+        QCOMPARE(QApplication::focusWidget(), BoardGrid());
+        PictureButton *button = Button("bbOK");
+        if (how == u"click") {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (how == u"enter") {
+            QTest::keyClick(BoardGrid(), Qt::Key_Return);
+        } else {
+            button->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), button);
+            QTest::keyClick(button, Qt::Key_Space);
+        }
+        QCOMPARE(Shown().GameState, gsPlayingOwn);
+        QVERIFY(button->isHidden());
+        QCOMPARE(QApplication::focusWidget(), BoardGrid());
+        Keys({Qt::Key_Right, Qt::Key_Space});
+        QCOMPARE(game->Board(), QStringLiteral("TFF/FFF/FFF"));
     }
 
     void escapeStillRestartsFromTheBoard()

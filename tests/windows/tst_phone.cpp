@@ -5,6 +5,7 @@
 // scrolls under a finger. The test makes its own offscreen screens: the phone, and the phone turned
 // over beside it.
 #include "support/gamefixture.h"
+#include "support/inkextent.h"
 #include "support/modalanswers.h"
 #include "support/offscreenscreens.h"
 
@@ -14,22 +15,28 @@
 #include "platform/windowplacement.h"
 #include "platform/picturebutton.h"
 #include "platform/spinedit.h"
+#include "platform/translation.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QPointingDevice>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QScroller>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextLayout>
+#include <QToolTip>
 #include <QToolButton>
 #include <QWindow>
+
+Q_DECLARE_METATYPE(Language)
 
 namespace {
 
@@ -253,40 +260,203 @@ private slots:
         }
     }
 
-    // A ball in a cell of 44 at ratio 3 is 100 device pixels: four a picture pixel, centred.
-    void ballsGrowByWholeDevicePixels()
+    // Regression: the design button under the board read "✓.øs opgaver" for "Løs opgaven", the
+    // glyph over the first letter and the last cut off. Its caption is drawn whole beside the
+    // glyph, in both languages, enabled or not, in both arrangements.
+    void designButtonShowsItsWholeCaption_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("turned");
+        for (const Language language : {Language::Danish, Language::English}) {
+            const char *name = language == Language::Danish ? "Danish" : "English";
+            for (const bool enabled : {false, true}) {
+                for (const bool turned : {false, true})
+                    QTest::addRow("%s, %s%s", name, enabled ? "enabled" : "not yet enabled", turned ? ", turned over" : "")
+                        << language << enabled << turned;
+            }
+        }
+    }
+
+    void designButtonShowsItsWholeCaption()
+    {
+        QFETCH(Language, language);
+        QFETCH(bool, enabled);
+        QFETCH(bool, turned);
+        QVERIFY(InstallTranslation(*QCoreApplication::instance(), language));
+        const auto danish = qScopeGuard([] { InstallTranslation(*QCoreApplication::instance(), Language::Danish); });
+        Phone phone;
+        QVERIFY(phone.Ready());
+        if (turned) {
+            phone.TurnOver(OtherScreen());
+            QTRY_COMPARE(phone.window->size(), OtherScreen()->geometry().size());
+        }
+        Apply(Rules::BeginDesign);
+        if (enabled)
+            phone.Click(2, 2);
+        PictureButton *button = Button("bbOK");
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->isEnabled(), enabled);
+        QCOMPARE(button->geometry(), Arrangement::Arrange(phone.window->size(), Shown().N, true).designButton);
+        QCOMPARE(button->text(), language == Language::Danish ? QStringLiteral("Løs opgaven") : QStringLiteral("Solve puzzle"));
+        button->clearFocus();
+        const QImage image = button->grab().toImage();
+        const double ratio = image.devicePixelRatio();
+        const QColor text = button->palette().color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+        const QColor face = image.pixelColor(image.width() / 2, int(4 * ratio));
+        // The caption's ink: the band of its line, right of the glyph, inside the bevel.
+        const QFontMetrics metrics(button->font());
+        const int glyphEnd = int((2 + button->Glyph().width()) * ratio);
+        const int bevel = int(3 * ratio);
+        const QRect band(glyphEnd, int((button->height() - metrics.height()) / 2 * ratio), image.width() - bevel - glyphEnd,
+                         int(metrics.height() * ratio));
+        const auto distance = [](const QColor &a, const QColor &b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        };
+        // Nearer the caption's colour than the face's.
+        const auto nearText = [&](QRgb pixel) { return 2 * distance(QColor(pixel), text) < distance(face, text); };
+        const QRect ink = InkExtent(image, band, nearText);
+        const QString seen = QStringLiteral("ink %1 in a button of %2 device pixels, the glyph to %3, the caption %4 wide")
+                                 .arg(Text(ink)).arg(image.width()).arg(glyphEnd).arg(metrics.horizontalAdvance(button->text()) * ratio);
+        QVERIFY2(!ink.isEmpty(), qPrintable(seen));
+        // Clear of the glyph and of the bevel on the right, and as wide as the caption written out.
+        QVERIFY2(ink.left() > glyphEnd + ratio, qPrintable(seen));
+        QVERIFY2(ink.right() < band.right() - ratio, qPrintable(seen));
+        QVERIFY2(ink.width() >= (metrics.boundingRect(button->text()).width() - 2) * ratio, qPrintable(seen));
+    }
+
+    // Regression: a long press on a tool button clicked it, and nothing on a phone told its name.
+    // A finger held on it shows the name below it, clear of the finger, and runs nothing; a tap
+    // runs the command; a finger that slides off does neither. The mouse still gets the tool tip.
+    void longPressNamesAToolButton_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");          // the tool tip shown, empty for none
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("tap") << "tap" << "bbBegynd" << "" << true;
+        QTest::newRow("held") << "hold" << "bbBegynd" << "Start opgave" << false;
+        QTest::newRow("held, another") << "hold" << "bbVis" << "Vis løsning" << false;
+        QTest::newRow("slid off") << "slide" << "bbBegynd" << "" << false;
+        QTest::newRow("the mouse resting on it") << "hover" << "bbBegynd" << "Start opgave" << false;
+    }
+
+    void longPressNamesAToolButton()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        QFETCH(bool, runs);
+        Phone phone;
+        QVERIFY(phone.Ready());
+        TfmBraet *w = phone.window;
+        PictureButton *tool = Button(qPrintable(button));
+        const QPoint on = tool->mapTo(w, tool->rect().center());
+        QSignalSpy ran(tool->Command(), &QAction::triggered);
+        if (gesture == u"hover") {
+            QHelpEvent help(QEvent::ToolTip, tool->rect().center(), tool->mapToGlobal(tool->rect().center()));
+            QCoreApplication::sendEvent(tool, &help);
+        } else {
+            QTest::touchEvent(w, Finger()).press(0, on, w);
+            if (gesture == u"hold") {
+                QTRY_VERIFY(QToolTip::isVisible());
+                QVERIFY(!tool->isDown());
+            } else if (gesture == u"slide") {
+                QTest::touchEvent(w, Finger()).move(0, on + QPoint(0, tool->height() * 2), w);
+                QVERIFY(!tool->isDown());
+            }
+            QTest::touchEvent(w, Finger()).release(0, gesture == u"slide" ? on + QPoint(0, tool->height() * 2) : on, w);
+        }
+        QCOMPARE(QToolTip::isVisible(), !name.isEmpty());
+        if (!name.isEmpty()) {
+            QCOMPARE(QToolTip::text(), name);
+            // On the screen, and not under the finger on the button.
+            QWidget *tip = nullptr;
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (window->windowType() == Qt::ToolTip && window->isVisible())
+                    tip = window;
+            }
+            QVERIFY(tip);
+            QVERIFY2(PhoneScreen()->geometry().contains(tip->geometry()), qPrintable(Text(tip->geometry())));
+            if (gesture != u"hover")
+                QVERIFY2(!tip->geometry().intersects(OnScreen(tool)), qPrintable(Text(tip->geometry())));
+        }
+        QCOMPARE(ran.count(), runs ? 1 : 0);
+        QCOMPARE(Shown().GameState, runs ? gsPlaying : gsIdle);
+        // The name goes a moment after the finger has lifted, sooner than a tip of its own would.
+        if (gesture == u"hold")
+            QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 5000);
+        QToolTip::hideText();
+    }
+
+    // A tap on the design button hands the design over, and the board keeps the focus.
+    void tapOnTheDesignButtonLeavesTheFocusOnTheBoard()
     {
         Phone phone;
         QVERIFY(phone.Ready());
+        QVERIFY(QTest::qWaitForWindowActive(phone.window));
+        Apply(Rules::BeginDesign);
+        phone.Click(2, 2);
+        QCOMPARE(QApplication::focusWidget(), BoardGrid());
+        TapOn(phone.window, Button("bbOK"));
+        QCOMPARE(Shown().GameState, gsPlayingOwn);
+        QCOMPARE(QApplication::focusWidget(), BoardGrid());
+    }
+
+    // A ball at ratio 3 is drawn in whole device pixels, a picture pixel each the same square,
+    // centred in the cell's inside with the cell's ground all round it.
+    void ballsGrowByWholeDevicePixels_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("scale");     // device pixels a picture pixel
+        QTest::addColumn<int>("inset");     // device pixels from the inside's edge to the ball
+        // The inside 50 logical pixels, 150 device pixels: the ball fills it, as on the desktop.
+        QTest::newRow("size 3, the largest cell") << 3 << 54 << 6 << 0;
+        // The inside 29, 87 device pixels: a ball of 75, 6 in.
+        QTest::newRow("size 9") << 9 << 33 << 3 << 6;
+    }
+
+    void ballsGrowByWholeDevicePixels()
+    {
+        QFETCH(int, n);
+        QFETCH(int, cell);
+        QFETCH(int, scale);
+        QFETCH(int, inset);
+        Phone phone;
+        QVERIFY(phone.Ready());
+        phone.SetSize(n);
         Button("bbBegynd")->click();
         phone.Click(1, 1);
-        QCOMPARE(BoardGrid()->DefaultColWidth(), 44);
+        QCOMPARE(BoardGrid()->DefaultColWidth(), cell);
         const QImage grid = BoardGrid()->grab().toImage();
         QCOMPARE(grid.devicePixelRatio(), 3.0);
-        const QRect cell = BoardGrid()->CellRect(1, 1);
-        // The inside is 40 logical pixels, 120 device pixels; the ball 100 of them, 10 in.
-        const QPoint origin(cell.x() * 3 + 3 * 2 + 10, cell.y() * 3 + 3 * 2 + 10);
+        const QRect rect = BoardGrid()->CellRect(1, 1);
+        const QPoint origin(rect.x() * 3 + 3 * 2 + inset, rect.y() * 3 + 3 * 2 + inset);
         const QImage redBall(QStringLiteral(":/images/REDBALL.bmp"));
         for (int y = 0; y < 25; ++y) {
             for (int x = 0; x < 25; ++x) {
                 const QRgb art = redBall.pixel(x, y);
-                for (int dy = 0; dy < 4; ++dy) {
-                    for (int dx = 0; dx < 4; ++dx)
-                        QCOMPARE(grid.pixel(origin.x() + 4 * x + dx, origin.y() + 4 * y + dy), art);
+                for (int dy = 0; dy < scale; ++dy) {
+                    for (int dx = 0; dx < scale; ++dx)
+                        QCOMPARE(grid.pixel(origin.x() + scale * x + dx, origin.y() + scale * y + dy), art);
                 }
             }
         }
         // The cell's ground shows all round the ball.
-        QCOMPARE(grid.pixel(origin.x() - 1, origin.y() + 50), QColor(Qt::white).rgb());
-        QCOMPARE(grid.pixel(origin.x() + 100, origin.y() + 50), QColor(Qt::white).rgb());
+        const int ball = 25 * scale;
+        QCOMPARE(grid.pixel(origin.x() - 1, origin.y() + ball / 2), QColor(Qt::white).rgb());
+        QCOMPARE(grid.pixel(origin.x() + ball, origin.y() + ball / 2), QColor(Qt::white).rgb());
     }
 
     void helpMenuItemsFitAFinger()
     {
         Phone phone;
         QVERIFY(phone.Ready());
-        Trigger("acHelp");
+        TapOn(phone.window, Button("bbHelp"));
         QTRY_VERIFY(Part<QMenu>("Popup")->isVisible());
+        QTest::qWait(200);
+        QVERIFY(Part<QMenu>("Popup")->isVisible());
         QVERIFY(PhoneScreen()->geometry().contains(Part<QMenu>("Popup")->geometry()));
         for (QAction *action : {Command("Vejledning1"), Command("OmRundfang1")})
             QVERIFY2(Part<QMenu>("Popup")->actionGeometry(action).height() >= Arrangement::TouchTarget,
@@ -386,13 +556,22 @@ private slots:
         QVERIFY(!answers.Unanswered());
     }
 
+    // Regression: the help left a third of a phone's screen unused below it, and its maximise
+    // button did nothing. It fills the screen, in either orientation (the run with the phone
+    // turned over), and has no maximise button.
     void helpAndAboutFit()
     {
         Phone phone;
         QVERIFY(phone.Ready());
         ModalAnswers answers;
-        answers.Then([](QWidget *dialog) {
+        const auto fillsTheScreen = [](QWidget *dialog) {
+            const QRect available = dialog->screen()->availableGeometry();
+            QVERIFY2(dialog->frameGeometry() == available, qPrintable(Text(dialog->frameGeometry()) + " on " + Text(available)));
+        };
+        answers.Then([fillsTheScreen](QWidget *dialog) {
             CheckDialogFits(dialog);
+            fillsTheScreen(dialog);
+            QVERIFY(!(dialog->windowFlags() & Qt::WindowMaximizeButtonHint));
             Answer::Click(QStringLiteral("Luk"))(dialog);
         });
         Trigger("Vejledning1");
