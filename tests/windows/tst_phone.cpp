@@ -319,10 +319,12 @@ private slots:
         const QString seen = QStringLiteral("ink %1 in a button of %2 device pixels, the glyph to %3, the caption %4 wide")
                                  .arg(Text(ink)).arg(image.width()).arg(glyphEnd).arg(metrics.horizontalAdvance(button->text()) * ratio);
         QVERIFY2(!ink.isEmpty(), qPrintable(seen));
-        // Clear of the glyph and of the bevel on the right, and as wide as the caption written out.
+        // Clear of the glyph and of the bevel on the right, and about as wide as the caption written
+        // out: Windows draws it a little narrower than its metrics say (93 % under Wine), while a
+        // caption short of a letter at each end is below 85 %.
         QVERIFY2(ink.left() > glyphEnd + ratio, qPrintable(seen));
         QVERIFY2(ink.right() < band.right() - ratio, qPrintable(seen));
-        QVERIFY2(ink.width() >= (metrics.boundingRect(button->text()).width() - 2) * ratio, qPrintable(seen));
+        QVERIFY2(ink.width() >= 0.9 * (metrics.boundingRect(button->text()).width() - 2) * ratio, qPrintable(seen));
     }
 
     // Regression: a long press on a tool button clicked it, and nothing on a phone told its name.
