@@ -9,6 +9,7 @@
 #include "platform/browser.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTabWidget>
 
 namespace {
@@ -20,7 +21,6 @@ public:
     Keeper(RunStorage storage, QObject *owner)
         : QObject(owner), m_storage(std::move(storage))
     {
-        setObjectName(QStringLiteral("runKeeper"));
     }
     ~Keeper() override { Browser::WhenRunChanges(nullptr); }
 
@@ -71,6 +71,9 @@ private:
     bool m_ended = false;
 };
 
+// The main window's keeper, while there is one.
+QPointer<Keeper> TheKeeper;
+
 } // namespace
 
 bool RunKept(const RunStorage &storage)
@@ -83,6 +86,7 @@ bool KeepRun(RunStorage storage)
     if (!fmBraet)
         return false;
     auto *keeper = new Keeper(std::move(storage), fmBraet);
+    TheKeeper = keeper;
     const std::optional<KeptRun> kept = keeper->Read();
     if (kept) {
         // The splash belongs to a start; a run that comes back goes on without it.
@@ -101,6 +105,6 @@ bool KeepRun(RunStorage storage)
 
 void KeepDialogs()
 {
-    if (auto *keeper = fmBraet ? static_cast<Keeper *>(fmBraet->findChild<QObject *>(QStringLiteral("runKeeper"))) : nullptr)
-        keeper->KeepSettingsPage();
+    if (TheKeeper)
+        TheKeeper->KeepSettingsPage();
 }
