@@ -120,6 +120,16 @@ def same_run(page, kept, puzzle, balls, what, shot):
     check(handler_asks(page.driver) is False, f"{what}: leaving asks, though the run is kept")
 
 
+def begun(driver, run, ball=False):
+    """The game opened in driver, past its splash, with a puzzle begun (and a ball placed)."""
+    page = open_game(driver, run.url, run.out)
+    time.sleep(4.2)
+    page.click(*tool("begynd"))
+    if ball:
+        page.click(*cell(1, 1))
+    return page
+
+
 def half_played(page, downloads, puzzles):
     """A run with something of everything: a puzzle of size 3 given, the size set to 5, a puzzle
     of size 5 with two balls placed and one taken back, the name given by printing it. Returns the
@@ -207,9 +217,7 @@ def corrupt_entry(run):
     """A corrupt entry in storage: a fresh start, no error, the entry replaced by the run."""
     driver = own_browser(run.work, "corrupt")
     try:
-        page = open_game(driver, run.url, run.out)
-        time.sleep(4.2)
-        page.click(*tool("begynd"))
+        page = begun(driver, run)
         good = json.dumps(kept_entry(driver))
         for name, text in (("truncated", good[:len(good) // 2]), ("of another version", good.replace(
                 '"version": 1', '"version": 2')), ("with a size of 10", good.replace('"n": 3', '"n": 10'))):
@@ -236,10 +244,7 @@ def two_pages(run):
     puzzles = sequence(run, 3)
     driver = own_browser(run.work, "two-pages")
     try:
-        page = open_game(driver, run.url, run.out)
-        time.sleep(4.2)
-        page.click(*tool("begynd"))
-        page.click(*cell(1, 1))
+        page = begun(driver, run, ball=True)
         first = driver.current_window_handle
         driver.switch_to.new_window("tab")
         driver.get(run.url)
@@ -282,9 +287,7 @@ def storage_refused_reload(run):
     asks, the game runs all the same, and a reload starts afresh."""
     driver = own_browser(run.work, "refused")
     try:
-        page = open_game(driver, run.url, run.out)
-        time.sleep(4.2)
-        page.click(*tool("begynd"))
+        page = begun(driver, run)
         check(handler_asks(driver) is False, "a kept puzzle asks before the page is left")
         refuse_storage(driver)
         driver.refresh()
@@ -305,10 +308,7 @@ def afslut_ends_the_run(run):
     afresh."""
     driver = own_browser(run.work, "afslut")
     try:
-        page = open_game(driver, run.url, run.out)
-        time.sleep(4.2)
-        page.click(*tool("begynd"))
-        page.click(*cell(1, 1))
+        page = begun(driver, run, ball=True)
         page.click(*tool("afslut"), pause=0.8)
         page.keys("j", pause=1.0)
         check(kept_entry(driver) is None, "Afslut and Ja left the run in storage")
