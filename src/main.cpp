@@ -17,7 +17,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rundfang"));
-    QApplication::setWindowIcon(ProgramWindowIcon());
+    // A page shows the icon first in a dialog's title bar, so there it comes with the main window.
+    if constexpr (!Browser::InBrowser)
+        QApplication::setWindowIcon(ProgramWindowIcon());
     // The desktop's language chooses between Danish and English, for Qt's own dialogs (the printer
     // setup) too.
     InstallTranslation(app, ChooseLanguage(QLocale::system().uiLanguages()));
@@ -33,28 +35,41 @@ int main(int argc, char *argv[])
         // A browser ends pages on its own, so there the run is kept until the player ends it; a
         // desktop run lasts until the player quits, and nothing is kept.
         const RunStorage storage {&Browser::KeptText, &Browser::KeepText, &Browser::ForgetKeptText};
-        // A page draws nothing until main() hands control to the browser: the splash goes first,
-        // alone; the main window is made once the splash is on the screen, and the dialogs once
-        // the main window is, each in a turn of its own, so the browser draws in between. A kept
-        // run comes back in the main window before it first draws, without the splash.
+        // A page draws nothing until main() hands control to the browser, and each turn that
+        // keeps the browser busy delays its drawing and the player's first touch. So Qt starts
+        // alone; the splash follows in a turn of its own; the main window is made once the splash
+        // is on the screen, and the dialogs once the main window is, one a turn. A kept run comes
+        // back in the main window before it first draws, without the splash.
         const auto mainWindow = [showMainWindow, storage] {
+            QApplication::setWindowIcon(ProgramWindowIcon());
             CreateMainWindow();
             showMainWindow();
             // After the window's one-time set-up at its first showing, which begins idle.
             KeepRun(storage);
             Browser::AfterFirstFrame(fmBraet, [] {
-                CreateDialogs();
-                // The main window named the statistics' game when it was set up, before they were.
-                fmStatistik->GameTitle = QStringLiteral("Rundfang");
-                KeepDialogs();
+                Browser::InTurns({
+                    [] {
+                        CreateSettingsDialog();
+                        KeepDialogs();
+                    },
+                    &CreateAboutBox,
+                    [] {
+                        CreateStatisticsWindow();
+                        // The main window named the statistics' game when it was set up, before
+                        // they were.
+                        fmStatistik->GameTitle = QStringLiteral("Rundfang");
+                    },
+                });
             });
         };
-        if (RunKept(storage)) {
-            mainWindow();
-        } else {
+        Browser::InTurns({[mainWindow, storage] {
+            if (RunKept(storage)) {
+                mainWindow();
+                return;
+            }
             ShowSplash(LoadBitmap(LanguageResource(QStringLiteral(":/images/splash.bmp"))));
             Browser::AfterFirstFrame(fmSplash, mainWindow);
-        }
+        }});
     } else {
         CreateWindows();
         showMainWindow();

@@ -198,21 +198,8 @@
     }
   }
 
-  function webGLWorks() {
-    try {
-      const probe = document.createElement('canvas');
-      return !!(probe.getContext('webgl2') || probe.getContext('webgl'));
-    } catch (e) {
-      return false;
-    }
-  }
-
   if (!webAssemblyWorks()) {
     message(text.noWebAssembly);
-    return;
-  }
-  if (!webGLWorks()) {
-    message(text.noWebGL);
     return;
   }
 
@@ -312,5 +299,11 @@
       keepForOffline();
     },
   });
+  // Qt's loader has tried WebGL as Qt will use it; a WebGL context costs milliseconds, so the
+  // page makes no probe of its own.
+  if (!loader.webGLSupported) {
+    message(text.noWebGL);
+    return;
+  }
   loader.loadEmscriptenModule('rundfang');
 })();

@@ -15,11 +15,26 @@ void CreateMainWindow()
     fmBraet = new TfmBraet;
 }
 
-void CreateDialogs()
+void CreateSettingsDialog()
 {
     fmIndstil = new TfmIndstil(fmBraet);
+}
+
+void CreateAboutBox()
+{
     fmAbout = new TfmAbout(fmBraet);
+}
+
+void CreateStatisticsWindow()
+{
     fmStatistik = new TfmStatistik(fmBraet);
+}
+
+void CreateDialogs()
+{
+    CreateSettingsDialog();
+    CreateAboutBox();
+    CreateStatisticsWindow();
 }
 
 void CreateWindows()

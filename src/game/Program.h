@@ -9,6 +9,10 @@ void CreateWindows();
 // then the dialogs, owned by it. Until the dialogs exist, the commands that show them do nothing.
 void CreateMainWindow();
 void CreateDialogs();
+// The three parts of CreateDialogs, for a start in which each dialog comes in a turn of its own.
+void CreateSettingsDialog();
+void CreateAboutBox();
+void CreateStatisticsWindow();
 
 // Destroys the windows and the splash.
 void DestroyWindows();

@@ -13,6 +13,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #endif
@@ -65,9 +66,13 @@ void RegisterFonts()
     // The web build carries trimmed copies of the metric twins of Arial and Courier New, and of
     // DejaVu Sans, which holds the check mark and stands in for MS Sans Serif as it does on Linux
     // desktops.
+    // Filtered by hand: a name filter matches each name against a pattern, which cost more at
+    // start than reading the fonts.
     const QDir fonts(QStringLiteral(":/webfonts"));
-    for (const QString &file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
-        QFontDatabase::addApplicationFont(fonts.filePath(file));
+    for (const QString &file : fonts.entryList(QDir::Files)) {
+        if (file.endsWith(QStringLiteral(".ttf")))
+            QFontDatabase::addApplicationFont(fonts.filePath(file));
+    }
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
@@ -144,6 +149,28 @@ void AfterFirstFrame(QWidget *window, std::function<void()> work)
 #else
     Q_UNUSED(window);
     work();
+#endif
+}
+
+void InTurns(std::vector<std::function<void()>> steps)
+{
+#ifdef Q_OS_WASM
+    if (steps.empty())
+        return;
+    // The steps left ride with the task, which runs the first and hands the rest on.
+    auto *left = new std::vector<std::function<void()>>(std::move(steps));
+    emscripten_async_call(
+        [](void *data) {
+            std::unique_ptr<std::vector<std::function<void()>>> rest(static_cast<std::vector<std::function<void()>> *>(data));
+            const std::function<void()> step = std::move(rest->front());
+            rest->erase(rest->begin());
+            step();
+            InTurns(std::move(*rest));
+        },
+        left, 0);
+#else
+    for (const std::function<void()> &step : steps)
+        step();
 #endif
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -30,6 +31,10 @@ void ShowMainWindow(QWidget *window);
 // a turn, and tells the page that the game shows, so that its loading screen goes; on a desktop,
 // at once.
 void AfterFirstFrame(QWidget *window, std::function<void()> work);
+
+// In a browser, runs each step in a task of its own, in order, so that the browser can draw and
+// take input between them; on a desktop, all at once.
+void InTurns(std::vector<std::function<void()>> steps);
 
 // In a browser, a reload, Back or closing the tab asks the browser's own leave-page question while
 // inProgress says that something would be lost; the page calls it as puzzleInProgress(). On a

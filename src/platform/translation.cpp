@@ -39,7 +39,13 @@ QTranslator *InstallQt(QCoreApplication &app, const QString &name)
 {
     if (QTranslator *carried = Install(app, name, QStringLiteral(":/qttranslations")))
         return carried;
+#ifdef Q_OS_WASM
+    // A page has no Qt installed to look in (and looking costs it milliseconds at start): what
+    // the build does not carry, it goes without.
+    return nullptr;
+#else
     return Install(app, name, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+#endif
 }
 
 } // namespace
