@@ -11,10 +11,7 @@
 #include "platform/translation.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QLocale>
-
-#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -40,10 +37,9 @@ int main(int argc, char *argv[])
         const RunStorage storage {&Browser::KeptText, &Browser::KeepText, &Browser::ForgetKeptText};
         // A page draws nothing until main() hands control to the browser, and each turn that
         // keeps the browser busy delays its drawing and the player's first touch. So Qt starts
-        // alone; the splash follows, its picture read in one turn and shown in the next; the main
-        // window is made once the splash is on the screen, and the dialogs once the main window
-        // is, one a turn. A kept run comes back in the main window before it first draws, without
-        // the splash.
+        // alone; the splash follows in a turn of its own; the main window is made once the splash
+        // is on the screen, and the dialogs once the main window is, one a turn. A kept run comes
+        // back in the main window before it first draws, without the splash.
         const auto mainWindow = [showMainWindow, storage] {
             QApplication::setWindowIcon(ProgramWindowIcon());
             CreateMainWindow();
@@ -66,21 +62,14 @@ int main(int argc, char *argv[])
                 });
             });
         };
-        const auto splash = std::make_shared<QImage>();
-        Browser::InTurns({
-            [mainWindow, storage, splash] {
-                if (RunKept(storage))
-                    mainWindow();
-                else
-                    *splash = LoadBitmap(LanguageResource(QStringLiteral(":/images/splash.bmp")));
-            },
-            [mainWindow, splash] {
-                if (fmBraet)    // the kept run's, which shows no splash
-                    return;
-                ShowSplash(*splash);
-                Browser::AfterFirstFrame(fmSplash, mainWindow);
-            },
-        });
+        Browser::InTurns({[mainWindow, storage] {
+            if (RunKept(storage)) {
+                mainWindow();
+                return;
+            }
+            ShowSplash(LoadBitmap(LanguageResource(QStringLiteral(":/images/splash.bmp"))));
+            Browser::AfterFirstFrame(fmSplash, mainWindow);
+        }});
     } else {
         CreateWindows();
         showMainWindow();
