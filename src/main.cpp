@@ -36,10 +36,11 @@ int main(int argc, char *argv[])
         // desktop run lasts until the player quits, and nothing is kept.
         const RunStorage storage {&Browser::KeptText, &Browser::KeepText, &Browser::ForgetKeptText};
         // A page draws nothing until main() hands control to the browser, and each turn that
-        // keeps the browser busy delays its drawing and the player's first touch. So Qt starts
-        // alone; the splash follows in a turn of its own; the main window is made once the splash
-        // is on the screen, and the dialogs once the main window is, one a turn. A kept run comes
-        // back in the main window before it first draws, without the splash.
+        // keeps the browser busy delays its drawing and the player's first touch. So the splash
+        // goes first, with Qt's start (a turn between them delays the splash on a slow phone);
+        // the main window is made once the splash is on the screen, and the dialogs once the main
+        // window is, one a turn. A kept run comes back in the main window before it first draws,
+        // without the splash.
         const auto mainWindow = [showMainWindow, storage] {
             QApplication::setWindowIcon(ProgramWindowIcon());
             CreateMainWindow();
@@ -62,14 +63,12 @@ int main(int argc, char *argv[])
                 });
             });
         };
-        Browser::InTurns({[mainWindow, storage] {
-            if (RunKept(storage)) {
-                mainWindow();
-                return;
-            }
+        if (RunKept(storage)) {
+            mainWindow();
+        } else {
             ShowSplash(LoadBitmap(LanguageResource(QStringLiteral(":/images/splash.bmp"))));
             Browser::AfterFirstFrame(fmSplash, mainWindow);
-        }});
+        }
     } else {
         CreateWindows();
         showMainWindow();
