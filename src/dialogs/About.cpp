@@ -6,6 +6,7 @@
 #include "platform/picturebutton.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QShowEvent>
 
@@ -72,7 +73,10 @@ QPixmap ProgramIconPixmap()
 
 QIcon ProgramWindowIcon()
 {
-    return QIcon(ProgramIconPixmap());
+    // Once start-up has made it the application's icon, the windows share that one: making it
+    // reads the bitmap and fills its background away again.
+    const QIcon made = QGuiApplication::windowIcon();
+    return made.isNull() ? QIcon(ProgramIconPixmap()) : made;
 }
 
 TfmAbout::TfmAbout(QWidget *parent)

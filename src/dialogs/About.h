@@ -30,6 +30,7 @@ protected:
 
 extern TfmAbout *fmAbout;
 
-// The program's icon: the 32 x 32 green ball, transparent outside the ball.
+// The program's icon: the 32 x 32 green ball, transparent outside the ball; as a window icon, the
+// application's once start-up has set it.
 QPixmap ProgramIconPixmap();
 QIcon ProgramWindowIcon();
