@@ -65,9 +65,8 @@ void RegisterFonts()
         return;
     // The web build carries trimmed copies of the metric twins of Arial and Courier New, and of
     // DejaVu Sans, which holds the check mark and stands in for MS Sans Serif as it does on Linux
-    // desktops.
-    // Filtered by hand: a name filter matches each name against a pattern, which cost more at
-    // start than reading the fonts.
+    // desktops. The names are filtered by hand: a name filter matches each against a pattern,
+    // which cost more at start than reading the fonts.
     const QDir fonts(QStringLiteral(":/webfonts"));
     for (const QString &file : fonts.entryList(QDir::Files)) {
         if (file.endsWith(QStringLiteral(".ttf")))
