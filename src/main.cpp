@@ -23,7 +23,6 @@ int main(int argc, char *argv[])
     // The desktop's language chooses between Danish and English, for Qt's own dialogs (the printer
     // setup) too.
     InstallTranslation(app, ChooseLanguage(QLocale::system().uiLanguages()));
-    Browser::RegisterFonts();
     // Nothing is read from the command line or disk; the help text is among the resources.
 
     const auto showMainWindow = [] {
@@ -64,10 +63,16 @@ int main(int argc, char *argv[])
             });
         };
         if (RunKept(storage)) {
+            Browser::RegisterFonts();
             mainWindow();
         } else {
+            // The splash is a picture alone: the fonts wait for its first frame, in a turn before
+            // the main window's.
             ShowSplash(LoadBitmap(LanguageResource(QStringLiteral(":/images/splash.bmp"))));
-            Browser::AfterFirstFrame(fmSplash, mainWindow);
+            Browser::AfterFirstFrame(fmSplash, [mainWindow] {
+                Browser::RegisterFonts();
+                Browser::InTurns({mainWindow});
+            });
         }
     } else {
         CreateWindows();
