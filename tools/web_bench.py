@@ -8,10 +8,20 @@ Prints, never fails on a slow machine:
   bodies the server sent (the page's and its offline worker's requests) and the page's own count
   (Resource Timing's transferSize, the browser's bytes with their headers);
 - the time from navigation to the game's first drawn window (the splash, or the main window), median of RUNS, on a first visit (no
-  worker, no cache: the page fetched and compiled) of the game and of the hello, and on a second
-  visit of the game (started from its worker), each unthrottled and with the CPU slowed fourfold
+  worker, no cache, no kept run: the page fetched and compiled, the splash first) of the game and
+  of the hello, and on a second visit of the game (started from its worker, and from the run the
+  first visit kept: the main window first), each unthrottled and with the CPU slowed fourfold
   (DevTools' Emulation.setCPUThrottlingRate), as on a phone.
+
+The first drawn window is timed two ways. "drawn" is the frame itself: when Chromium drew the
+first frame that shows the window, from the navigation's start, read from the picture it keeps of
+each frame it draws while tracing (disabled-by-default-devtools.screenshot). "seen" is when a
+screenshot, asked for again and again from the navigation on, first shows the window. A
+screenshot waits for the page's turn to end, so "seen" comes late by the turns after the first
+frame on a page that goes on working once it has drawn: the game makes its main window then,
+while the hello has nothing left to do.
 """
+import base64
 import io
 import json
 import os
@@ -21,84 +31,190 @@ import sys
 import tempfile
 import time
 import urllib.parse
+import urllib.request
 
+import trio
+import trio_websocket
 from PIL import Image
 
 from web_check_common import GREEN_BACKGROUND, HEIGHT, WIDTH, CheckFailed, browser, serve, viewport
 from web_check_install import worker_caches
 
 
+# The pictures are screenshots, or the half-size JPEGs of traced frames, whose colours are near,
+# not exact.
 def game_drawn(picture):
-    """The game's first window shows, in place of the page's loading screen: the splash's grey
-    picture in the middle of the page, or the main window's grey tool bar."""
+    """The game's first window that shows, in place of the page's loading screen: "splash" for
+    the splash's grey picture in the middle of the page, "main window" for its grey tool bar (not
+    the white of the blank page before); None while neither shows."""
     def grey(x, y):
         red, green, blue = picture.getpixel((x, y))
         return 120 < red < 235 and abs(red - blue) < 20 and abs(red - green) < 20
-    middle = (WIDTH // 2, HEIGHT // 2)
-    return (all(grey(middle[0] + dx, middle[1]) for dx in (-100, 0, 100))
-            or min(picture.getpixel((600, 10))) > 200)
+    # Most of the middle of the page, apart from the splash's icon and lines of text.
+    middle = [(WIDTH // 2 + dx, HEIGHT // 2 + dy) for dx in range(-100, 101, 10) for dy in range(-80, 81, 10)]
+    if sum(grey(x, y) for x, y in middle) > 0.6 * len(middle):
+        return "splash"
+    bar = picture.getpixel((600, 10))
+    return "main window" if min(bar) > 200 and max(bar) < 250 else None
 
 
 def hello_drawn(picture):
     """The hello's green covers Qt's white loading page."""
-    return picture.getpixel((WIDTH - 5, HEIGHT - 5)) == GREEN_BACKGROUND
+    corner = picture.getpixel((WIDTH - 5, HEIGHT - 5))
+    return all(abs(a - b) <= 12 for a, b in zip(corner, GREEN_BACKGROUND))
 
 
-def first_drawn(driver, url, drawn, timeout=180):
-    """Seconds from navigation to the first screenshot that shows the drawn window."""
+def shows(drawn, picture, expected):
+    """Whether the picture shows the window; a first window other than the expected one (where
+    one is given) fails the figures."""
+    window = drawn(picture)
+    if window and expected and window != expected:
+        raise CheckFailed(f"the {window} came first, not the {expected}")
+    return bool(window)
+
+
+class Tab:
+    """The browser's page over a DevTools connection of its own, which (unlike chromedriver)
+    hears the browser's events: the trace arrives as events."""
+
+    def __init__(self, driver):
+        address = driver.capabilities["goog:chromeOptions"]["debuggerAddress"]
+        with urllib.request.urlopen(f"http://{address}/json") as answer:
+            self.socket_url = next(t for t in json.load(answer) if t["type"] == "page")["webSocketDebuggerUrl"]
+
+    def run(self, work):
+        """Runs work(call, events) with a connection: call(method, **params) sends a command
+        and waits for its answer; events is the list of events heard so far."""
+        async def connected():
+            async with trio_websocket.open_websocket_url(self.socket_url, max_message_size=1 << 30) as socket:
+                answers, events, counter = {}, [], [0]
+
+                async def listen():
+                    while True:
+                        message = json.loads(await socket.get_message())
+                        if "id" in message:
+                            answers.pop(message["id"]).send_nowait(message)
+                        else:
+                            events.append(message)
+
+                async def call(method, **params):
+                    counter[0] += 1
+                    send, receive = trio.open_memory_channel(1)
+                    answers[counter[0]] = send
+                    await socket.send_message(json.dumps({"id": counter[0], "method": method, "params": params}))
+                    answer = await receive.receive()
+                    if "error" in answer:
+                        raise CheckFailed(f"{method}: {answer['error']}")
+                    return answer.get("result")
+
+                async with trio.open_nursery() as nursery:
+                    nursery.start_soon(listen)
+                    result = await work(call, events)
+                    nursery.cancel_scope.cancel()
+                return result
+        return trio.run(connected)
+
+
+def first_frame(tab, url, drawn, rate, first_visit, expected=None):
+    """Seconds from the navigation's start to the first frame Chromium drew that shows the window,
+    which must be the expected one where one is given, with the CPU slowed rate times; on a first
+    visit, with nothing cached (what was kept is forgotten before)."""
+    async def traced(call, events):
+        # Throttling and the cache's switch belong to the connection that sets them.
+        await call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=1, mobile=False)
+        await call("Emulation.setCPUThrottlingRate", rate=rate)
+        await call("Network.enable")
+        await call("Network.setCacheDisabled", cacheDisabled=first_visit)
+        await call("Page.navigate", url="about:blank")
+        await trio.sleep(0.5)
+        await call("Tracing.start", transferMode="ReportEvents", traceConfig={
+            "includedCategories": ["blink.user_timing", "disabled-by-default-devtools.screenshot"]})
+        await call("Page.navigate", url=url)
+        # Long enough for a first frame at 4x on a busy machine.
+        await trio.sleep(1.5 * rate + 1.5)
+        await call("Tracing.end")
+        while not any(e["method"] == "Tracing.tracingComplete" for e in events):
+            await trio.sleep(0.05)
+        await call("Emulation.setCPUThrottlingRate", rate=1)
+        return [x for e in events if e["method"] == "Tracing.dataCollected" for x in e["params"]["value"]]
+
+    trace = tab.run(traced)
+    start = max(e["ts"] for e in trace if e["name"] == "navigationStart"
+                and e["args"]["data"].get("documentLoaderURL", "").startswith("http"))
+    for frame in sorted((e for e in trace if e["name"] == "Screenshot"), key=lambda e: e["ts"]):
+        picture = Image.open(io.BytesIO(base64.b64decode(frame["args"]["snapshot"]))).convert("RGB")
+        if shows(drawn, picture.resize((WIDTH, HEIGHT)), expected):
+            return (frame["ts"] - start) / 1e6
+    raise CheckFailed("no traced frame shows the window")
+
+
+def first_drawn(driver, url, drawn, timeout=180, expected=None):
+    """Seconds from navigation to the first screenshot that shows the drawn window, which must be
+    the expected one where one is given."""
     driver.get("about:blank")
     start = time.perf_counter()
     driver.get(url)
     while time.perf_counter() - start < timeout:
         picture = Image.open(io.BytesIO(driver.get_screenshot_as_png())).convert("RGB")
-        if drawn(picture):
+        if shows(drawn, picture, expected):
             return time.perf_counter() - start
     raise CheckFailed(f"nothing drawn within {timeout} s")
 
 
 def forget(driver, url):
-    """A first visit again: no worker, no kept files, nothing in the browser's cache."""
+    """A first visit again: no worker, no kept files, nothing in the browser's cache, and no kept
+    run (the game keeps one from its start on, and a page that finds one starts from it, with its
+    main window and without the splash, as a returning player's does)."""
     origin = urllib.parse.urlunsplit(urllib.parse.urlsplit(url)[:2] + ("", "", ""))
-    driver.execute_cdp_cmd("Storage.clearDataForOrigin",
-                           {"origin": origin, "storageTypes": "service_workers,cache_storage"})
+    driver.execute_cdp_cmd("Storage.clearDataForOrigin", {"origin": origin, "storageTypes": "service_workers,cache_storage,local_storage"})
     driver.execute_cdp_cmd("Network.clearBrowserCache", {})
 
 
-def median_of(runs, measure):
-    times = [measure() for _ in range(runs)]
+def median_of(times):
     return f"{statistics.median(times):.2f} s (" + ", ".join(f"{t:.2f}" for t in times) + ")"
 
 
 def start_times(site, hellos, runs, work):
-    """Medians of the first drawn window: the game's first and second visits, and each hello's."""
+    """Medians of the first drawn window, drawn and seen: the game's first and second visits, and
+    each hello's."""
     server, url = serve(site)
     hello_servers = [serve(hello) for hello in hellos]
     folder = tempfile.mkdtemp(dir=work)
     driver = browser(folder, os.path.join(folder, "profile"))
+    tab = Tab(driver)
     try:
         viewport(driver)
         driver.execute_cdp_cmd("Network.enable", {})
+
+        def timed(rate, page_url, drawn, first_visit, expected=None):
+            """Drawn and seen, one of each in turn, so that both meet the machine's same load."""
+            frames, screenshots = [], []
+            for _ in range(runs):
+                driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": first_visit})
+                if first_visit:
+                    forget(driver, page_url)
+                frames.append(first_frame(tab, page_url, drawn, rate, first_visit, expected))
+                driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": rate})
+                if first_visit:
+                    forget(driver, page_url)
+                screenshots.append(first_drawn(driver, page_url, drawn, expected=expected))
+                driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
+            return f"drawn {median_of(frames)}, seen {median_of(screenshots)}"
+
         for rate in (1, 4):
-            driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": rate})
             label = "unthrottled" if rate == 1 else f"CPU slowed {rate}x"
-            driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
-
-            def first_visit():
-                forget(driver, url)
-                return first_drawn(driver, url, game_drawn)
-
-            print(f"  {label}, game, first visit:           {median_of(runs, first_visit)}", flush=True)
+            print(f"  {label}, game, first visit:           {timed(rate, url, game_drawn, True, 'splash')}",
+                  flush=True)
             for hello, (_, hello_url) in zip(hellos, hello_servers):
                 name = os.path.basename(hello.rstrip("/")).removesuffix("-web")
                 print(f"  {label}, {name}, first visit:{' ' * max(1, 10 - len(name))}"
-                      f"{median_of(runs, lambda: first_drawn(driver, hello_url, hello_drawn))}", flush=True)
+                      f"{timed(rate, hello_url, hello_drawn, True)}", flush=True)
             driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
             forget(driver, url)
             first_drawn(driver, url, game_drawn)
             worker_caches(driver)
-            print(f"  {label}, game, second visit (worker): "
-                  f"{median_of(runs, lambda: first_drawn(driver, url, game_drawn))}", flush=True)
-        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
+            print(f"  {label}, game, second visit (worker): {timed(rate, url, game_drawn, False, 'main window')}",
+                  flush=True)
     finally:
         driver.quit()
         server.terminate()
