@@ -31,7 +31,6 @@ import sys
 import tempfile
 import time
 import urllib.parse
-import urllib.request
 
 import trio
 import trio_websocket
@@ -73,72 +72,48 @@ def shows(drawn, picture, expected):
     return bool(window)
 
 
-class Tab:
-    """The browser's page over a DevTools connection of its own, which (unlike chromedriver)
-    hears the browser's events: the trace arrives as events."""
+def traced_navigation(driver, url, seconds):
+    """The trace of the driver's page going to url, for that many seconds: Chromium's pictures of
+    the frames it draws among it. The trace is taken over a DevTools connection of the bench's own
+    to the page, since chromedriver passes on no events of a trace that a page's connection makes;
+    the connection goes to the browser's own debugging socket on this machine, where chromedriver
+    started it."""
+    address = driver.capabilities["goog:chromeOptions"]["debuggerAddress"]
+    page = driver.execute_cdp_cmd("Target.getTargetInfo", {})["targetInfo"]["targetId"]
 
-    def __init__(self, driver):
-        address = driver.capabilities["goog:chromeOptions"]["debuggerAddress"]
-        with urllib.request.urlopen(f"http://{address}/json") as answer:
-            self.socket_url = next(t for t in json.load(answer) if t["type"] == "page")["webSocketDebuggerUrl"]
+    async def traced():
+        async with trio_websocket.open_websocket_url(f"ws://{address}/devtools/page/{page}",
+                                                     max_message_size=1 << 30) as socket:
+            events, counter = [], [0]
 
-    def run(self, work):
-        """Runs work(call, events) with a connection: call(method, **params) sends a command
-        and waits for its answer; events is the list of events heard so far."""
-        async def connected():
-            async with trio_websocket.open_websocket_url(self.socket_url, max_message_size=1 << 30) as socket:
-                answers, events, counter = {}, [], [0]
+            async def call(method, **params):
+                counter[0] += 1
+                await socket.send_message(json.dumps({"id": counter[0], "method": method, "params": params}))
+                while True:
+                    message = json.loads(await socket.get_message())
+                    if message.get("id") == counter[0]:
+                        if "error" in message:
+                            raise CheckFailed(f"{method}: {message['error']}")
+                        return
+                    events.append(message)
 
-                async def listen():
-                    while True:
-                        message = json.loads(await socket.get_message())
-                        if "id" in message:
-                            answers.pop(message["id"]).send_nowait(message)
-                        else:
-                            events.append(message)
-
-                async def call(method, **params):
-                    counter[0] += 1
-                    send, receive = trio.open_memory_channel(1)
-                    answers[counter[0]] = send
-                    await socket.send_message(json.dumps({"id": counter[0], "method": method, "params": params}))
-                    answer = await receive.receive()
-                    if "error" in answer:
-                        raise CheckFailed(f"{method}: {answer['error']}")
-                    return answer.get("result")
-
-                async with trio.open_nursery() as nursery:
-                    nursery.start_soon(listen)
-                    result = await work(call, events)
-                    nursery.cancel_scope.cancel()
-                return result
-        return trio.run(connected)
+            await call("Tracing.start", transferMode="ReportEvents", traceConfig={
+                "includedCategories": ["blink.user_timing", "disabled-by-default-devtools.screenshot"]})
+            await call("Page.navigate", url=url)
+            await trio.sleep(seconds)
+            await call("Tracing.end")
+            while not any(e.get("method") == "Tracing.tracingComplete" for e in events):
+                events.append(json.loads(await socket.get_message()))
+            return [x for e in events if e.get("method") == "Tracing.dataCollected" for x in e["params"]["value"]]
+    return trio.run(traced)
 
 
-def first_frame(tab, url, drawn, rate, first_visit, expected=None):
+def first_frame(driver, url, drawn, rate, expected=None):
     """Seconds from the navigation's start to the first frame Chromium drew that shows the window,
-    which must be the expected one where one is given, with the CPU slowed rate times; on a first
-    visit, with nothing cached (what was kept is forgotten before)."""
-    async def traced(call, events):
-        # Throttling and the cache's switch belong to the connection that sets them.
-        await call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=1, mobile=False)
-        await call("Emulation.setCPUThrottlingRate", rate=rate)
-        await call("Network.enable")
-        await call("Network.setCacheDisabled", cacheDisabled=first_visit)
-        await call("Page.navigate", url="about:blank")
-        await trio.sleep(0.5)
-        await call("Tracing.start", transferMode="ReportEvents", traceConfig={
-            "includedCategories": ["blink.user_timing", "disabled-by-default-devtools.screenshot"]})
-        await call("Page.navigate", url=url)
-        # Long enough for a first frame at 4x on a busy machine.
-        await trio.sleep(1.5 * rate + 1.5)
-        await call("Tracing.end")
-        while not any(e["method"] == "Tracing.tracingComplete" for e in events):
-            await trio.sleep(0.05)
-        await call("Emulation.setCPUThrottlingRate", rate=1)
-        return [x for e in events if e["method"] == "Tracing.dataCollected" for x in e["params"]["value"]]
-
-    trace = tab.run(traced)
+    which must be the expected one where one is given; the CPU slowed rate times."""
+    driver.get("about:blank")
+    # Long enough for a first frame at 4x on a busy machine.
+    trace = traced_navigation(driver, url, 1.5 * rate + 1.5)
     start = max(e["ts"] for e in trace if e["name"] == "navigationStart"
                 and e["args"]["data"].get("documentLoaderURL", "").startswith("http"))
     for frame in sorted((e for e in trace if e["name"] == "Screenshot"), key=lambda e: e["ts"]):
@@ -181,7 +156,6 @@ def start_times(site, hellos, runs, work):
     hello_servers = [serve(hello) for hello in hellos]
     folder = tempfile.mkdtemp(dir=work)
     driver = browser(folder, os.path.join(folder, "profile"))
-    tab = Tab(driver)
     try:
         viewport(driver)
         driver.execute_cdp_cmd("Network.enable", {})
@@ -189,12 +163,12 @@ def start_times(site, hellos, runs, work):
         def timed(rate, page_url, drawn, first_visit, expected=None):
             """Drawn and seen, one of each in turn, so that both meet the machine's same load."""
             frames, screenshots = [], []
+            driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": first_visit})
             for _ in range(runs):
-                driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": first_visit})
+                driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": rate})
                 if first_visit:
                     forget(driver, page_url)
-                frames.append(first_frame(tab, page_url, drawn, rate, first_visit, expected))
-                driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": rate})
+                frames.append(first_frame(driver, page_url, drawn, rate, expected))
                 if first_visit:
                     forget(driver, page_url)
                 screenshots.append(first_drawn(driver, page_url, drawn, expected=expected))
